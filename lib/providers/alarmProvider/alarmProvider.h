@@ -1,0 +1,51 @@
+#pragma once
+
+#include "../observableModel.h"
+#include "alarm.h"
+#include "settingsImage.h"
+
+#include <optional>
+
+// The alarm store: the settings last decoded from the device, the alarm list the home screen
+// shows and the selection. Every change builds a new DeviceSettings around the one shared list
+// and notifies once. UI thread only.
+class AlarmProvider : public ObservableModel
+{
+public:
+    AlarmProvider();
+
+    // The image the connection received, less its tag. Decodes it; notifies twice when it
+    // decodes. An image shorter than the 9-byte header throws std::out_of_range after
+    // receivedMessage is stored and before anything else changes.
+    void updateReceivedMessage(const ByteString &image);
+    void parseReceivedMessage();
+
+    // The 149-byte image of `settings` followed by its tag; empty without settings.
+    ByteString createMessageFromSettings() const;
+
+    Alarm createNewAlarm() const;
+    void addAlarm(const Alarm &alarm);
+    void modifySelectedAlarm(const Alarm &alarm);
+    void deleteSelectedAlarm();
+    void selectAlarm(std::size_t index);
+
+    void toggleUnits();
+    void toggleClimbBeeps();
+    void toggleHardDeckSpeed(bool high);
+
+    const std::optional<ByteString> &receivedMessage() const { return _receivedMessage; }
+    const std::optional<DeviceSettings> &settings() const { return _settings; }
+    // Mutable on purpose: the home screen sorts this list in place, unnotified.
+    AlarmList &alarms() { return *_alarms; }
+    const AlarmList &alarms() const { return *_alarms; }
+    std::optional<std::size_t> selectedIndex() const { return _selectedIndex; }
+
+private:
+    bool _selectionInList() const;
+    void _storeSettings(DeviceSettings settings);
+
+    std::optional<ByteString> _receivedMessage;
+    std::optional<DeviceSettings> _settings;
+    std::shared_ptr<AlarmList> _alarms;
+    std::optional<std::size_t> _selectedIndex;
+};

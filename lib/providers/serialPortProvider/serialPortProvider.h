@@ -1,0 +1,68 @@
+#pragma once
+
+#include "../alarmProvider/settingsImage.h"
+#include "../modelRegistry.h"
+#include "../observableModel.h"
+#include "portSession.h"
+#include "serialError.h"
+#include "serialLibrary.h"
+
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The device connection: finds the altimeter by its USB manufacturer string, runs the
+// read-settings handshake, keeps the accepted port and sends uploads and trial alarms on it.
+// Every library call goes through the SerialLibrary seam. A failing checked call raises
+// SerialError (after one line on the error stream); nothing is retried. UI thread only; each
+// call blocks for bounded times (a 200 ms read per matching port, 2000 ms per write).
+class SerialPortProvider : public ObservableModel
+{
+public:
+    static constexpr std::uint8_t kReadSettingsCommand = 0x31;
+    static constexpr std::uint8_t kTestAlarmCommand = 0x32;
+    static constexpr std::uint8_t kWriteSettingsCommand = 0x33;
+    static constexpr const char *kManufacturer = "KYR7";
+    static constexpr int kBaudRate = 57600;
+    static constexpr int kDataBits = 8;
+    static constexpr int kStopBits = 1;
+    static constexpr std::size_t kReplyCapacity = 164;
+    static constexpr unsigned int kReplyTimeoutMs = 200;
+    static constexpr unsigned int kWriteTimeoutMs = 2000;
+    static constexpr std::size_t kShortestReply =
+        SettingsImage::kHeaderLength + SettingsImage::kTagLength; // 17
+
+    // `log` takes the "bytes written" lines, `errors` one line per serial error.
+    explicit SerialPortProvider(std::shared_ptr<SerialLibrary> library,
+                                std::ostream &log = std::cout, std::ostream &errors = std::cerr);
+    ~SerialPortProvider() override;
+
+    // True when a port with the device's manufacturer passed the handshake; it is then held.
+    bool connectToDevice(ModelRegistry &context);
+    void uploadAlarms(const ByteString &message);
+    // Tone and volume are cut to 8 bits, the duration (ms) to 16.
+    void testAlarm(std::int64_t tone, std::int64_t duration, std::int64_t volume);
+    void disconnect();
+    void dispose() override;
+
+    bool hasPort() const { return _port != nullptr; }
+
+private:
+    bool _connect(ModelRegistry &context);
+    bool _handleSerialPort(PortSession &port, ModelRegistry &context);
+    bool _readAndCheckReply(PortSession &port, ModelRegistry &context);
+    std::vector<std::string> _listPortNames();
+    std::unique_ptr<PortSession> _portByName(const std::string &name);
+    bool _isDevice(const PortSession &port);
+    void _configure(PortSession &port);
+    void _writeLogged(const std::uint8_t *bytes, std::size_t count);
+    int _check(int result);
+    template<class Operation> auto _reportingErrors(Operation operation);
+
+    std::shared_ptr<SerialLibrary> _library;
+    std::ostream &_log;
+    std::ostream &_errors;
+    std::unique_ptr<PortSession> _port;
+};

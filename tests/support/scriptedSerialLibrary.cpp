@@ -1,0 +1,308 @@
+#include "scriptedSerialLibrary.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+std::string hexOf(const void *bytes, std::size_t count)
+{
+    const auto *begin = static_cast<const std::uint8_t *>(bytes);
+    return toHexString(ByteString(begin, begin + count));
+}
+
+} // namespace
+
+ScriptedSerialLibrary::ScriptedSerialLibrary(std::vector<Port> ports)
+    : _ports(std::move(ports))
+{}
+
+ScriptedSerialLibrary::~ScriptedSerialLibrary() = default;
+
+void ScriptedSerialLibrary::failNext(const std::string &call, Failure failure)
+{
+    _failures[call] = std::move(failure);
+}
+
+void ScriptedSerialLibrary::failNext(const std::string &call)
+{
+    failNext(call, Failure{});
+}
+
+ScriptedSerialLibrary::Port &ScriptedSerialLibrary::port(const std::string &name)
+{
+    for (Port &p : _ports) {
+        if (p.name == name)
+            return p;
+    }
+    throw std::logic_error("no scripted port " + name);
+}
+
+std::vector<std::string>
+ScriptedSerialLibrary::callsNamed(const std::vector<std::string> &names) const
+{
+    std::vector<std::string> matching;
+    for (const std::string &call : _calls) {
+        const std::string head = call.substr(0, call.find(' '));
+        if (std::find(names.begin(), names.end(), head) != names.end())
+            matching.push_back(call);
+    }
+    return matching;
+}
+
+ByteString ScriptedSerialLibrary::written(const std::string &name) const
+{
+    const auto found = _written.find(name);
+    return found == _written.end() ? ByteString{} : found->second;
+}
+
+int ScriptedSerialLibrary::liveRecords() const
+{
+    return static_cast<int>(
+        std::count_if(_live.begin(), _live.end(), [](const auto &entry) { return entry.second; }));
+}
+
+std::optional<int> ScriptedSerialLibrary::_fail(const std::string &call)
+{
+    const auto found = _failures.find(call);
+    if (found == _failures.end())
+        return std::nullopt;
+    _lastFailure = found->second;
+    _failures.erase(found);
+    return _lastFailure->result;
+}
+
+ScriptedSerialLibrary::Record &ScriptedSerialLibrary::_record(const sp_port *port)
+{
+    auto *record = reinterpret_cast<Record *>(const_cast<sp_port *>(port));
+    if (!record || !_live[record])
+        throw std::logic_error("call on a port record that is not live");
+    return *record;
+}
+
+std::string ScriptedSerialLibrary::_nameOf(const sp_port *port)
+{
+    return _record(port).name;
+}
+
+std::string ScriptedSerialLibrary::_configName(const sp_port_config *config) const
+{
+    const auto *c = reinterpret_cast<const Config *>(config);
+    return c ? "config" + std::to_string(c->id) : "config-null";
+}
+
+int ScriptedSerialLibrary::listPorts(sp_port ***list)
+{
+    _calls.push_back("list_ports");
+    if (const auto failed = _fail("list_ports"))
+        return *failed;
+    auto entries = std::make_unique<sp_port *[]>(_ports.size() + 1);
+    for (std::size_t i = 0; i < _ports.size(); ++i) {
+        _records.push_back(std::make_unique<Record>(Record{_ports[i].name, false}));
+        entries[i] = reinterpret_cast<sp_port *>(_records.back().get());
+        _live[_records.back().get()] = true;
+    }
+    entries[_ports.size()] = nullptr;
+    *list = entries.get();
+    _live[entries.get()] = true;
+    _lists.push_back(std::move(entries));
+    return 0;
+}
+
+const char *ScriptedSerialLibrary::portName(const sp_port *port)
+{
+    Record &record = _record(port);
+    _calls.push_back("get_port_name " + record.name);
+    _listed.push_back(std::make_unique<std::string>(record.name));
+    return record.name.empty() ? nullptr : _listed.back()->c_str();
+}
+
+void ScriptedSerialLibrary::freePortList(sp_port **list)
+{
+    _calls.push_back("free_port_list");
+    if (!_live[list])
+        throw std::logic_error("port list freed twice or never made");
+    _live[list] = false;
+    for (sp_port **entry = list; *entry; ++entry)
+        _live[*entry] = false;
+}
+
+int ScriptedSerialLibrary::portByName(const char *name, sp_port **port)
+{
+    _calls.push_back(std::string("get_port_by_name ") + name);
+    if (const auto failed = _fail("get_port_by_name"))
+        return *failed;
+    _records.push_back(std::make_unique<Record>(Record{name, false}));
+    *port = reinterpret_cast<sp_port *>(_records.back().get());
+    _live[_records.back().get()] = true;
+    return 0;
+}
+
+const char *ScriptedSerialLibrary::usbManufacturer(const sp_port *port)
+{
+    const std::string name = _nameOf(port);
+    _calls.push_back("get_port_usb_manufacturer " + name);
+    const Port &scripted = this->port(name);
+    return scripted.manufacturer ? scripted.manufacturer->c_str() : nullptr;
+}
+
+int ScriptedSerialLibrary::open(sp_port *port, int mode)
+{
+    Record &record = _record(port);
+    _calls.push_back("open " + record.name + " " + std::to_string(mode));
+    if (const auto failed = _fail("open"))
+        return *failed;
+    record.open = true;
+    return 0;
+}
+
+int ScriptedSerialLibrary::newConfig(sp_port_config **config)
+{
+    _calls.push_back("new_config");
+    if (const auto failed = _fail("new_config"))
+        return *failed;
+    _configs.push_back(std::make_unique<Config>(Config{static_cast<int>(_configs.size()) + 1}));
+    *config = reinterpret_cast<sp_port_config *>(_configs.back().get());
+    _live[_configs.back().get()] = true;
+    return 0;
+}
+
+int ScriptedSerialLibrary::getConfig(sp_port *port, sp_port_config *config)
+{
+    _calls.push_back("get_config " + _nameOf(port) + " " + _configName(config));
+    if (const auto failed = _fail("get_config"))
+        return *failed;
+    return 0;
+}
+
+int ScriptedSerialLibrary::setConfigBaudrate(sp_port_config *config, int baudrate)
+{
+    _calls.push_back("set_config_baudrate " + _configName(config) + " " + std::to_string(baudrate));
+    if (const auto failed = _fail("set_config_baudrate"))
+        return *failed;
+    return 0;
+}
+
+int ScriptedSerialLibrary::setConfigBits(sp_port_config *config, int bits)
+{
+    _calls.push_back("set_config_bits " + _configName(config) + " " + std::to_string(bits));
+    if (const auto failed = _fail("set_config_bits"))
+        return *failed;
+    return 0;
+}
+
+int ScriptedSerialLibrary::setConfigStopbits(sp_port_config *config, int stopbits)
+{
+    _calls.push_back("set_config_stopbits " + _configName(config) + " " + std::to_string(stopbits));
+    if (const auto failed = _fail("set_config_stopbits"))
+        return *failed;
+    return 0;
+}
+
+int ScriptedSerialLibrary::setConfig(sp_port *port, const sp_port_config *config)
+{
+    _calls.push_back("set_config " + _nameOf(port) + " " + _configName(config));
+    if (const auto failed = _fail("set_config"))
+        return *failed;
+    return 0;
+}
+
+int ScriptedSerialLibrary::_write(const std::string &call, sp_port *port, const void *bytes,
+                                  std::size_t count, std::optional<unsigned int> timeoutMs)
+{
+    const std::string name = _nameOf(port);
+    _calls.push_back(call + " " + name + " " + hexOf(bytes, count) +
+                     (timeoutMs ? " timeout=" + std::to_string(*timeoutMs) : ""));
+    if (const auto failed = _fail(call))
+        return *failed;
+    const auto *begin = static_cast<const std::uint8_t *>(bytes);
+    const ByteString data(begin, begin + count);
+    ByteString &all = _written[name];
+    all.insert(all.end(), data.begin(), data.end());
+    const ByteString reply = this->port(name).device->receive(data);
+    ByteString &pending = _pendingReply[name];
+    pending.insert(pending.end(), reply.begin(), reply.end());
+    return static_cast<int>(count);
+}
+
+int ScriptedSerialLibrary::nonblockingWrite(sp_port *port, const void *bytes, std::size_t count)
+{
+    return _write("nonblocking_write", port, bytes, count, std::nullopt);
+}
+
+int ScriptedSerialLibrary::blockingWrite(sp_port *port, const void *bytes, std::size_t count,
+                                         unsigned int timeoutMs)
+{
+    return _write("blocking_write", port, bytes, count, timeoutMs);
+}
+
+int ScriptedSerialLibrary::blockingRead(sp_port *port, void *buffer, std::size_t count,
+                                        unsigned int timeoutMs)
+{
+    const std::string name = _nameOf(port);
+    _calls.push_back("blocking_read " + name + " " + std::to_string(count) +
+                     " timeout=" + std::to_string(timeoutMs));
+    Port &scripted = this->port(name);
+    if (scripted.duringRead)
+        scripted.duringRead();
+    if (const auto failed = _fail("blocking_read"))
+        return *failed;
+    ByteString &pending = _pendingReply[name];
+    const std::size_t n = std::min(count, pending.size());
+    if (n > 0)
+        std::memcpy(buffer, pending.data(), n);
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(n));
+    return static_cast<int>(n);
+}
+
+int ScriptedSerialLibrary::close(sp_port *port)
+{
+    Record &record = _record(port);
+    _calls.push_back("close " + record.name);
+    record.open = false;
+    _pendingReply.erase(record.name);
+    return 0;
+}
+
+int ScriptedSerialLibrary::lastErrorCode()
+{
+    _calls.push_back("last_error_code");
+    return _lastFailure ? _lastFailure->code : 0;
+}
+
+char *ScriptedSerialLibrary::lastErrorMessage()
+{
+    _calls.push_back("last_error_message");
+    const std::string text = _lastFailure ? _lastFailure->message : "";
+    char *message = new char[text.size() + 1];
+    std::memcpy(message, text.c_str(), text.size() + 1);
+    _live[message] = true;
+    return message;
+}
+
+void ScriptedSerialLibrary::freeErrorMessage(char *message)
+{
+    _calls.push_back("free_error_message");
+    if (!_live[message])
+        throw std::logic_error("error message freed twice");
+    _live[message] = false;
+    delete[] message;
+}
+
+void ScriptedSerialLibrary::freePort(sp_port *port)
+{
+    Record &record = _record(port);
+    _calls.push_back("free_port " + record.name);
+    if (record.open)
+        throw std::logic_error("port record freed while still open: " + record.name);
+    _live[&record] = false;
+}
+
+void ScriptedSerialLibrary::freeConfig(sp_port_config *config)
+{
+    _calls.push_back("free_config " + _configName(config));
+    if (!_live[config])
+        throw std::logic_error("config freed twice or never made");
+    _live[config] = false;
+}

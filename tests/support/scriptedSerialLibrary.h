@@ -1,0 +1,110 @@
+#pragma once
+
+#include "deviceSimulator.h"
+#include "providers/serialPortProvider/serialLibrary.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The serial seam for in-process tests: it describes the ports (name, manufacturer, the device
+// that answers) and records every call, with its arguments, as one line of text in order, e.g.
+// "open ttyACM0 3", "blocking_write ttyACM0 33 timeout=2000". Records it hands out are its own
+// objects under the library's type names; frees are recorded and checked against what it made.
+class ScriptedSerialLibrary : public SerialLibrary
+{
+public:
+    struct Port
+    {
+        Port(std::string portName, std::optional<std::string> usbManufacturer)
+            : name(std::move(portName))
+            , manufacturer(std::move(usbManufacturer))
+        {}
+
+        std::string name;
+        std::optional<std::string> manufacturer;
+        std::shared_ptr<DeviceSimulator> device = std::make_shared<DeviceSimulator>();
+        std::function<void()> duringRead; // runs inside blocking_read, before it returns
+    };
+
+    struct Failure
+    {
+        int result = -2; // SP_ERR_FAIL
+        int code = 5;    // the OS error code that last_error_code gives
+        std::string message = "Input/output error";
+    };
+
+    explicit ScriptedSerialLibrary(std::vector<Port> ports = {});
+    ~ScriptedSerialLibrary() override;
+
+    // The next call named `call` (as in the log: "open", "blocking_read", ...) fails.
+    void failNext(const std::string &call, Failure failure);
+    void failNext(const std::string &call);
+    Port &port(const std::string &name);
+
+    const std::vector<std::string> &calls() const { return _calls; }
+    // The calls whose log line starts with one of the given names.
+    std::vector<std::string> callsNamed(const std::vector<std::string> &names) const;
+    void clearCalls() { _calls.clear(); }
+    // Every byte written to a port, by any write call.
+    ByteString written(const std::string &name) const;
+    // Records made and not yet freed: port records, configs, lists, error messages.
+    int liveRecords() const;
+
+    int listPorts(sp_port ***list) override;
+    const char *portName(const sp_port *port) override;
+    int portByName(const char *name, sp_port **port) override;
+    const char *usbManufacturer(const sp_port *port) override;
+    int open(sp_port *port, int mode) override;
+    int newConfig(sp_port_config **config) override;
+    int getConfig(sp_port *port, sp_port_config *config) override;
+    int setConfigBaudrate(sp_port_config *config, int baudrate) override;
+    int setConfigBits(sp_port_config *config, int bits) override;
+    int setConfigStopbits(sp_port_config *config, int stopbits) override;
+    int setConfig(sp_port *port, const sp_port_config *config) override;
+    int nonblockingWrite(sp_port *port, const void *bytes, std::size_t count) override;
+    int blockingRead(sp_port *port, void *buffer, std::size_t count,
+                     unsigned int timeoutMs) override;
+    int blockingWrite(sp_port *port, const void *bytes, std::size_t count,
+                      unsigned int timeoutMs) override;
+    int close(sp_port *port) override;
+    int lastErrorCode() override;
+    char *lastErrorMessage() override;
+    void freeErrorMessage(char *message) override;
+    void freePort(sp_port *port) override;
+    void freeConfig(sp_port_config *config) override;
+    void freePortList(sp_port **list) override;
+
+private:
+    struct Record
+    {
+        std::string name;
+        bool open = false;
+    };
+    struct Config
+    {
+        int id;
+    };
+
+    Record &_record(const sp_port *port);
+    std::string _nameOf(const sp_port *port);
+    std::string _configName(const sp_port_config *config) const;
+    std::optional<int> _fail(const std::string &call);
+    int _write(const std::string &call, sp_port *port, const void *bytes, std::size_t count,
+               std::optional<unsigned int> timeoutMs);
+
+    std::vector<Port> _ports;
+    std::vector<std::string> _calls;
+    std::map<std::string, Failure> _failures;
+    std::optional<Failure> _lastFailure;
+    std::vector<std::unique_ptr<Record>> _records; // every record ever made (addresses stay)
+    std::vector<std::unique_ptr<Config>> _configs;
+    std::vector<std::unique_ptr<sp_port *[]>> _lists;
+    std::map<const void *, bool> _live; // made and not yet freed
+    std::map<std::string, ByteString> _written;
+    std::map<std::string, ByteString> _pendingReply;
+    std::vector<std::unique_ptr<std::string>> _listed; // names handed out with a list
+};

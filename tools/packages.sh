@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The Debian/Ubuntu packages the project needs, and their installation.
+#   tools/packages.sh list run|test    print the package names
+#   tools/packages.sh install run|test install whichever of them are missing (apt, sudo if needed)
+set -euo pipefail
+
+build_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    libserialport-dev
+    fonts-dejavu-core
+)
+# Tests add: the sanitizer runtimes, an X server and the input/screenshot tools for the
+# end-to-end runs, the accessibility bus and Debian's own Python bindings for it, D-Bus, and
+# util-linux for unshare.
+test_packages=(
+    libasan8 libubsan1
+    xvfb xauth xdotool imagemagick
+    at-spi2-core python3 python3-pyatspi dbus dbus-x11
+    util-linux mount
+)
+
+packages_for() {
+    case "$1" in
+    run) printf '%s\n' "${build_packages[@]}" ;;
+    test) printf '%s\n' "${build_packages[@]}" "${test_packages[@]}" ;;
+    *) echo "unknown package set: $1 (run or test)" >&2; exit 2 ;;
+    esac
+}
+
+missing_for() {
+    local package
+    while read -r package; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            echo "$package"
+        fi
+    done < <(packages_for "$1")
+}
+
+install_for() {
+    local missing
+    mapfile -t missing < <(missing_for "$1")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+case "${1:-}" in
+list) packages_for "${2:?run or test}" ;;
+install) install_for "${2:?run or test}" ;;
+*) echo "usage: $0 list|install run|test" >&2; exit 2 ;;
+esac
