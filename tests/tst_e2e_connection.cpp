@@ -1,0 +1,192 @@
+// The device connection with the production seam and the real libserialport, against simulated
+// devices on fake USB serial ports. Needs a private mount namespace, made at start; when it
+// cannot be made the test fails and says why.
+#include "fakeUsb.h"
+#include "providers/alarmProvider/alarmProvider.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
+
+#include <QtTest>
+
+#include <sstream>
+
+using Behaviour = DeviceSimulator::Behaviour;
+using Kind = DeviceSimulator::Event::Kind;
+
+namespace {
+
+std::string namespaceProblem;
+
+FakeUsb::PortSpec device(const std::string &name, Behaviour behaviour = Behaviour::Normal,
+                         std::optional<std::string> manufacturer = std::string("KYR7"))
+{
+    FakeUsb::PortSpec spec;
+    spec.name = name;
+    spec.manufacturer = std::move(manufacturer);
+    spec.behaviour = behaviour;
+    return spec;
+}
+
+struct Connection
+{
+    ModelRegistry registry;
+    std::ostringstream log;
+    std::ostringstream errors;
+
+    Connection()
+    {
+        registry.registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
+        registry.registerFactory<SerialPortProvider>([this] {
+            return std::make_unique<SerialPortProvider>(makeLibSerialPort(), log, errors);
+        });
+    }
+    SerialPortProvider &provider() { return registry.lookup<SerialPortProvider>(); }
+    AlarmProvider &store() { return registry.lookup<AlarmProvider>(); }
+    bool connect() { return provider().connectToDevice(registry); }
+};
+
+// The library's own listing, to be sure which port it tries first.
+std::vector<std::string> listedPortNames()
+{
+    const auto library = makeLibSerialPort();
+    sp_port **list = nullptr;
+    std::vector<std::string> names;
+    if (library->listPorts(&list) < 0)
+        return names;
+    for (sp_port **entry = list; *entry; ++entry)
+        names.emplace_back(library->portName(*entry));
+    library->freePortList(list);
+    return names;
+}
+
+} // namespace
+
+class TestEndToEndConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void acceptsTheRightTag();
+    void rejectsAWrongTagAndClosesThePort();
+    void wrongTagThenRightTag();
+    void otherManufacturerIsNeverOpened();
+    void uploadArrivesByteForByte();
+    void trialAlarmArrives();
+    void silentAndLateDevicesAnswerNo_data();
+    void silentAndLateDevicesAnswerNo();
+};
+
+void TestEndToEndConnection::init()
+{
+    if (!namespaceProblem.empty())
+        QFAIL(namespaceProblem.c_str());
+}
+
+void TestEndToEndConnection::acceptsTheRightTag()
+{
+    FakeUsb fake({device("ttyACM0")});
+    Connection c;
+    QVERIFY(c.connect());
+    QCOMPARE(c.store().settings()->serialNumber, 0x1234);
+    QCOMPARE(c.store().alarms().size(), std::size_t(3));
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 1);
+    c.registry.disposeAll();
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
+}
+
+void TestEndToEndConnection::rejectsAWrongTagAndClosesThePort()
+{
+    FakeUsb::PortSpec spec = device("ttyACM0", Behaviour::WrongTag);
+    spec.image = DeviceSimulator::image(999, 0x00, 7, {{1500, 2, 100, 500}});
+    FakeUsb fake({spec});
+    Connection c;
+    QVERIFY(!c.connect());
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
+    QCOMPARE(c.store().settings()->serialNumber, 999);
+    QCOMPARE(c.store().alarms(), (AlarmList{{1500, 2, 100, 500}}));
+    QVERIFY(!c.provider().hasPort());
+}
+
+void TestEndToEndConnection::wrongTagThenRightTag()
+{
+    FakeUsb fake({device("ttyACM0", Behaviour::WrongTag), device("ttyACM1")});
+    QCOMPARE(listedPortNames(), (std::vector<std::string>{"/dev/ttyACM0", "/dev/ttyACM1"}));
+    Connection c;
+    QVERIFY(c.connect());
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM1"), 1);
+    QCOMPARE(fake.events("ttyACM0").size(), std::size_t(1));
+    QCOMPARE(fake.events("ttyACM1").size(), std::size_t(1));
+}
+
+void TestEndToEndConnection::otherManufacturerIsNeverOpened()
+{
+    FakeUsb fake({device("ttyACM0", Behaviour::Normal, std::string("kyr7")),
+                  device("ttyACM1", Behaviour::Normal, std::nullopt)});
+    Connection c;
+    QVERIFY(!c.connect());
+    QVERIFY(fake.received("ttyACM0").empty());
+    QVERIFY(fake.received("ttyACM1").empty());
+    QVERIFY(!c.registry.isMade<AlarmProvider>());
+}
+
+void TestEndToEndConnection::uploadArrivesByteForByte()
+{
+    FakeUsb fake({device("ttyACM0")});
+    Connection c;
+    QVERIFY(c.connect());
+    c.store().addAlarm(Alarm{2500, 4, 90, 2000});
+    const ByteString message = c.store().createMessageFromSettings();
+    c.provider().uploadAlarms(message);
+    QVERIFY(fake.waitForReceived("ttyACM0", 1 + 1 + message.size()));
+    const auto events = fake.events("ttyACM0");
+    QCOMPARE(events.back().kind, Kind::Upload);
+    QCOMPARE(events.back().data, message);
+    QVERIFY(events.back().tagValid);
+    QCOMPARE(c.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
+}
+
+void TestEndToEndConnection::trialAlarmArrives()
+{
+    FakeUsb fake({device("ttyACM0")});
+    Connection c;
+    QVERIFY(c.connect());
+    c.provider().testAlarm(3, 1500, 200);
+    QVERIFY(fake.waitForReceived("ttyACM0", 1 + 1 + 4));
+    QCOMPARE(fake.events("ttyACM0").back().kind, Kind::TrialAlarm);
+    QCOMPARE(fake.events("ttyACM0").back().data, (ByteString{0x03, 0x05, 0xDC, 0xC8}));
+    QCOMPARE(c.log.str(), std::string("bytes written: 1\nbytes written: 4\n"));
+}
+
+void TestEndToEndConnection::silentAndLateDevicesAnswerNo_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::newRow("silent") << int(Behaviour::Silent);
+    QTest::newRow("reply after the 200 ms") << int(Behaviour::LateReply);
+    QTest::newRow("10-byte reply") << int(Behaviour::ShortReply);
+    QTest::newRow("garbage") << int(Behaviour::GarbageReply);
+}
+
+void TestEndToEndConnection::silentAndLateDevicesAnswerNo()
+{
+    QFETCH(int, behaviour);
+    FakeUsb fake({device("ttyACM0", Behaviour(behaviour))});
+    Connection c;
+    QVERIFY(!c.connect());
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
+    QVERIFY(c.errors.str().empty());
+}
+
+int main(int argc, char **argv)
+{
+    try {
+        FakeUsb::enterPrivateMountNamespace();
+    } catch (const std::exception &error) {
+        namespaceProblem = error.what();
+    }
+    QCoreApplication app(argc, argv);
+    TestEndToEndConnection test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_connection.moc"

@@ -1,0 +1,338 @@
+#include "fakeUsb.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sched.h>
+#include <stdexcept>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Later than the tool's 200 ms read window.
+constexpr auto kLateReplyDelay = std::chrono::milliseconds(400);
+
+[[noreturn]] void fail(const std::string &what)
+{
+    throw std::runtime_error("fake USB: " + what + ": " + std::strerror(errno));
+}
+
+void mountOrFail(const std::string &source, const std::string &target, const char *type,
+                 unsigned long flags)
+{
+    if (::mount(source.c_str(), target.c_str(), type, flags, nullptr) != 0)
+        fail("mount " + source + " on " + target);
+}
+
+void writeFile(const fs::path &path, const std::string &text)
+{
+    std::ofstream(path) << text << '\n';
+}
+
+// The tree every FakeUsb shares within this process: made once, left until the process ends.
+struct Stage
+{
+    fs::path root;
+    fs::path classTty;
+    fs::path devices;
+
+    static Stage &get()
+    {
+        static Stage stage = make();
+        return stage;
+    }
+
+    static Stage make()
+    {
+        char pattern[] = "/tmp/ostrevan-fakeusb-XXXXXX";
+        if (!::mkdtemp(pattern))
+            fail("mkdtemp");
+        Stage stage{pattern, fs::path(pattern) / "class_tty", fs::path(pattern) / "devices"};
+        mountOrFail("fakeusb", stage.root, "tmpfs", 0);
+        fs::create_directories(stage.classTty);
+        fs::create_directories(stage.devices);
+        mountOrFail(stage.classTty, "/sys/class/tty", nullptr, MS_BIND);
+        replaceDev(stage.root / "olddev");
+        return stage;
+    }
+
+    // A tmpfs over /dev with every old entry bound back, so that new entries stay private.
+    static void replaceDev(const fs::path &oldDev)
+    {
+        fs::create_directories(oldDev);
+        mountOrFail("/dev", oldDev, nullptr, MS_BIND | MS_REC);
+        mountOrFail("fakedev", "/dev", "tmpfs", 0);
+        for (const auto &entry : fs::directory_iterator(oldDev)) {
+            const fs::path target = fs::path("/dev") / entry.path().filename();
+            if (entry.path().filename() == "ptmx") {
+                // The multiplexer finds its devpts through the path it is opened by.
+                fs::create_symlink("pts/ptmx", target);
+            } else if (entry.is_symlink()) {
+                fs::create_symlink(fs::read_symlink(entry.path()), target);
+            } else if (entry.is_directory()) {
+                fs::create_directory(target);
+                mountOrFail(entry.path(), target, nullptr, MS_BIND | MS_REC);
+            } else {
+                std::ofstream{target};
+                mountOrFail(entry.path(), target, nullptr, MS_BIND);
+            }
+        }
+    }
+};
+
+void writeIdMap(const char *file, const std::string &map)
+{
+    std::ofstream out(file);
+    out << map;
+    if (!out)
+        fail(std::string("write ") + file);
+}
+
+} // namespace
+
+struct FakeUsb::Port
+{
+    PortSpec spec;
+    DeviceSimulator device;
+    int master = -1;
+    int slave = -1; // held open so that the master never sees a hang-up between users
+    fs::path devPath;
+    fs::path sysPath;
+    ByteString lateReply;
+    Clock::time_point lateReplyDue;
+};
+
+void FakeUsb::enterPrivateMountNamespace()
+{
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (errno != EPERM || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            fail("cannot make a private mount namespace (run as root, or allow user namespaces)");
+        writeIdMap("/proc/self/setgroups", "deny");
+        writeIdMap("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+        writeIdMap("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    }
+    mountOrFail("none", "/", nullptr, MS_REC | MS_PRIVATE);
+}
+
+FakeUsb::FakeUsb(std::vector<PortSpec> ports, std::function<void(const std::string &)> onEvent)
+    : _onEvent(std::move(onEvent))
+{
+    Stage::get();
+    for (PortSpec &spec : ports) {
+        auto port = std::make_unique<Port>();
+        port->device.setImage(spec.image);
+        port->device.behaviour = spec.behaviour;
+        port->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (port->master < 0 || ::grantpt(port->master) != 0 || ::unlockpt(port->master) != 0)
+            fail("posix_openpt");
+        const std::string slavePath = ::ptsname(port->master);
+        port->slave = ::open(slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (port->slave < 0)
+            fail("open " + slavePath);
+        termios raw{};
+        ::tcgetattr(port->slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(port->slave, TCSANOW, &raw);
+        port->devPath = fs::path("/dev") / spec.name;
+        std::ofstream{port->devPath};
+        mountOrFail(slavePath, port->devPath, nullptr, MS_BIND);
+        port->spec = std::move(spec);
+        _ports.push_back(std::move(port));
+    }
+    // tmpfs lists the newest entry first: made last to first, the ports list in the given order.
+    for (int index = static_cast<int>(_ports.size()) - 1; index >= 0; --index)
+        _makeSysfsEntry(_ports[static_cast<std::size_t>(index)]->spec, index);
+    if (::pipe2(_wakeup, O_CLOEXEC) != 0)
+        fail("pipe");
+    _server = std::thread([this] { _serve(); });
+}
+
+FakeUsb::~FakeUsb()
+{
+    const char stop = 'x';
+    [[maybe_unused]] const auto written = ::write(_wakeup[1], &stop, 1);
+    _server.join();
+    ::close(_wakeup[0]);
+    ::close(_wakeup[1]);
+    for (const auto &port : _ports) {
+        ::umount2(port->devPath.c_str(), MNT_DETACH);
+        fs::remove(port->devPath);
+        fs::remove(Stage::get().classTty / port->spec.name);
+        fs::remove_all(port->sysPath);
+        ::close(port->slave);
+        if (port->master >= 0)
+            ::close(port->master);
+    }
+}
+
+// /sys/class/tty/<name> -> .../usbN/N-1/N-1:1.0/tty/<name>, whose `device` is the interface
+// directory; the USB device directory above it holds the descriptor files.
+void FakeUsb::_makeSysfsEntry(const PortSpec &spec, int index)
+{
+    const std::string bus = std::to_string(index + 1);
+    const fs::path usbDevice = Stage::get().devices / "pci0000:00" / ("usb" + bus) / (bus + "-1");
+    const fs::path interface = usbDevice / (bus + "-1:1.0");
+    const fs::path ttyDir = interface / "tty" / spec.name;
+    fs::create_directories(ttyDir);
+    fs::create_directory_symlink(interface, ttyDir / "device");
+    writeFile(usbDevice / "busnum", bus);
+    writeFile(usbDevice / "devnum", "2");
+    writeFile(usbDevice / "idVendor", "1209");
+    writeFile(usbDevice / "idProduct", "7a71");
+    writeFile(usbDevice / "product", "Audible altimeter");
+    writeFile(usbDevice / "serial", "SIM" + bus);
+    if (spec.manufacturer)
+        writeFile(usbDevice / "manufacturer", *spec.manufacturer);
+    fs::create_directory_symlink(ttyDir, Stage::get().classTty / spec.name);
+    _ports[static_cast<std::size_t>(index)]->sysPath =
+        Stage::get().devices / "pci0000:00" / ("usb" + bus);
+    if (spec.behaviour == DeviceSimulator::Behaviour::Vanished) {
+        // Listed, with its manufacturer, but its device node leads nowhere.
+        ::umount2((fs::path("/dev") / spec.name).c_str(), MNT_DETACH);
+        fs::remove(fs::path("/dev") / spec.name);
+    }
+}
+
+void FakeUsb::_serve()
+{
+    for (;;) {
+        std::vector<pollfd> fds{{_wakeup[0], POLLIN, 0}};
+        for (const auto &port : _ports)
+            fds.push_back({port->master, POLLIN, 0});
+        int timeoutMs = -1;
+        {
+            const std::lock_guard lock(_mutex);
+            for (const auto &port : _ports) {
+                if (port->lateReply.empty())
+                    continue;
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    port->lateReplyDue - Clock::now());
+                const int ms = static_cast<int>(std::max<long long>(0, left.count()));
+                timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
+            }
+        }
+        if (::poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR)
+            return;
+        if (fds[0].revents & POLLIN)
+            return;
+        for (std::size_t i = 0; i < _ports.size(); ++i) {
+            if (fds[i + 1].revents & POLLIN)
+                _serveReadable(*_ports[i]);
+        }
+        _sendDueReplies();
+    }
+}
+
+void FakeUsb::_serveReadable(Port &port)
+{
+    std::uint8_t buffer[512];
+    const ssize_t count = ::read(port.master, buffer, sizeof buffer);
+    if (count <= 0)
+        return;
+    ByteString reply;
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard lock(_mutex);
+        const std::size_t before = port.device.events().size();
+        reply = port.device.receive(ByteString(buffer, buffer + count));
+        for (std::size_t i = before; i < port.device.events().size(); ++i)
+            lines.push_back(describeEvent(port.spec.name, port.device.events()[i]));
+        if (port.spec.behaviour == DeviceSimulator::Behaviour::LateReply && !reply.empty()) {
+            port.lateReply = std::move(reply);
+            port.lateReplyDue = Clock::now() + kLateReplyDelay;
+            reply.clear();
+        }
+    }
+    if (!reply.empty()) [[maybe_unused]]
+        const auto written = ::write(port.master, reply.data(), reply.size());
+    if (_onEvent) {
+        for (const std::string &line : lines)
+            _onEvent(line);
+    }
+    _changed.notify_all();
+}
+
+void FakeUsb::_sendDueReplies()
+{
+    const std::lock_guard lock(_mutex);
+    for (const auto &port : _ports) {
+        if (port->lateReply.empty() || Clock::now() < port->lateReplyDue)
+            continue;
+        [[maybe_unused]] const auto written =
+            ::write(port->master, port->lateReply.data(), port->lateReply.size());
+        port->lateReply.clear();
+    }
+}
+
+std::vector<DeviceSimulator::Event> FakeUsb::events(const std::string &name) const
+{
+    const std::lock_guard lock(_mutex);
+    for (const auto &port : _ports) {
+        if (port->spec.name == name)
+            return port->device.events();
+    }
+    return {};
+}
+
+ByteString FakeUsb::received(const std::string &name) const
+{
+    const std::lock_guard lock(_mutex);
+    for (const auto &port : _ports) {
+        if (port->spec.name == name)
+            return port->device.received();
+    }
+    return {};
+}
+
+bool FakeUsb::waitForReceived(const std::string &name, std::size_t count,
+                              std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, limit, [&] {
+        for (const auto &port : _ports) {
+            if (port->spec.name == name)
+                return port->device.received().size() >= count;
+        }
+        return false;
+    });
+}
+
+int FakeUsb::openDescriptors(const std::string &name)
+{
+    const fs::path wanted = fs::path("/dev") / name;
+    int count = 0;
+    for (const auto &entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(entry.path(), error) == wanted)
+            ++count;
+    }
+    return count;
+}
+
+std::string describeEvent(const std::string &port, const DeviceSimulator::Event &event)
+{
+    using Kind = DeviceSimulator::Event::Kind;
+    switch (event.kind) {
+    case Kind::ReadSettings:
+        return port + " read-settings";
+    case Kind::Upload:
+        return port + " upload " + toHexString(event.data) +
+               (event.tagValid ? " tag-valid" : " tag-invalid");
+    case Kind::TrialAlarm:
+        return port + " trial-alarm " + toHexString(event.data);
+    case Kind::Unknown:
+        break;
+    }
+    return port + " unknown " + toHexString(event.data);
+}

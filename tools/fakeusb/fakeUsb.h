@@ -1,0 +1,66 @@
+#pragma once
+
+#include "deviceSimulator.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Simulated USB serial ports for end-to-end runs of the real libserialport (Linux, test only).
+// Inside a private mount namespace it binds a small fake sysfs tree over /sys/class/tty, puts a
+// tmpfs over /dev (binding the old entries back) and binds a pseudo-terminal's slave over each
+// /dev/<name>; a server thread plays the device on the master side. Processes that open the
+// ports need the ioctl shim preloaded (a pty has no modem-control lines).
+class FakeUsb
+{
+public:
+    struct PortSpec
+    {
+        std::string name;                        // e.g. "ttyACM0"
+        std::optional<std::string> manufacturer; // none: no manufacturer file at all
+        DeviceSimulator::Behaviour behaviour = DeviceSimulator::Behaviour::Normal;
+        ByteString image = DeviceSimulator::defaultImage();
+    };
+
+    // Gives this process private mounts (as root, or in a new user namespace otherwise). Call it
+    // before any thread starts. Throws std::runtime_error saying why it cannot be done.
+    static void enterPrivateMountNamespace();
+
+    // `onEvent` gets one line per command the device takes, from the server thread.
+    explicit FakeUsb(std::vector<PortSpec> ports,
+                     std::function<void(const std::string &)> onEvent = {});
+    FakeUsb(const FakeUsb &) = delete;
+    FakeUsb &operator=(const FakeUsb &) = delete;
+    ~FakeUsb();
+
+    std::vector<DeviceSimulator::Event> events(const std::string &name) const;
+    ByteString received(const std::string &name) const;
+    // Waits (on a condition, bounded) until the device has taken `count` bytes in all.
+    bool waitForReceived(const std::string &name, std::size_t count,
+                         std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+    // How many descriptors of this process have /dev/<name> open.
+    static int openDescriptors(const std::string &name);
+
+private:
+    struct Port;
+
+    void _makeSysfsEntry(const PortSpec &spec, int index);
+    void _serve();
+    void _serveReadable(Port &port);
+    void _sendDueReplies();
+
+    std::vector<std::unique_ptr<Port>> _ports;
+    std::function<void(const std::string &)> _onEvent;
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _changed;
+    int _wakeup[2] = {-1, -1};
+    std::thread _server;
+};
+
+std::string describeEvent(const std::string &port, const DeviceSimulator::Event &event);
