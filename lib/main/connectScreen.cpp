@@ -1,0 +1,97 @@
+#include "connectScreen.h"
+
+#include "inputDropper.h"
+#include "providers/modelRegistry.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
+#include "uiContext.h"
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogHost.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ConnectScreen::ConnectScreen(UiContext &context, std::function<void()> onConnected,
+                             QWidget *parent)
+    : QWidget(parent)
+    , _context(context)
+    , _onConnected(std::move(onConnected))
+    , _cover(":/lib/images/cover_photo.jpg")
+{
+    setObjectName("connectScreen");
+    _connectButton = new QPushButton("Connect", this);
+    _connectButton->setObjectName("connectButton");
+    _connectButton->setAccessibleName("Connect");
+    _connectButton->setCursor(Qt::PointingHandCursor);
+    QFont font = _connectButton->font();
+    font.setPixelSize(20);
+    _connectButton->setFont(font);
+    _connectButton->setStyleSheet(
+        "QPushButton { background: white; color: #0b2a5b; border: none; border-radius: 24px;"
+        " padding: 12px 40px; font-weight: 600; }"
+        "QPushButton:hover { background: #e8f0fb; }"
+        "QPushButton:pressed { background: #d3e3f8; }"
+        "QPushButton:focus { border: 2px solid #0b2a5b; }");
+    auto *shadow = new QGraphicsDropShadowEffect(_connectButton);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 110));
+    _connectButton->setGraphicsEffect(shadow);
+    connect(_connectButton, &QPushButton::clicked, this, &ConnectScreen::_connect);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    layout->addWidget(_connectButton, 0, Qt::AlignCenter);
+    layout->addStretch(1);
+}
+
+void ConnectScreen::_connect()
+{
+    if (_attemptRunning)
+        return;
+    _attemptRunning = true;
+    const InputDropper dropper;
+    enum class Outcome { Accepted, Rejected, Failed } outcome = Outcome::Failed;
+    try {
+        auto &connection = _context.registry.lookup<SerialPortProvider>();
+        outcome = connection.connectToDevice(_context.registry) ? Outcome::Accepted
+                                                                : Outcome::Rejected;
+    } catch (const SerialError &) {
+        // Already reported on the error stream; the press ends with nothing shown.
+    }
+    if (outcome == Outcome::Accepted)
+        _onConnected();
+    else if (outcome == Outcome::Rejected)
+        _showError();
+    // Draw what comes next, then let the input that arrived during the attempt go nowhere.
+    if (QWidget *top = window())
+        top->repaint();
+    InputDropper::drainPendingInput();
+    _attemptRunning = false;
+}
+
+void ConnectScreen::_showError()
+{
+    auto dialog = std::make_unique<DialogFrame>("Error");
+    dialog->setObjectName("errorDialog");
+    dialog->addText("Device not found or connection failed");
+    DialogFrame *frame = dialog.get();
+    dialog->addButton("OK", DialogFrame::ButtonKind::Plain, [frame] { frame->closeDialog(); });
+    _context.dialogs.open(std::move(dialog));
+}
+
+void ConnectScreen::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0x6f, 0xb7, 0xf0));
+    if (_cover.isNull())
+        return;
+    // Cover the window: scale with the proportions kept until both sides are filled, centre,
+    // and let the overflow fall outside.
+    const QSize scaled = _cover.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
+                       scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, _cover);
+}

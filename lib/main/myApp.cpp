@@ -1,0 +1,103 @@
+#include "myApp.h"
+
+#include "buildSettings.h"
+#include "connectScreen.h"
+#include "widgets/webPageOpener/webPageOpener.h"
+#include "pages/homepage/homePage.h"
+#include "providers/modelRegistry.h"
+#include "screenStack.h"
+#include "widgets/dialogHost/dialogHost.h"
+#include "widgets/webPageOpener/webPageOpener.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+// The toolkit's own light look, whatever the desktop theme says.
+void useDefaultLightLook()
+{
+    QApplication::setApplicationName(MyApp::kTitle);
+    QApplication::setApplicationDisplayName(MyApp::kTitle);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+} // namespace
+
+MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpener> webPageOpener)
+    : _registry(std::move(registry))
+    , _webPageOpener(std::move(webPageOpener))
+{
+    useDefaultLightLook();
+    if (!_webPageOpener)
+        _webPageOpener = std::make_unique<DesktopWebPageOpener>();
+    _window = std::make_unique<QWidget>();
+    _window->setObjectName("mainWindow");
+    _window->setWindowTitle(kTitle);
+    _window->setAccessibleName(kTitle);
+    _window->resize(1024, 640);
+    _window->setMinimumSize(880, 560);
+    auto *layout = new QVBoxLayout(_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    _screens = new ScreenStack(_window.get());
+    layout->addWidget(_screens);
+    _dialogs = new DialogHost(_window.get(), _screens);
+    _context = std::make_unique<UiContext>(UiContext{*_registry, *_dialogs, *_webPageOpener,
+                                                     QUrl(OstrevanBuild::kUpgradeUrl)});
+    _screens->addNamedScreen(kHomePage, [this] { return new HomePage(*_context, _screens); });
+    _screens->setFirstScreen(
+        new ConnectScreen(*_context, [this] { _screens->pushNamed(kHomePage); }, _screens));
+}
+
+MyApp::~MyApp()
+{
+    dispose();
+    // The screens listen to the models: they go before the registry does.
+    _window.reset();
+}
+
+void MyApp::dispose()
+{
+    if (_disposed)
+        return;
+    _disposed = true;
+    _registry->disposeAll();
+}
+
+int MyApp::run()
+{
+    _installQuitSignals();
+    _window->show();
+    const int status = QApplication::exec();
+    dispose();
+    return status;
+}
+
+void MyApp::_installQuitSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    _signalNotifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
+    connect(_signalNotifier, &QSocketNotifier::activated, this, [] { QApplication::quit(); });
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}

@@ -1,0 +1,15 @@
+#include "customAboutDialog.h"
+
+#include <QLabel>
+
+CustomAboutDialog::CustomAboutDialog(QWidget *parent)
+    : DialogFrame("About the app", parent)
+{
+    setObjectName("aboutDialog");
+    addText("Version: 2.0.0")->setObjectName("aboutVersion");
+    addText("\u00A9 2026 Ostrevan Instruments Ltd. All rights reserved.")
+        ->setObjectName("aboutCopyright");
+    addText("Ostrevan Classic Desktop is a configuration tool for Ostrevan audible altimeters.")
+        ->setObjectName("aboutDescription");
+    addButton("Close", ButtonKind::Plain, [this] { closeDialog(); });
+}

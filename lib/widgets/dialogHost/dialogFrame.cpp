@@ -1,0 +1,90 @@
+#include "dialogFrame.h"
+
+#include "dialogHost.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DialogFrame::DialogFrame(const QString &title, QWidget *parent)
+    : QDialog(parent)
+{
+    // A child of the host, not a window of its own.
+    setWindowFlags(Qt::Widget);
+    setObjectName("dialog");
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("DialogFrame { background: white; border-radius: 12px; }"
+                  "QLabel { color: #1b1b1f; }"
+                  "QPushButton { min-height: 34px; padding: 0 16px; border-radius: 17px;"
+                  " font-weight: 600; }"
+                  "QPushButton[kind=\"plain\"] { background: transparent; border: none;"
+                  " color: #1c5da8; }"
+                  "QPushButton[kind=\"plain\"]:hover { background: #e8f0fb; }"
+                  "QPushButton[kind=\"emphasized\"] { background: #1c5da8; color: white;"
+                  " border: none; }"
+                  "QPushButton[kind=\"emphasized\"]:hover { background: #2a6fc0; }"
+                  "QPushButton:focus { outline: none; border: 2px solid #0b2a5b; }");
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 22, 24, 16);
+    layout->setSpacing(14);
+    auto *titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName("dialogTitle");
+    QFont headline = titleLabel->font();
+    headline.setPixelSize(22);
+    titleLabel->setFont(headline);
+    layout->addWidget(titleLabel);
+
+    _content = new QVBoxLayout;
+    _content->setSpacing(8);
+    layout->addLayout(_content);
+
+    _buttons = new QHBoxLayout;
+    _buttons->setSpacing(8);
+    _buttons->addStretch(1);
+    layout->addLayout(_buttons);
+}
+
+QPushButton *DialogFrame::addButton(const QString &text, ButtonKind kind,
+                                    std::function<void()> action)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(text.toLower().remove(' ') + "Button");
+    button->setAccessibleName(text);
+    button->setProperty("kind", kind == ButtonKind::Plain ? "plain" : "emphasized");
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
+    _buttons->addWidget(button);
+    return button;
+}
+
+QLabel *DialogFrame::addText(const QString &text)
+{
+    auto *label = new QLabel(text, this);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    _content->addWidget(label);
+    return label;
+}
+
+void DialogFrame::closeDialog()
+{
+    if (_host)
+        _host->close(this);
+    else
+        hide();
+}
+
+void DialogFrame::dismiss()
+{
+    closeDialog();
+}
+
+void DialogFrame::reject()
+{
+    dismiss();
+}

@@ -1,0 +1,113 @@
+#include "dialogHost.h"
+
+#include "dialogFrame.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+DialogHost::DialogHost(QWidget *window, QWidget *screens)
+    : QWidget(window)
+    , _screens(screens)
+{
+    setObjectName("dialogHost");
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    window->installEventFilter(this);
+}
+
+DialogFrame *DialogHost::open(std::unique_ptr<DialogFrame> dialog)
+{
+    if (_dialogs.empty())
+        _focusBefore = QApplication::focusWidget();
+    DialogFrame *frame = dialog.release();
+    frame->setParent(this);
+    frame->setHost(this);
+    if (!_dialogs.empty())
+        _dialogs.back()->setEnabled(false);
+    _dialogs.emplace_back(frame);
+    _screens->setEnabled(false);
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    frame->show();
+    _place();
+    frame->setFocus(Qt::OtherFocusReason);
+    if (QWidget *first = frame->nextInFocusChain(); first && frame->isAncestorOf(first))
+        first->setFocus(Qt::TabFocusReason);
+    return frame;
+}
+
+void DialogHost::close(DialogFrame *dialog)
+{
+    const auto found = std::find(_dialogs.begin(), _dialogs.end(), dialog);
+    if (found == _dialogs.end())
+        return;
+    _dialogs.erase(found);
+    dialog->hide();
+    dialog->setHost(nullptr);
+    // Closing may come from one of the dialog's own buttons: delete it once that returns.
+    dialog->deleteLater();
+    if (!_dialogs.empty()) {
+        _dialogs.back()->setEnabled(true);
+        _dialogs.back()->setFocus(Qt::OtherFocusReason);
+    } else {
+        hide();
+        _screens->setEnabled(true);
+        if (_focusBefore)
+            _focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+    emit dialogClosed();
+}
+
+DialogFrame *DialogHost::topmost() const
+{
+    return _dialogs.empty() ? nullptr : _dialogs.back().data();
+}
+
+void DialogHost::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 140));
+}
+
+void DialogHost::mousePressEvent(QMouseEvent *event)
+{
+    DialogFrame *dialog = topmost();
+    if (dialog && !dialog->geometry().contains(event->position().toPoint()))
+        dialog->dismiss();
+    event->accept();
+}
+
+void DialogHost::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && topmost()) {
+        topmost()->dismiss();
+        return;
+    }
+    event->accept();
+}
+
+bool DialogHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        _place();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DialogHost::_place()
+{
+    for (const auto &dialog : _dialogs) {
+        if (!dialog)
+            continue;
+        const QSize available = size() - QSize(48, 48);
+        QSize wanted = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
+        wanted.setWidth(std::clamp(wanted.width(), std::min(420, available.width()), available.width()));
+        wanted.setHeight(std::min(wanted.height(), available.height()));
+        dialog->resize(wanted);
+        dialog->move((width() - wanted.width()) / 2, (height() - wanted.height()) / 2);
+    }
+}

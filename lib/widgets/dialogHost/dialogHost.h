@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class DialogFrame;
+
+// Shows dialogs inside the main window over a dimmed backdrop. While one is open the screens
+// beneath are disabled, so they take no mouse or keyboard input (Tab included). A click on the
+// backdrop or Escape dismisses the topmost dialog as its closing button would.
+class DialogHost : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `screens` is the widget the dialogs block; the host covers `window`.
+    DialogHost(QWidget *window, QWidget *screens);
+
+    // Takes the dialog, shows it on top and gives it the focus.
+    DialogFrame *open(std::unique_ptr<DialogFrame> dialog);
+    void close(DialogFrame *dialog);
+    DialogFrame *topmost() const;
+    bool hasOpenDialog() const { return !_dialogs.empty(); }
+
+signals:
+    void dialogClosed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void _place();
+
+    QWidget *_screens;
+    std::vector<QPointer<DialogFrame>> _dialogs;
+    QPointer<QWidget> _focusBefore;
+};

@@ -1,0 +1,41 @@
+#include "upgradeDialog.h"
+
+#include "../webPageOpener/webPageOpener.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kPictureMaxWidth = 440;
+constexpr int kPictureMaxHeight = 300;
+} // namespace
+
+UpgradeDialog::UpgradeDialog(WebPageOpener &opener, QUrl address, QWidget *parent)
+    : DialogFrame("Upgrade to Wireless", parent)
+    , _opener(opener)
+    , _address(std::move(address))
+{
+    setObjectName("upgradeDialog");
+    auto *picture = new QLabel(this);
+    picture->setObjectName("upgradePicture");
+    picture->setAccessibleName("A wireless Ostrevan altimeter");
+    const QPixmap image(":/lib/images/blue_ostrevan.png");
+    picture->setPixmap(image.scaled(QSize(kPictureMaxWidth, kPictureMaxHeight), Qt::KeepAspectRatio,
+                                    Qt::SmoothTransformation));
+    picture->setAlignment(Qt::AlignCenter);
+    contentLayout()->addWidget(picture);
+    addButton("Visit Website", ButtonKind::Plain, [this] { _launchWebsite(); });
+    addButton("Close", ButtonKind::Emphasized, [this] { closeDialog(); });
+}
+
+// The answers may come after this dialog is gone: they hold the opener, never the dialog.
+void UpgradeDialog::_launchWebsite()
+{
+    WebPageOpener *opener = &_opener;
+    const QUrl address = _address;
+    opener->canOpen(address, [opener, address](bool canOpen) {
+        if (canOpen)
+            opener->open(address, [] {});
+    });
+}
