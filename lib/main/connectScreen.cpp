@@ -7,6 +7,7 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 
+#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPushButton>
@@ -64,7 +65,9 @@ void ConnectScreen::_connect()
         _onConnected();
     else if (outcome == Outcome::Rejected)
         _showError();
-    // Draw what comes next, then let the input that arrived during the attempt go nowhere.
+    // Lay out and draw what comes next, then let the input that arrived during the attempt go
+    // nowhere.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QWidget *top = window())
         top->repaint();
     InputDropper::drainPendingInput();

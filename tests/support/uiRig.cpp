@@ -1,0 +1,92 @@
+#include "uiRig.h"
+
+#include "main/screenStack.h"
+#include "pages/homepage/homePage.h"
+#include "providers/modelRegistry.h"
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogHost.h"
+
+#include <QTableWidget>
+#include <QTest>
+
+void ScriptedWebPageOpener::canOpen(const QUrl &, std::function<void(bool)> answer)
+{
+    ++canOpenRequests;
+    _pending.push_back([this, answer = std::move(answer)] { answer(handlerExists); });
+}
+
+void ScriptedWebPageOpener::open(const QUrl &address, std::function<void()> done)
+{
+    _pending.push_back([this, address, done = std::move(done)] {
+        opened.push_back(address);
+        done();
+    });
+}
+
+void ScriptedWebPageOpener::answerAll()
+{
+    while (!_pending.empty()) {
+        auto next = std::move(_pending.front());
+        _pending.erase(_pending.begin());
+        next();
+    }
+}
+
+UiRig::UiRig(std::vector<ScriptedSerialLibrary::Port> ports)
+    : library(std::make_shared<ScriptedSerialLibrary>(std::move(ports)))
+{
+    auto registry = std::make_unique<ModelRegistry>();
+    registry->registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
+    registry->registerFactory<SerialPortProvider>(
+        [this] { return std::make_unique<SerialPortProvider>(library, log, errors); });
+    auto scriptedOpener = std::make_unique<ScriptedWebPageOpener>();
+    opener = scriptedOpener.get();
+    app = std::make_unique<MyApp>(std::move(registry), std::move(scriptedOpener));
+    app->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app->window()));
+}
+
+UiRig::~UiRig() = default;
+
+ScriptedSerialLibrary::Port UiRig::device(const std::string &name, ByteString image)
+{
+    ScriptedSerialLibrary::Port port(name, std::string("KYR7"));
+    port.device->setImage(std::move(image));
+    return port;
+}
+
+QWidget *UiRig::currentScreen() const
+{
+    return app->screens().currentWidget();
+}
+
+DialogFrame *UiRig::topDialog() const
+{
+    return app->dialogs().topmost();
+}
+
+HomePageState *UiRig::home() const
+{
+    return app->window().findChild<HomePageState *>();
+}
+
+void UiRig::click(QWidget *widget) const
+{
+    QVERIFY2(widget, "no such widget");
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+bool UiRig::connectThroughScreen()
+{
+    click("connectButton");
+    return currentScreen() && currentScreen()->objectName() == "homePage";
+}
+
+QStringList tableColumn(QWidget *table, int column)
+{
+    auto *t = qobject_cast<QTableWidget *>(table);
+    QStringList texts;
+    for (int row = 0; t && row < t->rowCount(); ++row)
+        texts << t->item(row, column)->text();
+    return texts;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "main/myApp.h"
+#include "providers/alarmProvider/alarmProvider.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
+#include "scriptedSerialLibrary.h"
+#include "widgets/webPageOpener/webPageOpener.h"
+
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+class DialogFrame;
+class HomePageState;
+
+// A web-page opener whose answers the test hands out when it chooses.
+class ScriptedWebPageOpener : public WebPageOpener
+{
+    Q_OBJECT
+
+public:
+    bool handlerExists = true;
+    int canOpenRequests = 0;
+    std::vector<QUrl> opened;
+
+    void canOpen(const QUrl &address, std::function<void(bool)> answer) override;
+    void open(const QUrl &address, std::function<void()> done) override;
+    // Delivers every pending answer, including those that the answers themselves cause.
+    void answerAll();
+
+private:
+    std::vector<std::function<void()>> _pending;
+};
+
+// The whole window over the scripted seam: the shell, its registry and the scripted ports.
+struct UiRig
+{
+    std::shared_ptr<ScriptedSerialLibrary> library;
+    std::ostringstream log;
+    std::ostringstream errors;
+    ScriptedWebPageOpener *opener = nullptr; // owned by the shell
+    std::unique_ptr<MyApp> app;
+
+    explicit UiRig(std::vector<ScriptedSerialLibrary::Port> ports);
+    ~UiRig();
+
+    static ScriptedSerialLibrary::Port device(const std::string &name = "ttyACM0",
+                                              ByteString image = DeviceSimulator::defaultImage());
+
+    AlarmProvider &store() { return app->registry().lookup<AlarmProvider>(); }
+    SerialPortProvider &connection() { return app->registry().lookup<SerialPortProvider>(); }
+
+    template<class T = QWidget>
+    T *find(const QString &objectName) const
+    {
+        return app->window().findChild<T *>(objectName);
+    }
+    QWidget *currentScreen() const;
+    DialogFrame *topDialog() const;
+    HomePageState *home() const;
+
+    void click(QWidget *widget) const;
+    void click(const QString &objectName) const { click(find(objectName)); }
+    // Connect through the button; true when the home screen is up afterwards.
+    bool connectThroughScreen();
+};
+
+QStringList tableColumn(QWidget *table, int column);

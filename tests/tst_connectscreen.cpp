@@ -1,0 +1,199 @@
+#include "main/myApp.h"
+#include "pages/homepage/homePage.h"
+#include "uiRig.h"
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogHost.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// A click that reaches the window the next time the event loop runs, as input that the window
+// system queued while the thread was held would.
+void queueClick(QWidget &window, QPoint position)
+{
+    QTimer::singleShot(0, &window, [&window, position] {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, position);
+    });
+}
+
+int attempts(const UiRig &rig)
+{
+    return static_cast<int>(rig.library->callsNamed({"list_ports"}).size());
+}
+
+} // namespace
+
+class TestConnectScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowAndConnectScreen();
+    void noPortShowsTheErrorDialog();
+    void errorDialogCloses_data();
+    void errorDialogCloses();
+    void wrongTagThenAgain();
+    void rightTagShowsTheHomeScreen();
+    void inputDuringTheAttemptIsDropped();
+    void doublePressStartsOneAttempt();
+    void serialErrorShowsNothing();
+    void escapeDoesNotLeaveTheHomeScreen();
+    void teardownClosesThePort();
+};
+
+void TestConnectScreen::windowAndConnectScreen()
+{
+    UiRig rig({});
+    QCOMPARE(rig.app->window().windowTitle(), QString("Ostrevan Classic"));
+    QCOMPARE(QApplication::applicationName(), QString("Ostrevan Classic"));
+    QCOMPARE(rig.currentScreen()->objectName(), QString("connectScreen"));
+    auto *button = rig.find<QPushButton>("connectButton");
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->font().pixelSize(), 20);
+    QCOMPARE(button->text(), QString("Connect"));
+    QVERIFY(!rig.app->registry().isMade<SerialPortProvider>()); // made at the first press
+    // The light look, whatever the desktop says.
+    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() > 200);
+}
+
+void TestConnectScreen::noPortShowsTheErrorDialog()
+{
+    UiRig rig({});
+    QVERIFY(!rig.connectThroughScreen());
+    DialogFrame *dialog = rig.topDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QString("Error"));
+    QVERIFY(dialog->findChild<QLabel *>()->text().isEmpty() == false);
+    QStringList texts;
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY(texts.contains("Device not found or connection failed"));
+    QVERIFY(dialog->findChild<QPushButton *>("okButton"));
+    QVERIFY(!rig.currentScreen()->isEnabled()); // nothing beneath takes input
+}
+
+void TestConnectScreen::errorDialogCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("backdrop click") << "backdrop";
+    QTest::newRow("Escape") << "escape";
+}
+
+void TestConnectScreen::errorDialogCloses()
+{
+    QFETCH(QString, how);
+    UiRig rig({});
+    rig.connectThroughScreen();
+    DialogFrame *dialog = rig.topDialog();
+    QVERIFY(dialog);
+    if (how == "ok")
+        rig.click(dialog->findChild<QPushButton *>("okButton"));
+    else if (how == "backdrop")
+        QTest::mouseClick(&rig.app->dialogs(), Qt::LeftButton, {}, QPoint(5, 5));
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!rig.topDialog());
+    QVERIFY(!rig.app->dialogs().isVisible());
+    QVERIFY(rig.currentScreen()->isEnabled());
+    QCOMPARE(rig.currentScreen()->objectName(), QString("connectScreen"));
+    QCOMPARE(attempts(rig), 1); // closing started nothing
+}
+
+void TestConnectScreen::wrongTagThenAgain()
+{
+    ScriptedSerialLibrary::Port port = UiRig::device();
+    port.device->behaviour = DeviceSimulator::Behaviour::WrongTag;
+    UiRig rig({port});
+    QVERIFY(!rig.connectThroughScreen());
+    QCOMPARE(rig.topDialog()->windowTitle(), QString("Error"));
+    rig.click(rig.topDialog()->findChild<QPushButton *>("okButton"));
+
+    rig.library->port("ttyACM0").device->behaviour = DeviceSimulator::Behaviour::Normal;
+    QVERIFY(rig.connectThroughScreen());
+    QCOMPARE(attempts(rig), 2);
+    QCOMPARE(rig.library->callsNamed({"open"}).size(), std::size_t(2));
+}
+
+void TestConnectScreen::rightTagShowsTheHomeScreen()
+{
+    UiRig rig({UiRig::device("ttyACM0", DeviceSimulator::image(4660, 0x01, 1234, {}))});
+    QVERIFY(rig.connectThroughScreen());
+    QVERIFY(!rig.topDialog());
+    QCOMPARE(rig.find<QLabel>("serialNumberLine")->text(), QString("Serial Number: 4660"));
+    QCOMPARE(rig.find<QLabel>("firmwareIdLine")->text(), QString("Firmware ID: 01AB00FF"));
+    QCOMPARE(rig.find<QLabel>("jumpCountLine")->text(), QString("Jump Count: 1234"));
+}
+
+void TestConnectScreen::inputDuringTheAttemptIsDropped()
+{
+    UiRig rig({UiRig::device()});
+    QWidget &window = rig.app->window();
+    const QPoint aboutSpot(window.width() - 100, window.height() - 34);
+    // A click queued while the read holds the thread, as the window system would queue it.
+    rig.library->port("ttyACM0").duringRead = [&] { queueClick(window, aboutSpot); };
+    QVERIFY(rig.connectThroughScreen());
+    QCoreApplication::processEvents();
+
+    // Had the click gone through, it would have opened the About dialog.
+    QWidget *underSpot = window.childAt(aboutSpot);
+    QVERIFY(underSpot);
+    QCOMPARE(underSpot->objectName(), QString("aboutButton"));
+    QVERIFY(!rig.topDialog());
+    QCOMPARE(attempts(rig), 1);
+}
+
+void TestConnectScreen::doublePressStartsOneAttempt()
+{
+    UiRig rig({UiRig::device()});
+    QWidget &window = rig.app->window();
+    QWidget *button = rig.find("connectButton");
+    const QPoint buttonSpot = button->mapTo(&window, button->rect().center());
+    // The second press both at once (a nested event loop would deliver it so) and queued.
+    rig.library->port("ttyACM0").duringRead = [&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        queueClick(window, buttonSpot);
+    };
+    QVERIFY(rig.connectThroughScreen());
+    QCoreApplication::processEvents();
+    QCOMPARE(attempts(rig), 1);
+    QVERIFY(!rig.topDialog());
+    QCOMPARE(rig.currentScreen()->objectName(), QString("homePage"));
+}
+
+void TestConnectScreen::serialErrorShowsNothing()
+{
+    UiRig rig({UiRig::device()});
+    rig.library->failNext("blocking_read", {-2, 5, "Input/output error"});
+    QVERIFY(!rig.connectThroughScreen());
+    QVERIFY(!rig.topDialog());
+    QCOMPARE(rig.currentScreen()->objectName(), QString("connectScreen"));
+    QCOMPARE(rig.errors.str(), std::string("serial error: Input/output error (code 5)\n"));
+    QVERIFY(rig.connectThroughScreen()); // and Connect works again
+}
+
+void TestConnectScreen::escapeDoesNotLeaveTheHomeScreen()
+{
+    UiRig rig({UiRig::device()});
+    QVERIFY(rig.connectThroughScreen());
+    QTest::keyClick(&rig.app->window(), Qt::Key_Escape);
+    QTest::keyClick(rig.find("newButton"), Qt::Key_Escape);
+    QCOMPARE(rig.currentScreen()->objectName(), QString("homePage"));
+}
+
+void TestConnectScreen::teardownClosesThePort()
+{
+    UiRig rig({UiRig::device()});
+    QVERIFY(rig.connectThroughScreen());
+    rig.library->clearCalls();
+    rig.app.reset();
+    QCOMPARE(rig.library->callsNamed({"close"}), (std::vector<std::string>{"close ttyACM0"}));
+    QCOMPARE(rig.library->liveRecords(), 0);
+}
+
+QTEST_MAIN(TestConnectScreen)
+#include "tst_connectscreen.moc"
