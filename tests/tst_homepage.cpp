@@ -1,0 +1,370 @@
+#include "pages/homepage/homePage.h"
+#include "uiRig.h"
+#include "widgets/alarmDetails/alarmDetails.h"
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogHost.h"
+#include "widgets/switch/toggleSwitch.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+enum Column { CheckColumn, AltitudeColumn, DurationColumn, ToneColumn, VolumeColumn };
+
+struct Home
+{
+    UiRig rig;
+    int notifications = 0;
+
+    explicit Home(ByteString image)
+        : rig({UiRig::device("ttyACM0", std::move(image))})
+    {
+        QVERIFY(rig.connectThroughScreen());
+        rig.store().addListener([this] { ++notifications; });
+    }
+
+    QTableWidget *table() const { return rig.find<QTableWidget>("alarmTable"); }
+    QHeaderView *header() const { return table()->horizontalHeader(); }
+    HomePageState &state() const { return *rig.home(); }
+    QStringList altitudes() const { return tableColumn(table(), AltitudeColumn); }
+    QStringList header_texts() const
+    {
+        QStringList texts;
+        for (int c = 0; c < table()->columnCount(); ++c)
+            texts << table()->horizontalHeaderItem(c)->text();
+        return texts;
+    }
+    void clickHeader(int section) const
+    {
+        const int x = header()->sectionViewportPosition(section) + header()->sectionSize(section) / 2;
+        QTest::mouseClick(header()->viewport(), Qt::LeftButton, {}, QPoint(x, header()->height() / 2));
+    }
+    void clickRow(int row, int column = DurationColumn) const
+    {
+        const QRect cell = table()->visualItemRect(table()->item(row, column));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    Qt::CheckState box(int row) const
+    {
+        return static_cast<Qt::CheckState>(table()->item(row, CheckColumn)->data(Qt::CheckStateRole).toInt());
+    }
+    // Opens New or Edit, types the values and saves.
+    void saveThroughDialog(const QString &button, const QString &altitude, const QString &duration)
+    {
+        rig.click(button);
+        auto *dialog = qobject_cast<AlarmDetails *>(rig.topDialog());
+        QVERIFY(dialog);
+        auto *altitudeField = dialog->findChild<QLineEdit *>("altitudeField");
+        auto *durationField = dialog->findChild<QLineEdit *>("durationField");
+        altitudeField->setText(altitude);
+        durationField->setText(duration);
+        rig.click(dialog->findChild<QPushButton *>("saveButton"));
+        QVERIFY(!rig.topDialog());
+    }
+};
+
+ByteString threeAlarms(std::uint8_t flags = 0x01)
+{
+    return DeviceSimulator::image(4660, flags, 12, {{1000, 1, 10, 1000}, {1, 2, 20, 1250},
+                                                     {2, 3, 30, 250}});
+}
+
+} // namespace
+
+class TestHomePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatDuration_data();
+    void formatDuration();
+    void displayAltitudeAndFirmwareId();
+    void tableInMetresAndFeet();
+    void devicePanelWithoutSettings();
+    void headerArrowAndSortOrder();
+    void selectionByRow();
+    void selectionByHeaderBox();
+    void switchesAndDropDownCallTheStore();
+    void deleteClearsTheSelection();
+    void deletingTheLastAlarmLeavesTheHeaderAlone();
+    void uploadPutsTheImageOnTheWire();
+    void newSortsDescendingAndSelectsTheLastRow();
+    void editKeepsTheDirectionAndThePosition();
+    void editOutsideTheListDoesNothing();
+    void alarmsBeyondTheDeviceAreDimmed();
+    void buttonsAndAccessibleNames();
+};
+
+void TestHomePage::formatDuration_data()
+{
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1000: 1.0") << 1000ll << "1.0";
+    QTest::newRow("0: 0.0") << 0ll << "0.0";
+    QTest::newRow("1500: 1.5") << 1500ll << "1.5";
+    QTest::newRow("exact tie 250: the larger, 0.3") << 250ll << "0.3";
+    QTest::newRow("exact tie 1250: 1.3, not even 1.2") << 1250ll << "1.3";
+    QTest::newRow("150: the double lies below the tie, 0.1") << 150ll << "0.1";
+    QTest::newRow("65535: 65.5") << 65535ll << "65.5";
+    QTest::newRow("1234: 1.2") << 1234ll << "1.2";
+    QTest::newRow("9950: the double lies below the tie, 9.9") << 9950ll << "9.9";
+    QTest::newRow("9960: carries into the units, 10.0") << 9960ll << "10.0";
+    QTest::newRow("negative tie -250: the larger, -0.2") << -250ll << "-0.2";
+}
+
+void TestHomePage::formatDuration()
+{
+    QFETCH(qint64, milliseconds);
+    QFETCH(QString, shown);
+    QCOMPARE(HomePageState::_formatDuration(milliseconds), shown);
+}
+
+void TestHomePage::displayAltitudeAndFirmwareId()
+{
+    QCOMPARE(HomePageState::_getDisplayAltitude(1000, false), 3280);
+    QCOMPARE(HomePageState::_getDisplayAltitude(1, false), 3);
+    QCOMPARE(HomePageState::_getDisplayAltitude(2, false), 7);
+    QCOMPARE(HomePageState::_getDisplayAltitude(8000, false), 26240);
+    QCOMPARE(HomePageState::_getDisplayAltitude(8000, true), 8000);
+    QCOMPARE(HomePageState::_formatFirmwareId({0x0A, 0x1B, 0x00, 0xFF}), QString("0A1B00FF"));
+    QCOMPARE(HomePageState::_formatFirmwareId({0x01, 0xAB, 0x00, 0xFF}), QString("01AB00FF"));
+}
+
+void TestHomePage::tableInMetresAndFeet()
+{
+    Home home(threeAlarms(0x00));
+    QCOMPARE(home.header_texts(),
+             (QStringList{"", "Altitude (ft)", "Duration", "Tone", "Volume"}));
+    QCOMPARE(home.altitudes(), (QStringList{"3280", "3", "7"}));
+    QCOMPARE(tableColumn(home.table(), DurationColumn), (QStringList{"1.0", "1.3", "0.3"}));
+    QCOMPARE(tableColumn(home.table(), ToneColumn), (QStringList{"1", "2", "3"}));
+    QCOMPARE(tableColumn(home.table(), VolumeColumn), (QStringList{"10", "20", "30"}));
+    QCOMPARE(home.table()->item(0, AltitudeColumn)->textAlignment() & Qt::AlignHorizontal_Mask,
+             int(Qt::AlignLeft));
+
+    home.rig.click("metricUnitsSwitch");
+    QCOMPARE(home.table()->horizontalHeaderItem(AltitudeColumn)->text(), QString("Altitude (m)"));
+    QCOMPARE(home.altitudes(), (QStringList{"1000", "1", "2"}));
+    QCOMPARE(home.rig.store().alarms()[0].altitude, 1000); // stored metres unchanged
+}
+
+void TestHomePage::devicePanelWithoutSettings()
+{
+    UiRig rig({});
+    ModelRegistry &registry = rig.app->registry();
+    HomePage page(rig.app->context());
+    (void)registry;
+    QCOMPARE(page.findChild<QLabel *>("serialNumberLine")->text(), QString("Serial Number: N/A"));
+    QCOMPARE(page.findChild<QLabel *>("firmwareIdLine")->text(), QString("Firmware ID: N/A"));
+    QCOMPARE(page.findChild<QLabel *>("jumpCountLine")->text(), QString("Jump Count: N/A"));
+    QVERIFY(page.findChild<ToggleSwitch *>("metricUnitsSwitch")->isChecked());
+    QVERIFY(!page.findChild<ToggleSwitch *>("climbBeepsSwitch")->isChecked());
+    QCOMPARE(page.findChild<QComboBox *>("hardDeckSpeedList")->currentText(), QString("Low"));
+    QVERIFY(page.findChild<QTableWidget *>("alarmTable")->isColumnHidden(CheckColumn));
+}
+
+void TestHomePage::headerArrowAndSortOrder()
+{
+    Home home(threeAlarms());
+    QVERIFY(home.state().sortAscending); // ascending arrow, slot order
+    QCOMPARE(home.altitudes(), (QStringList{"1000", "1", "2"}));
+    home.clickHeader(AltitudeColumn);
+    QVERIFY(!home.state().sortAscending);
+    QCOMPARE(home.altitudes(), (QStringList{"1000", "2", "1"}));
+    QCOMPARE(home.notifications, 0); // the in-place sort is not the store's
+    home.clickHeader(AltitudeColumn);
+    QVERIFY(home.state().sortAscending);
+    QCOMPARE(home.altitudes(), (QStringList{"1", "2", "1000"}));
+    home.clickHeader(DurationColumn);
+    home.clickHeader(ToneColumn);
+    QVERIFY(home.state().sortAscending);
+    QCOMPARE(home.altitudes(), (QStringList{"1", "2", "1000"}));
+    // The next upload writes the sorted order into the slots.
+    const ByteString message = home.rig.store().createMessageFromSettings();
+    QCOMPARE(int(message[10]), 1);
+}
+
+void TestHomePage::selectionByRow()
+{
+    Home home(threeAlarms());
+    home.clickRow(1);
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(1));
+    QCOMPARE(home.box(1), Qt::Checked);
+    QCOMPARE(home.box(0), Qt::Unchecked);
+    home.clickRow(1, CheckColumn); // the selected row again: still selected, notified again
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(1));
+    QCOMPARE(home.notifications, 2);
+    home.clickRow(2, ToneColumn);
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(2));
+    QVERIFY(home.rig.find<QPushButton>("editButton")->isEnabled());
+}
+
+void TestHomePage::selectionByHeaderBox()
+{
+    Home home(threeAlarms());
+    home.clickRow(0);
+    home.notifications = 0;
+    home.clickHeader(CheckColumn); // dash: the second, then the third
+    QCOMPARE(home.notifications, 2);
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(2));
+
+    Home single(DeviceSimulator::image(1, 0x01, 1, {{500, 0, 0, 100}}));
+    single.clickHeader(CheckColumn); // empty: selects the one row
+    QCOMPARE(single.rig.store().selectedIndex(), std::optional<std::size_t>(0));
+    single.notifications = 0;
+    single.clickHeader(CheckColumn); // ticked: the selected row again
+    QCOMPARE(single.notifications, 1);
+    QCOMPARE(single.rig.store().selectedIndex(), std::optional<std::size_t>(0));
+}
+
+void TestHomePage::switchesAndDropDownCallTheStore()
+{
+    Home home(threeAlarms(0x05)); // metric, no climb beeps, High
+    auto *climb = home.rig.find<ToggleSwitch>("climbBeepsSwitch");
+    auto *list = home.rig.find<QComboBox>("hardDeckSpeedList");
+    QCOMPARE(list->currentText(), QString("High"));
+    home.rig.click(climb);
+    QVERIFY(home.rig.store().settings()->climbBeeps);
+    QVERIFY(climb->isChecked());
+    QCOMPARE(home.notifications, 1);
+
+    emit list->activated(1); // "High" chosen while "High" is shown
+    QCOMPARE(home.notifications, 2);
+    QVERIFY(home.rig.store().settings()->hardDeckSpeedHigh);
+    emit list->activated(0);
+    QVERIFY(!home.rig.store().settings()->hardDeckSpeedHigh);
+    QCOMPARE(list->currentText(), QString("Low"));
+    list->showPopup();
+    list->hidePopup(); // closed without choosing
+    QCOMPARE(home.notifications, 3);
+}
+
+void TestHomePage::deleteClearsTheSelection()
+{
+    Home home(threeAlarms());
+    home.clickRow(1);
+    home.rig.click("deleteButton");
+    QCOMPARE(home.altitudes(), (QStringList{"1000", "2"}));
+    QVERIFY(!home.rig.store().selectedIndex());
+    QVERIFY(!home.rig.find<QPushButton>("editButton")->isEnabled());
+    QVERIFY(!home.rig.find<QPushButton>("deleteButton")->isEnabled());
+}
+
+void TestHomePage::deletingTheLastAlarmLeavesTheHeaderAlone()
+{
+    Home home(DeviceSimulator::image(1, 0x01, 1, {{500, 0, 0, 100}}));
+    QVERIFY(!home.table()->isColumnHidden(CheckColumn));
+    home.clickRow(0);
+    home.rig.click("deleteButton");
+    QCOMPARE(home.table()->rowCount(), 0);
+    QVERIFY(home.table()->isColumnHidden(CheckColumn));
+    QVERIFY(home.header()->isVisible());
+}
+
+void TestHomePage::uploadPutsTheImageOnTheWire()
+{
+    Home home(threeAlarms());
+    const ByteString expected = home.rig.store().createMessageFromSettings();
+    home.rig.library->clearCalls();
+    home.rig.click("uploadButton");
+    const auto writes = home.rig.library->callsNamed({"blocking_write"});
+    QCOMPARE(writes.size(), std::size_t(2));
+    QCOMPARE(writes[0], std::string("blocking_write ttyACM0 33 timeout=2000"));
+    QCOMPARE(writes[1], "blocking_write ttyACM0 " + toHexString(expected) + " timeout=2000");
+    QCOMPARE(expected.size(), std::size_t(157));
+    QVERIFY(home.rig.library->port("ttyACM0").device->events().back().tagValid);
+    QCOMPARE(home.rig.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
+
+    home.rig.library->failNext("blocking_write", {-2, 5, "Input/output error"});
+    home.rig.click("uploadButton"); // fails quietly; the screen stays as it was
+    QVERIFY(!home.rig.topDialog());
+}
+
+void TestHomePage::newSortsDescendingAndSelectsTheLastRow()
+{
+    Home home(threeAlarms());
+    QVERIFY(home.state().sortAscending);
+    home.saveThroughDialog("newButton", "1500", "2.5");
+    QVERIFY(!home.state().sortAscending);
+    QCOMPARE(home.altitudes(), (QStringList{"1500", "1000", "2", "1"}));
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(3));
+    QCOMPARE(home.box(3), Qt::Checked);
+    QCOMPARE(home.rig.store().alarms()[0], (Alarm{1500, 0, 128, 2500}));
+
+    // Cancel changes nothing, the direction included.
+    home.rig.click("newButton");
+    home.rig.click(home.rig.topDialog()->findChild<QPushButton *>("cancelButton"));
+    QCOMPARE(home.altitudes(), (QStringList{"1500", "1000", "2", "1"}));
+    QVERIFY(!home.state().sortAscending);
+}
+
+void TestHomePage::editKeepsTheDirectionAndThePosition()
+{
+    Home home(threeAlarms());
+    home.clickHeader(AltitudeColumn);
+    home.clickHeader(AltitudeColumn); // ascending: 1, 2, 1000
+    home.clickRow(0);
+    home.saveThroughDialog("editButton", "3000", "1.0");
+    // The store sorts descending, the screen back to ascending; position 0 stays selected.
+    QCOMPARE(home.altitudes(), (QStringList{"2", "1000", "3000"}));
+    QVERIFY(home.state().sortAscending);
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(0));
+
+    // An Edit saved unchanged in feet gives back the same metres.
+    home.rig.click("metricUnitsSwitch");
+    home.clickRow(1);
+    home.rig.click("editButton");
+    auto *dialog = qobject_cast<AlarmDetails *>(home.rig.topDialog());
+    QCOMPARE(dialog->findChild<QLineEdit *>("altitudeField")->text(), QString("3280"));
+    home.rig.click(dialog->findChild<QPushButton *>("saveButton"));
+    QCOMPARE(home.rig.store().alarms()[1].altitude, 1000);
+}
+
+void TestHomePage::editOutsideTheListDoesNothing()
+{
+    Home home(threeAlarms());
+    home.clickRow(2);
+    // A new image with a shorter list under the old selection.
+    home.rig.store().updateReceivedMessage(DeviceSimulator::image(1, 0x01, 1, {{700, 0, 0, 100}}));
+    QVERIFY(home.rig.find<QPushButton>("editButton")->isEnabled());
+    home.rig.click("editButton");
+    QVERIFY(!home.rig.topDialog());
+}
+
+void TestHomePage::alarmsBeyondTheDeviceAreDimmed()
+{
+    Home home(threeAlarms());
+    for (int i = 0; i < 18; ++i)
+        home.rig.store().addAlarm(Alarm{100 + i, 0, 0, 100});
+    QCOMPARE(home.table()->rowCount(), 21);
+    QVERIFY(home.table()->item(19, AltitudeColumn)->toolTip().isEmpty());
+    QVERIFY(home.table()->item(20, AltitudeColumn)->toolTip().contains("first 20 alarms"));
+    QVERIFY(home.table()->item(20, AltitudeColumn)->foreground().color().alpha() < 255);
+    QVERIFY(home.rig.find<QPushButton>("newButton")->isEnabled());
+}
+
+void TestHomePage::buttonsAndAccessibleNames()
+{
+    Home home(threeAlarms());
+    for (const char *text : {"new", "edit", "delete", "upload", "upgrade", "about"}) {
+        const QString name(text);
+        auto *button = home.rig.find<QPushButton>(name + "Button");
+        QVERIFY2(button, qPrintable(name));
+        QCOMPARE(button->width(), 135);
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->accessibleName(), button->text());
+    }
+    QCOMPARE(home.rig.find<ToggleSwitch>("metricUnitsSwitch")->accessibleName(), QString("Metric Units"));
+    QCOMPARE(home.rig.find<ToggleSwitch>("climbBeepsSwitch")->accessibleName(), QString("Climb Beeps"));
+    QCOMPARE(home.rig.find<QComboBox>("hardDeckSpeedList")->accessibleName(), QString("Hard Deck Speed"));
+    QCOMPARE(home.rig.find<QLabel>("logo")->pixmap().height(), 50);
+}
+
+QTEST_MAIN(TestHomePage)
+#include "tst_homepage.moc"
