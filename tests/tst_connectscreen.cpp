@@ -5,8 +5,8 @@
 #include "widgets/dialogHost/dialogHost.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {

@@ -42,8 +42,10 @@ struct Home
     }
     void clickHeader(int section) const
     {
-        const int x = header()->sectionViewportPosition(section) + header()->sectionSize(section) / 2;
-        QTest::mouseClick(header()->viewport(), Qt::LeftButton, {}, QPoint(x, header()->height() / 2));
+        const int x =
+            header()->sectionViewportPosition(section) + header()->sectionSize(section) / 2;
+        QTest::mouseClick(header()->viewport(), Qt::LeftButton, {},
+                          QPoint(x, header()->height() / 2));
     }
     void clickRow(int row, int column = DurationColumn) const
     {
@@ -52,7 +54,8 @@ struct Home
     }
     Qt::CheckState box(int row) const
     {
-        return static_cast<Qt::CheckState>(table()->item(row, CheckColumn)->data(Qt::CheckStateRole).toInt());
+        return static_cast<Qt::CheckState>(
+            table()->item(row, CheckColumn)->data(Qt::CheckStateRole).toInt());
     }
     // Opens New or Edit, types the values and saves.
     void saveThroughDialog(const QString &button, const QString &altitude, const QString &duration)
@@ -71,8 +74,8 @@ struct Home
 
 ByteString threeAlarms(std::uint8_t flags = 0x01)
 {
-    return DeviceSimulator::image(4660, flags, 12, {{1000, 1, 10, 1000}, {1, 2, 20, 1250},
-                                                     {2, 3, 30, 250}});
+    return DeviceSimulator::image(4660, flags, 12,
+                                  {{1000, 1, 10, 1000}, {1, 2, 20, 1250}, {2, 3, 30, 250}});
 }
 
 } // namespace
@@ -139,8 +142,7 @@ void TestHomePage::displayAltitudeAndFirmwareId()
 void TestHomePage::tableInMetresAndFeet()
 {
     Home home(threeAlarms(0x00));
-    QCOMPARE(home.header_texts(),
-             (QStringList{"", "Altitude (ft)", "Duration", "Tone", "Volume"}));
+    QCOMPARE(home.header_texts(), (QStringList{"", "Altitude (ft)", "Duration", "Tone", "Volume"}));
     QCOMPARE(home.altitudes(), (QStringList{"3280", "3", "7"}));
     QCOMPARE(tableColumn(home.table(), DurationColumn), (QStringList{"1.0", "1.3", "0.3"}));
     QCOMPARE(tableColumn(home.table(), ToneColumn), (QStringList{"1", "2", "3"}));
@@ -360,9 +362,12 @@ void TestHomePage::buttonsAndAccessibleNames()
         QVERIFY(!button->icon().isNull());
         QCOMPARE(button->accessibleName(), button->text());
     }
-    QCOMPARE(home.rig.find<ToggleSwitch>("metricUnitsSwitch")->accessibleName(), QString("Metric Units"));
-    QCOMPARE(home.rig.find<ToggleSwitch>("climbBeepsSwitch")->accessibleName(), QString("Climb Beeps"));
-    QCOMPARE(home.rig.find<QComboBox>("hardDeckSpeedList")->accessibleName(), QString("Hard Deck Speed"));
+    QCOMPARE(home.rig.find<ToggleSwitch>("metricUnitsSwitch")->accessibleName(),
+             QString("Metric Units"));
+    QCOMPARE(home.rig.find<ToggleSwitch>("climbBeepsSwitch")->accessibleName(),
+             QString("Climb Beeps"));
+    QCOMPARE(home.rig.find<QComboBox>("hardDeckSpeedList")->accessibleName(),
+             QString("Hard Deck Speed"));
     QCOMPARE(home.rig.find<QLabel>("logo")->pixmap().height(), 50);
 }
 

@@ -13,8 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ConnectScreen::ConnectScreen(UiContext &context, std::function<void()> onConnected,
-                             QWidget *parent)
+ConnectScreen::ConnectScreen(UiContext &context, std::function<void()> onConnected, QWidget *parent)
     : QWidget(parent)
     , _context(context)
     , _onConnected(std::move(onConnected))
@@ -56,8 +55,8 @@ void ConnectScreen::_connect()
     enum class Outcome { Accepted, Rejected, Failed } outcome = Outcome::Failed;
     try {
         auto &connection = _context.registry.lookup<SerialPortProvider>();
-        outcome = connection.connectToDevice(_context.registry) ? Outcome::Accepted
-                                                                : Outcome::Rejected;
+        outcome =
+            connection.connectToDevice(_context.registry) ? Outcome::Accepted : Outcome::Rejected;
     } catch (const SerialError &) {
         // Already reported on the error stream; the press ends with nothing shown.
     }

@@ -2,7 +2,6 @@
 
 #include "buildSettings.h"
 #include "connectScreen.h"
-#include "widgets/webPageOpener/webPageOpener.h"
 #include "pages/homepage/homePage.h"
 #include "providers/modelRegistry.h"
 #include "screenStack.h"
@@ -57,11 +56,11 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     _screens = new ScreenStack(_window.get());
     layout->addWidget(_screens);
     _dialogs = new DialogHost(_window.get(), _screens);
-    _context = std::make_unique<UiContext>(UiContext{*_registry, *_dialogs, *_webPageOpener,
-                                                     QUrl(OstrevanBuild::kUpgradeUrl)});
+    _context = std::make_unique<UiContext>(
+        UiContext{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl)});
     _screens->addNamedScreen(kHomePage, [this] { return new HomePage(*_context, _screens); });
-    _screens->setFirstScreen(
-        new ConnectScreen(*_context, [this] { _screens->pushNamed(kHomePage); }, _screens));
+    _screens->setFirstScreen(new ConnectScreen(
+        *_context, [this] { _screens->pushNamed(kHomePage); }, _screens));
 }
 
 MyApp::~MyApp()

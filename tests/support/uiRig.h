@@ -53,8 +53,7 @@ struct UiRig
     AlarmProvider &store() { return app->registry().lookup<AlarmProvider>(); }
     SerialPortProvider &connection() { return app->registry().lookup<SerialPortProvider>(); }
 
-    template<class T = QWidget>
-    T *find(const QString &objectName) const
+    template<class T = QWidget> T *find(const QString &objectName) const
     {
         return app->window().findChild<T *>(objectName);
     }

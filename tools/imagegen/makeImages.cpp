@@ -16,7 +16,8 @@ namespace {
 void cloud(QPainter &p, QPointF centre, qreal scale, int alpha)
 {
     p.setPen(Qt::NoPen);
-    const QPointF puffs[] = {{0, 0}, {-55, 12}, {55, 10}, {-25, -22}, {28, -26}, {-90, 26}, {92, 24}};
+    const QPointF puffs[] = {{0, 0},    {-55, 12}, {55, 10}, {-25, -22},
+                             {28, -26}, {-90, 26}, {92, 24}};
     const qreal radii[] = {48, 36, 40, 38, 34, 24, 26};
     for (int i = 0; i < 7; ++i) {
         QRadialGradient puff(centre + puffs[i] * scale, radii[i] * scale * 1.15);
@@ -185,7 +186,8 @@ QImage wirelessAltimeter()
     for (int i = 1; i <= 3; ++i) {
         p.setPen(QPen(QColor(255, 255, 255, 230 - 50 * i), 7, Qt::SolidLine, Qt::RoundCap));
         const qreal r = 24.0 * i;
-        p.drawArc(QRectF(body.right() - 20 - r, body.top() + 20 - r, 2 * r, 2 * r), 0 * 16, 90 * 16);
+        p.drawArc(QRectF(body.right() - 20 - r, body.top() + 20 - r, 2 * r, 2 * r), 0 * 16,
+                  90 * 16);
     }
     return image;
 }
@@ -205,8 +207,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("lib/images");
-    const bool ok = save(cover(), folder + "/cover_photo.jpg", "JPG", 78)
-                    && save(logo(), folder + "/vector_logo_short_proto.png", "PNG", -1)
-                    && save(wirelessAltimeter(), folder + "/blue_ostrevan.png", "PNG", -1);
+    const bool ok = save(cover(), folder + "/cover_photo.jpg", "JPG", 78) &&
+                    save(logo(), folder + "/vector_logo_short_proto.png", "PNG", -1) &&
+                    save(wirelessAltimeter(), folder + "/blue_ostrevan.png", "PNG", -1);
     return ok ? 0 : 1;
 }

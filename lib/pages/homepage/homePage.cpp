@@ -310,7 +310,8 @@ void HomePageState::_redrawTable()
 
 void HomePageState::_fillRow(int row, const Alarm &alarm, bool metricUnits, bool selected)
 {
-    const QStringList texts{QString(), QString::number(_getDisplayAltitude(alarm.altitude, metricUnits)),
+    const QStringList texts{QString(),
+                            QString::number(_getDisplayAltitude(alarm.altitude, metricUnits)),
                             _formatDuration(alarm.duration), QString::number(alarm.tone),
                             QString::number(alarm.volume)};
     const bool beyondDevice = row >= kDeviceSlots;
@@ -322,7 +323,8 @@ void HomePageState::_fillRow(int row, const Alarm &alarm, bool metricUnits, bool
             item->setBackground(QColor(255, 255, 255, 45));
         if (beyondDevice) {
             item->setForeground(QColor(255, 255, 255, 110));
-            item->setToolTip("Only the first 20 alarms fit on the device; this one is not uploaded.");
+            item->setToolTip(
+                "Only the first 20 alarms fit on the device; this one is not uploaded.");
         }
         if (column == CheckColumn) {
             item->setData(Qt::CheckStateRole, selected ? Qt::Checked : Qt::Unchecked);
@@ -366,8 +368,8 @@ bool HomePageState::eventFilter(QObject *watched, QEvent *event)
     // Space or Enter on the table selects the current row, as a click would.
     if (watched == _table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
-            && _table->currentRow() >= 0) {
+        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            _table->currentRow() >= 0) {
             _rowChosen(_table->currentRow());
             return true;
         }
@@ -430,8 +432,8 @@ void HomePageState::_edit()
 
 void HomePageState::_openAlarmDetails(const Alarm &alarm, std::function<void(const Alarm &)> onSave)
 {
-    _context.dialogs.open(
-        std::make_unique<AlarmDetails>(alarm, _metricUnits(), std::move(onSave), _context.registry));
+    _context.dialogs.open(std::make_unique<AlarmDetails>(alarm, _metricUnits(), std::move(onSave),
+                                                         _context.registry));
 }
 
 void HomePageState::_delete()
@@ -451,7 +453,8 @@ void HomePageState::_upload()
 
 void HomePageState::_openUpgrade()
 {
-    _context.dialogs.open(std::make_unique<UpgradeDialog>(_context.webPageOpener, _context.upgradeAddress));
+    _context.dialogs.open(
+        std::make_unique<UpgradeDialog>(_context.webPageOpener, _context.upgradeAddress));
 }
 
 void HomePageState::_openAbout()

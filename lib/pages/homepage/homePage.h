@@ -52,7 +52,8 @@ private:
     QWidget *_makeDeviceHalf();
     QWidget *_makeDevicePanel();
     QWidget *_makeButtons();
-    QPushButton *_makeButton(const QString &text, const QIcon &icon, void (HomePageState::*action)());
+    QPushButton *_makeButton(const QString &text, const QIcon &icon,
+                             void (HomePageState::*action)());
     void _redrawDevicePanel();
     void _redrawTable();
     void _fillRow(int row, const Alarm &alarm, bool metricUnits, bool selected);

@@ -28,8 +28,8 @@ std::string formatDuration(std::int64_t durationMs)
     const std::int64_t whole = tenths / 10;
     const std::int64_t decimal = tenths % 10;
     const bool negative = tenths < 0;
-    return (negative ? "-" : "") + std::to_string(negative ? -whole : whole) + "."
-           + std::to_string(negative ? -decimal : decimal);
+    return (negative ? "-" : "") + std::to_string(negative ? -whole : whole) + "." +
+           std::to_string(negative ? -decimal : decimal);
 }
 
 } // namespace AlarmDisplay

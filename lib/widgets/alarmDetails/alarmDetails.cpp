@@ -182,10 +182,10 @@ bool AlarmDetails::_showChecks()
     const auto duration = _validateDuration(_durationController->text());
     _altitudeMessage->setText(altitude.value_or(QString()));
     _durationMessage->setText(duration.value_or(QString()));
-    _altitudeController->setAccessibleDescription((metricUnits ? "meters" : "feet")
-                                                  + (altitude ? ". " + *altitude : QString()));
-    _durationController->setAccessibleDescription("seconds"
-                                                  + (duration ? ". " + *duration : QString()));
+    _altitudeController->setAccessibleDescription((metricUnits ? "meters" : "feet") +
+                                                  (altitude ? ". " + *altitude : QString()));
+    _durationController->setAccessibleDescription("seconds" +
+                                                  (duration ? ". " + *duration : QString()));
     return !altitude && !duration;
 }
 

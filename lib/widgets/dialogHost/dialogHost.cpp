@@ -12,7 +12,8 @@ DialogHost::DialogHost(QWidget *window, QWidget *screens)
     , _screens(screens)
 {
     setObjectName("dialogHost");
-    setFocusPolicy(Qt::StrongFocus);
+    // Never in the focus chain itself: Tab runs through the dialog's controls only.
+    setFocusPolicy(Qt::NoFocus);
     hide();
     window->installEventFilter(this);
 }
@@ -105,7 +106,8 @@ void DialogHost::_place()
             continue;
         const QSize available = size() - QSize(48, 48);
         QSize wanted = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
-        wanted.setWidth(std::clamp(wanted.width(), std::min(420, available.width()), available.width()));
+        wanted.setWidth(
+            std::clamp(wanted.width(), std::min(420, available.width()), available.width()));
         wanted.setHeight(std::min(wanted.height(), available.height()));
         dialog->resize(wanted);
         dialog->move((width() - wanted.width()) / 2, (height() - wanted.height()) / 2);

@@ -26,6 +26,6 @@ bool DesktopWebPageOpener::_hasHttpsHandler()
     if (!QStandardPaths::findExecutable("xdg-open").isEmpty())
         return true;
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface()
-           && bus.interface()->isServiceRegistered("org.freedesktop.portal.Desktop").value();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered("org.freedesktop.portal.Desktop").value();
 }
