@@ -4,7 +4,8 @@
 //                    -- COMMAND [ARGS...]
 //
 // MANUFACTURER "-" means none; BEHAVIOUR is normal, wrong-tag, silent, short, garbage, late or
-// vanished. Each command the devices take is appended to FILE as one line, flushed at once.
+// vanished. Each command the devices take is appended to FILE as one line, flushed at once;
+// FILE may be a named pipe, opened at the first event.
 #include "fakeUsb.h"
 
 #include <cstdlib>
@@ -88,12 +89,14 @@ int main(int argc, char **argv)
             throw std::invalid_argument("usage: ostrevan-fakeusb --preload SHIM [--events FILE] "
                                         "--port NAME:MANUFACTURER:BEHAVIOUR ... -- COMMAND...");
         FakeUsb::enterPrivateMountNamespace();
+        // Opened at the first event, so that a named pipe's reader may come after this start.
         std::ofstream events;
-        if (!eventsFile.empty())
-            events.open(eventsFile, std::ios::app);
-        FakeUsb fake(std::move(ports), [&events](const std::string &line) {
-            if (events.is_open())
-                events << line << std::endl;
+        FakeUsb fake(std::move(ports), [&events, &eventsFile](const std::string &line) {
+            if (eventsFile.empty())
+                return;
+            if (!events.is_open())
+                events.open(eventsFile, std::ios::app);
+            events << line << std::endl;
         });
         return runChild(argv + i + 1, preload);
     } catch (const std::exception &error) {

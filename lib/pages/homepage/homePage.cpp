@@ -185,10 +185,18 @@ QWidget *HomePageState::_makeDevicePanel()
 
     _metricSwitch = new ToggleSwitch("Metric Units", panel);
     _metricSwitch->setObjectName("metricUnitsSwitch");
-    connect(_metricSwitch, &ToggleSwitch::clicked, this, [this] { _store.toggleUnits(); });
+    // toggled, not clicked: assistive technology flips a switch without a click. The redraw
+    // sets the switches with their signals blocked, so it never comes back here.
+    connect(_metricSwitch, &ToggleSwitch::toggled, this, [this] {
+        _store.toggleUnits();
+        _redrawDevicePanel();
+    });
     _climbSwitch = new ToggleSwitch("Climb Beeps", panel);
     _climbSwitch->setObjectName("climbBeepsSwitch");
-    connect(_climbSwitch, &ToggleSwitch::clicked, this, [this] { _store.toggleClimbBeeps(); });
+    connect(_climbSwitch, &ToggleSwitch::toggled, this, [this] {
+        _store.toggleClimbBeeps();
+        _redrawDevicePanel();
+    });
     _hardDeckList = new QComboBox(panel);
     _hardDeckList->setObjectName("hardDeckSpeedList");
     _hardDeckList->setAccessibleName("Hard Deck Speed");

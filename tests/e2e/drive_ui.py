@@ -1,0 +1,199 @@
+"""End-to-end scenarios of the real program against the device simulator.
+
+usage: drive_ui.py PROGRAM EVENTS_FIFO OUTPUT_DIR SCENARIO
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from uiDriver import (Display, Events, Failure, check, click, decode_upload, find, find_all,
+                      labels, press, set_text, wait_find, wait_for)
+
+
+def connect(display):
+    press(wait_find(display.window, "push button", "Connect"))
+
+
+def read_output(display):
+    display.output.flush()
+    with open(display.output.name) as output:
+        return output.read()
+
+
+def scenario_upload(display, events, out):
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    check(find(display.window, "label", "Firmware ID: 01AB00FF"), "firmware identifier shown")
+    check(find(display.window, "label", "Jump Count: 321"), "jump count shown")
+    press(find(display.window, "push button", "Upload"))
+    line = events.wait_line("an upload", lambda l: " upload " in l)
+    length, _, alarms, tag_ok = decode_upload(line)
+    check(length == 157, "the upload has 157 bytes, not %d" % length)
+    check(tag_ok, "the upload carries a valid tag")
+    check(alarms == [(3000, 1, 200, 1500), (1000, 2, 128, 1250), (2000, 3, 255, 250)],
+          "the uploaded alarms are the device's own: %r" % (alarms,))
+    wait_for("the log lines", lambda: "bytes written: 157" in read_output(display))
+    output = read_output(display)
+    check("bytes written: 1\n" in output and "bytes written: 157\n" in output,
+          "the program printed both log lines: %r" % output)
+
+
+def scenario_wrong_tag(display, events, out):
+    connect(display)
+    dialog = wait_find(display.window, "dialog", "Error", "the error dialog")
+    check("Device not found or connection failed" in labels(dialog), "the error text")
+    press(find(dialog, "push button", "OK"))
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Error"))
+    check(find(display.window, "push button", "Connect"), "the connect screen again")
+
+
+def table_column(display, column):
+    table = find(display.window, "table", "Alarms")
+    cells = []
+    rows = table.queryTable().nRows
+    for row in range(rows):
+        cells.append(table.queryTable().getAccessibleAt(row, column).name)
+    return cells
+
+
+def save_alarm(display, altitude, duration):
+    dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
+    if altitude is not None:
+        set_text(find(dialog, "text", "Altitude"), altitude)
+    if duration is not None:
+        set_text(find(dialog, "text", "Duration"), duration)
+    press(find(dialog, "push button", "Save"))
+    wait_for("the alarm dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
+
+
+def scenario_alarms(display, events, out):
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+
+    # New, then Upload: the slots follow the table, which New sorts descending.
+    press(find(display.window, "push button", "New"))
+    save_alarm(display, "1500", "2.5")
+    shown = wait_for("four rows", lambda: table_column(display, 1) if len(table_column(display, 1)) == 4 else None)
+    check(shown == ["3000", "2000", "1500", "1000"], "the table after New: %r" % (shown,))
+    press(find(display.window, "push button", "Upload"))
+    _, _, alarms, tag_ok = decode_upload(events.wait_line("the first upload", lambda l: " upload " in l))
+    check(tag_ok, "a valid tag")
+    check([a[0] for a in alarms] == [3000, 2000, 1500, 1000], "slots in table order: %r" % (alarms,))
+    check(alarms[2] == (1500, 0, 128, 2500), "the new alarm: %r" % (alarms[2],))
+
+    # Feet: Edit the 1000 m alarm and save it unchanged; the device sees the same metres.
+    press(find(display.window, "check box", "Metric Units"))
+    wait_for("feet", lambda: table_column(display, 1) == ["9840", "6560", "4920", "3280"])
+    table = find(display.window, "table", "Alarms")
+    click(table.queryTable().getAccessibleAt(3, 2))
+    wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
+        __import__("pyatspi").STATE_ENABLED))
+    press(find(display.window, "push button", "Edit"))
+    dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
+    check(find(dialog, "text", "Altitude").queryText().getText(0, -1) == "3280", "3280 ft shown")
+
+    # Test in the dialog: the trial alarm's four bytes reach the device.
+    set_text(find(dialog, "text", "Duration"), "1.5")
+    press(find(dialog, "push button", "Test"))
+    line = events.wait_line("a trial alarm", lambda l: " trial-alarm " in l)
+    check(line.split()[2] == "0205DC80", "trial alarm bytes: %s" % line)
+    press(find(dialog, "push button", "Save"))
+    wait_for("the alarm dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
+
+    press(find(display.window, "push button", "Upload"))
+    uploads = []
+    events.wait_line("the second upload", lambda l: " upload " in l and l not in uploads and
+                     len([x for x in events.lines if " upload " in x]) >= 2)
+    second = [x for x in events.lines if " upload " in x][1]
+    _, flags, alarms, tag_ok = decode_upload(second)
+    check(tag_ok, "a valid tag on the second upload")
+    check(flags & 1 == 0, "feet are uploaded")
+    check([a[0] for a in alarms] == [3000, 2000, 1500, 1000], "same metres after the edit: %r" % (alarms,))
+    check(alarms[3] == (1000, 2, 128, 1500), "the edited alarm: %r" % (alarms[3],))
+
+
+def scenario_screenshots(display, events, out):
+    os.makedirs(out, exist_ok=True)
+    display.screenshot(os.path.join(out, "connect-screen.png"))
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    table = find(display.window, "table", "Alarms")
+    click(table.queryTable().getAccessibleAt(1, 2))
+    wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
+        __import__("pyatspi").STATE_ENABLED))
+    display.screenshot(os.path.join(out, "home-metres.png"))
+
+    press(find(display.window, "push button", "Edit"))
+    dialog = wait_find(display.window, "dialog", "Alarm Details")
+    display.screenshot(os.path.join(out, "alarm-details-metres.png"))
+    set_text(find(dialog, "text", "Altitude"), "9000")
+    press(find(dialog, "push button", "Save"))  # refused: shows the message
+    wait_find(dialog, "label", "Altitude must be between 0 and 8000 meters")
+    display.screenshot(os.path.join(out, "alarm-details-message.png"))
+    press(find(dialog, "push button", "Cancel"))
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
+
+    press(find(display.window, "check box", "Metric Units"))
+    wait_find(display.window, "table column header", "Altitude (ft)", "feet")
+    display.screenshot(os.path.join(out, "home-feet.png"))
+    press(find(display.window, "push button", "Edit"))
+    wait_find(display.window, "dialog", "Alarm Details")
+    display.screenshot(os.path.join(out, "alarm-details-feet.png"))
+    press(find(find(display.window, "dialog", "Alarm Details"), "push button", "Cancel"))
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
+
+    for button, title, name in (("About", "About the app", "about-dialog.png"),
+                                ("Upgrade", "Upgrade to Wireless", "upgrade-dialog.png")):
+        press(find(display.window, "push button", button))
+        dialog = wait_find(display.window, "dialog", title)
+        display.screenshot(os.path.join(out, name))
+        press(find(dialog, "push button", "Close"))
+        wait_for("the dialog to close", lambda: not find(display.window, "dialog", title))
+
+
+def scenario_error_screenshot(display, events, out):
+    connect(display)
+    wait_find(display.window, "dialog", "Error")
+    display.screenshot(os.path.join(out, "error-dialog.png"))
+
+
+SCENARIOS = {
+    "upload": scenario_upload,
+    "wrong-tag": scenario_wrong_tag,
+    "alarms": scenario_alarms,
+    "screenshots": scenario_screenshots,
+    "error-screenshot": scenario_error_screenshot,
+}
+
+
+def main():
+    program, events_path, out, scenario = sys.argv[1:5]
+    os.makedirs(out, exist_ok=True)
+    events = Events(events_path)
+    try:
+        display = Display(program, os.path.join(out, scenario + "-program-output.txt"))
+    except Failure as failure:
+        print("FAILED:", failure, file=sys.stderr)
+        return 1
+    try:
+        SCENARIOS[scenario](display, events, out)
+    except Failure as failure:
+        display.screenshot(os.path.join(out, scenario + "-failure.png"))
+        display.close()
+        print("FAILED:", failure, file=sys.stderr)
+        print("device events:", events.lines, file=sys.stderr)
+        return 1
+    status = display.close()
+    if status != 0:
+        print("FAILED: the program did not quit cleanly on SIGTERM (status %d); its output:"
+              % status, file=sys.stderr)
+        with open(os.path.join(out, scenario + "-program-output.txt")) as output:
+            print(output.read(), file=sys.stderr)
+        return 1
+    print("passed:", scenario)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs one end-to-end scenario: the simulator on fake USB ports, a private D-Bus session, and
+# the driver that works the real program through its accessibility tree.
+#   run_ui_scenario.sh FAKEUSB SHIM PROGRAM OUTPUT_DIR SCENARIO PORT...
+set -euo pipefail
+fakeusb=$1 shim=$2 program=$3 out=$4 scenario=$5
+shift 5
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkfifo "$work/events"
+ports=()
+for port in "$@"; do ports+=(--port "$port"); done
+# The driver holds the reading end; the simulator's writes wait for it, never the other way.
+exec "$fakeusb" --preload "$shim" --events "$work/events" "${ports[@]}" -- \
+    dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/drive_ui.py" \
+    "$program" "$work/events" "$out" "$scenario"

@@ -1,0 +1,196 @@
+"""Drives the real ostrevan-classic binary as a user would: through the accessibility tree
+(AT-SPI), with xdotool where a pointer is needed, and ImageMagick for screenshots.
+
+Runs inside the fake-USB namespace (ostrevan-fakeusb) and a private D-Bus session
+(dbus-run-session). Every wait is for a condition, with a deadline; none is a fixed pause.
+"""
+
+import os
+import select
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+DEADLINE_SECONDS = 20
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, predicate, seconds=DEADLINE_SECONDS):
+    """Re-checks `predicate` until it gives something true, or fails after the deadline."""
+    end = time.monotonic() + seconds
+    while True:
+        try:
+            result = predicate()
+        except Exception:  # the tree changes under us while the program redraws
+            result = None
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        # Let the program and the bus run; select() on nothing is the pause of one check.
+        select.select([], [], [], 0.05)
+
+
+class Display:
+    """An Xvfb server, an AT-SPI bus and the program under test."""
+
+    def __init__(self, program, output_path, size="1024x640"):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = os.read(read_end, 16).decode().strip()  # written once the server is ready
+        os.close(read_end)
+        if not number:
+            raise Failure("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + number
+        self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                    stderr=subprocess.DEVNULL)
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                           QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+        self.output = open(output_path, "w")
+        self.program = subprocess.Popen([program], env=environment, stdout=self.output,
+                                        stderr=subprocess.STDOUT)
+        try:
+            self.app = wait_for("the program on the accessibility bus", self._find_app)
+        except BaseException:
+            self.close()
+            raise
+        self.window = self.app
+
+    def _find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            child = desktop.getChildAtIndex(index)
+            if child is not None and child.name == "Ostrevan Classic":
+                return child
+        if self.program.poll() is not None:
+            raise Failure("the program ended early with status %d" % self.program.returncode)
+        return None
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], check=True)
+
+    def close(self):
+        """Ends the program with SIGTERM; gives its exit status (0 when it quit cleanly)."""
+        if self.program.poll() is None:
+            self.program.terminate()
+            try:
+                self.program.wait(10)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
+                self.program.wait()
+        self.output.close()
+        for process in (self.bus, self.xvfb):
+            process.terminate()
+            process.wait()
+        return self.program.returncode
+
+
+def walk(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_all(root, role=None, name=None, showing=True):
+    found = []
+    for node in walk(root):
+        if role is not None and node.getRoleName() != role:
+            continue
+        if name is not None and node.name != name:
+            continue
+        if showing and not node.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        found.append(node)
+    return found
+
+
+def find(root, role=None, name=None):
+    nodes = find_all(root, role, name)
+    return nodes[0] if nodes else None
+
+
+def wait_find(root, role, name, what=None):
+    return wait_for(what or "%s %r" % (role, name), lambda: find(root, role, name))
+
+
+def press(node):
+    action = node.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index) in ("Press", "press", "click", "Toggle", "toggle"):
+            action.doAction(index)
+            return
+    action.doAction(0)
+
+
+def click(node):
+    """A real pointer click in the middle of the node."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def set_text(node, text):
+    node.queryEditableText().setTextContents(text)
+
+
+def labels(root):
+    return [node.name for node in find_all(root, "label")]
+
+
+class Events:
+    """The simulator's event lines, read as they come from a named pipe."""
+
+    def __init__(self, path):
+        # Read-write, so that opening does not wait for the writer and a gap between its
+        # writes never reads as the end.
+        self.fd = os.open(path, os.O_RDWR)
+        self.buffer = b""
+        self.lines = []
+
+    def wait_line(self, what, predicate, seconds=DEADLINE_SECONDS):
+        end = time.monotonic() + seconds
+        for line in self.lines:
+            if predicate(line):
+                return line
+        while True:
+            left = end - time.monotonic()
+            if left <= 0:
+                raise Failure("timed out waiting for the device to see " + what)
+            ready, _, _ = select.select([self.fd], [], [], left)
+            if not ready:
+                continue
+            self.buffer += os.read(self.fd, 65536)
+            while b"\n" in self.buffer:
+                line, self.buffer = self.buffer.split(b"\n", 1)
+                self.lines.append(line.decode().strip())
+            for line in self.lines:
+                if predicate(line):
+                    return line
+
+
+def decode_upload(line):
+    """'ttyACM0 upload <hex> tag-valid' -> (serial, flags, [(altitude, tone, volume, duration)], tag ok)."""
+    parts = line.split()
+    data = bytes.fromhex(parts[2])
+    alarms = []
+    for slot in range(20):
+        base = 9 + 7 * slot
+        if data[base + 4] == 1:
+            alarms.append((data[base] * 256 + data[base + 1], data[base + 2], data[base + 3],
+                           data[base + 5] * 256 + data[base + 6]))
+    return len(data), data[6], alarms, parts[3] == "tag-valid"
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
