@@ -52,6 +52,9 @@ class Display:
         os.environ["DISPLAY"] = ":" + number
         self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stderr=subprocess.DEVNULL)
+        # The program asks for the accessibility bus once, as it starts: it must be there.
+        wait_for("the accessibility bus", lambda: name_has_owner("org.a11y.Bus"))
+        wait_for("the accessibility registry", registry_answers)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                            QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
         self.output = open(output_path, "w")
@@ -91,6 +94,18 @@ class Display:
             process.terminate()
             process.wait()
         return self.program.returncode
+
+
+def name_has_owner(name):
+    reply = subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+        capture_output=True, text=True)
+    return reply.returncode == 0 and "boolean true" in reply.stdout
+
+
+def registry_answers():
+    return pyatspi.Registry.getDesktop(0).childCount >= 0
 
 
 def walk(node):

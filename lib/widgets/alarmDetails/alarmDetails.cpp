@@ -83,6 +83,7 @@ QWidget *AlarmDetails::_makeField(const QString &label, const QString &unit, con
     caption->setBuddy(field);
     auto *unitLabel = new QLabel(unit, box);
     unitLabel->setObjectName(name + "Unit");
+    unitLabel->setMinimumWidth(64);
     message = new QLabel(box);
     message->setObjectName(name + "Message");
     message->setStyleSheet("color: #c62828;");

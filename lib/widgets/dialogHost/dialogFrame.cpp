@@ -17,7 +17,8 @@ DialogFrame::DialogFrame(const QString &title, QWidget *parent)
     setAccessibleName(title);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("DialogFrame { background: white; border-radius: 12px; }"
-                  "QLabel { color: #1b1b1f; }"
+                  "QLabel { color: #1b1b1f; font-size: 14px; }"
+                  "QLineEdit { font-size: 14px; padding: 4px 6px; }"
                   "QPushButton { min-height: 34px; padding: 0 16px; border-radius: 17px;"
                   " font-weight: 600; }"
                   "QPushButton[kind=\"plain\"] { background: transparent; border: none;"
@@ -35,6 +36,7 @@ DialogFrame::DialogFrame(const QString &title, QWidget *parent)
     titleLabel->setObjectName("dialogTitle");
     QFont headline = titleLabel->font();
     headline.setPixelSize(22);
+    titleLabel->setStyleSheet("font-size: 22px;");
     titleLabel->setFont(headline);
     layout->addWidget(titleLabel);
 

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real program against the device simulator:
+#   tools/screenshots/take-screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
+# Needs the test packages (./test installs them) and root or user namespaces.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build/test}
+out=${2:-docs/screenshots}
+mkdir -p "$out"
+scenario=tests/e2e/run_ui_scenario.sh
+tools=("$build/tools/ostrevan-fakeusb" "$build/tools/libostrevan_ioctl_shim.so" "$build/lib/ostrevan-classic")
+"$scenario" "${tools[@]}" "$out" screenshots ttyACM0:KYR7:normal
+"$scenario" "${tools[@]}" "$out" error-screenshot ttyACM0:KYR7:wrong-tag
+rm -f "$out"/*-program-output.txt
+ls -1 "$out"
