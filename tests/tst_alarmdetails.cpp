@@ -81,6 +81,9 @@ private slots:
     void sliderEndAndUnusualTone();
     void cancelCallsNothing();
     void enterInAFieldIsSave();
+    void keyboardOrderAndEnter();
+    void unchangedSaveKeepsTheMetres_data();
+    void unchangedSaveKeepsTheMetres();
     void testSendsTheEnteredAlarm_data();
     void testSendsTheEnteredAlarm();
 };
@@ -289,6 +292,48 @@ void TestAlarmDetails::enterInAFieldIsSave()
     d.type(d.altitude(), "700");
     QTest::keyClick(d.altitude(), Qt::Key_Return);
     QCOMPARE(d.saved, (std::vector<Alarm>{{700, 0, 128, 1000}}));
+}
+
+void TestAlarmDetails::keyboardOrderAndEnter()
+{
+    Dialog d;
+    QCOMPARE(QApplication::focusWidget(), d.altitude());
+    QStringList order;
+    for (int i = 0; i < 7; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QStringList{"altitudeField", "durationField", "toneList", "volumeSlider",
+                                 "testButton", "cancelButton", "saveButton"}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("altitudeField")); // wraps round
+
+    // Enter presses the focused button, here Cancel: nothing is saved.
+    d.dialog->findChild<QPushButton *>("cancelButton")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(d.saved.empty());
+    QVERIFY(!d.rig.topDialog());
+}
+
+void TestAlarmDetails::unchangedSaveKeepsTheMetres_data()
+{
+    QTest::addColumn<bool>("metric");
+    QTest::newRow("metres") << true;
+    QTest::newRow("feet") << false;
+}
+
+// Through the dialog itself, for a spread of altitudes across the whole range.
+void TestAlarmDetails::unchangedSaveKeepsTheMetres()
+{
+    QFETCH(bool, metric);
+    UiRig rig({});
+    for (int metres = 0; metres <= 8000; metres += metres < 20 || metres > 7980 ? 1 : 97) {
+        std::optional<Alarm> saved;
+        AlarmDetails dialog(Alarm{metres, 1, 2, 3000}, metric,
+                            [&saved](const Alarm &a) { saved = a; }, rig.app->registry());
+        dialog.findChild<QPushButton *>("saveButton")->click();
+        QVERIFY(saved);
+        QCOMPARE(saved->altitude, metres);
+    }
 }
 
 void TestAlarmDetails::testSendsTheEnteredAlarm_data()

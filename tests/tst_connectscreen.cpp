@@ -63,7 +63,9 @@ void TestConnectScreen::windowAndConnectScreen()
 void TestConnectScreen::noPortShowsTheErrorDialog()
 {
     UiRig rig({});
-    QVERIFY(!rig.connectThroughScreen());
+    QWidget *button = rig.find("connectButton");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return); // Enter presses Connect as a click would
     DialogFrame *dialog = rig.topDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QString("Error"));

@@ -102,6 +102,7 @@ private slots:
     void editOutsideTheListDoesNothing();
     void alarmsBeyondTheDeviceAreDimmed();
     void buttonsAndAccessibleNames();
+    void keyboardWorksTheScreen();
 };
 
 void TestHomePage::formatDuration_data()
@@ -369,6 +370,27 @@ void TestHomePage::buttonsAndAccessibleNames()
     QCOMPARE(home.rig.find<QComboBox>("hardDeckSpeedList")->accessibleName(),
              QString("Hard Deck Speed"));
     QCOMPARE(home.rig.find<QLabel>("logo")->pixmap().height(), 50);
+}
+
+void TestHomePage::keyboardWorksTheScreen()
+{
+    Home home(threeAlarms());
+    auto *climb = home.rig.find<ToggleSwitch>("climbBeepsSwitch");
+    climb->setFocus();
+    QTest::keyClick(climb, Qt::Key_Space);
+    QVERIFY(home.rig.store().settings()->climbBeeps);
+    QTest::keyClick(climb, Qt::Key_Return);
+    QVERIFY(!home.rig.store().settings()->climbBeeps);
+
+    home.table()->setFocus();
+    home.table()->setCurrentCell(2, AltitudeColumn);
+    QTest::keyClick(home.table(), Qt::Key_Space);
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(2));
+
+    auto *about = home.rig.find<QPushButton>("aboutButton");
+    about->setFocus();
+    QTest::keyClick(about, Qt::Key_Return);
+    QVERIFY(home.rig.topDialog());
 }
 
 QTEST_MAIN(TestHomePage)

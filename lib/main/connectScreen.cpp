@@ -24,6 +24,7 @@ ConnectScreen::ConnectScreen(UiContext &context, std::function<void()> onConnect
     _connectButton->setObjectName("connectButton");
     _connectButton->setAccessibleName("Connect");
     _connectButton->setCursor(Qt::PointingHandCursor);
+    _connectButton->setAutoDefault(true); // Enter presses it too, not only Space
     QFont font = _connectButton->font();
     font.setPixelSize(20);
     _connectButton->setFont(font);

@@ -1,5 +1,7 @@
 #include "screenStack.h"
 
+#include "widgets/focus/focusFirst.h"
+
 void ScreenStack::setFirstScreen(QWidget *screen)
 {
     addWidget(screen);
@@ -20,7 +22,6 @@ QWidget *ScreenStack::pushNamed(const QString &name)
     addWidget(screen);
     setCurrentWidget(screen);
     // Keyboard users start on the new screen's first control.
-    if (QWidget *first = screen->nextInFocusChain(); first && screen->isAncestorOf(first))
-        first->setFocus(Qt::TabFocusReason);
+    focusFirstControl(screen);
     return screen;
 }

@@ -7,6 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import uiDriver
 from uiDriver import (Display, Events, Failure, check, click, decode_upload, find, find_all,
                       labels, press, set_text, wait_find, wait_for)
 
@@ -88,7 +89,7 @@ def scenario_alarms(display, events, out):
     table = find(display.window, "table", "Alarms")
     click(table.queryTable().getAccessibleAt(3, 2))
     wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
-        __import__("pyatspi").STATE_ENABLED))
+        uiDriver.pyatspi.STATE_ENABLED))
     press(find(display.window, "push button", "Edit"))
     dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
     check(find(dialog, "text", "Altitude").queryText().getText(0, -1) == "3280", "3280 ft shown")
@@ -121,7 +122,7 @@ def scenario_screenshots(display, events, out):
     table = find(display.window, "table", "Alarms")
     click(table.queryTable().getAccessibleAt(1, 2))
     wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
-        __import__("pyatspi").STATE_ENABLED))
+        uiDriver.pyatspi.STATE_ENABLED))
     display.screenshot(os.path.join(out, "home-metres.png"))
 
     press(find(display.window, "push button", "Edit"))

@@ -11,7 +11,9 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+# Loaded only once the accessibility bus runs: the library asks for the bus as it starts, and
+# asking too early would have D-Bus activate a second bus launcher beside ours.
+pyatspi = None
 
 DEADLINE_SECONDS = 20
 
@@ -54,6 +56,9 @@ class Display:
                                     stderr=subprocess.DEVNULL)
         # The program asks for the accessibility bus once, as it starts: it must be there.
         wait_for("the accessibility bus", lambda: name_has_owner("org.a11y.Bus"))
+        global pyatspi
+        import pyatspi as loaded
+        pyatspi = loaded
         wait_for("the accessibility registry", registry_answers)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                            QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")

@@ -232,6 +232,7 @@ QPushButton *HomePageState::_makeButton(const QString &text, const QIcon &icon,
     button->setFixedWidth(kButtonWidth);
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(true); // Enter presses it too, not only Space
     button->setStyleSheet(kButtonStyle);
     connect(button, &QPushButton::clicked, this, action);
     return button;

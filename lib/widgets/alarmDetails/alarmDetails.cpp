@@ -59,8 +59,7 @@ AlarmDetails::AlarmDetails(Alarm alarm, bool metricUnits, SaveCallback onSave,
 
     addButton("Test", ButtonKind::Emphasized, [this] { _test(); });
     addButton("Cancel", ButtonKind::Plain, [this] { closeDialog(); });
-    QPushButton *save = addButton("Save", ButtonKind::Emphasized, [this] { _save(); });
-    save->setDefault(true);
+    addButton("Save", ButtonKind::Emphasized, [this] { _save(); });
     _redraw();
 }
 

@@ -2,7 +2,9 @@
 
 #include "dialogHost.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -89,4 +91,23 @@ void DialogFrame::dismiss()
 void DialogFrame::reject()
 {
     dismiss();
+}
+
+void DialogFrame::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        dismiss();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            button && isAncestorOf(button))
+            button->click();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }

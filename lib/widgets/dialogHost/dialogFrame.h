@@ -32,6 +32,10 @@ public:
     void reject() override;
     void setHost(DialogHost *host) { _host = host; }
 
+protected:
+    // Escape dismisses; Enter presses the focused button and nothing else (no default button).
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QVBoxLayout *_content;
     QHBoxLayout *_buttons;

@@ -1,6 +1,7 @@
 #include "dialogHost.h"
 
 #include "dialogFrame.h"
+#include "../focus/focusFirst.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,9 +35,7 @@ DialogFrame *DialogHost::open(std::unique_ptr<DialogFrame> dialog)
     raise();
     frame->show();
     _place();
-    frame->setFocus(Qt::OtherFocusReason);
-    if (QWidget *first = frame->nextInFocusChain(); first && frame->isAncestorOf(first))
-        first->setFocus(Qt::TabFocusReason);
+    focusFirstControl(frame);
     return frame;
 }
 

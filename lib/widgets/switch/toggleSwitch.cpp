@@ -2,6 +2,7 @@
 
 #include "../theme/colours.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 ToggleSwitch::ToggleSwitch(const QString &accessibleName, QWidget *parent)
@@ -46,4 +47,15 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), height() / 2.0,
                                 height() / 2.0);
     }
+}
+
+void ToggleSwitch::keyPressEvent(QKeyEvent *event)
+{
+    // Space flips it as any button; Enter does too.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
