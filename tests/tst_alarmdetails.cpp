@@ -328,8 +328,9 @@ void TestAlarmDetails::unchangedSaveKeepsTheMetres()
     UiRig rig({});
     for (int metres = 0; metres <= 8000; metres += metres < 20 || metres > 7980 ? 1 : 97) {
         std::optional<Alarm> saved;
-        AlarmDetails dialog(Alarm{metres, 1, 2, 3000}, metric,
-                            [&saved](const Alarm &a) { saved = a; }, rig.app->registry());
+        AlarmDetails dialog(
+            Alarm{metres, 1, 2, 3000}, metric, [&saved](const Alarm &a) { saved = a; },
+            rig.app->registry());
         dialog.findChild<QPushButton *>("saveButton")->click();
         QVERIFY(saved);
         QCOMPARE(saved->altitude, metres);

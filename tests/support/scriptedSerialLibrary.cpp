@@ -275,10 +275,12 @@ char *ScriptedSerialLibrary::lastErrorMessage()
 {
     _calls.push_back("last_error_message");
     const std::string text = _lastFailure ? _lastFailure->message : "";
-    char *message = new char[text.size() + 1];
-    std::memcpy(message, text.c_str(), text.size() + 1);
-    _live[message] = true;
-    return message;
+    auto message = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(message.get(), text.c_str(), text.size() + 1);
+    char *handedOut = message.get();
+    _live[handedOut] = true;
+    _messages[handedOut] = std::move(message);
+    return handedOut;
 }
 
 void ScriptedSerialLibrary::freeErrorMessage(char *message)
@@ -287,7 +289,7 @@ void ScriptedSerialLibrary::freeErrorMessage(char *message)
     if (!_live[message])
         throw std::logic_error("error message freed twice");
     _live[message] = false;
-    delete[] message;
+    _messages.erase(message);
 }
 
 void ScriptedSerialLibrary::freePort(sp_port *port)

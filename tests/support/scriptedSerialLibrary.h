@@ -106,5 +106,6 @@ private:
     std::map<const void *, bool> _live; // made and not yet freed
     std::map<std::string, ByteString> _written;
     std::map<std::string, ByteString> _pendingReply;
-    std::vector<std::unique_ptr<std::string>> _listed; // names handed out with a list
+    std::vector<std::unique_ptr<std::string>> _listed;         // names handed out with a list
+    std::map<const char *, std::unique_ptr<char[]>> _messages; // error texts not yet freed
 };

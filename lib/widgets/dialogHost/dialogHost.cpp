@@ -1,7 +1,7 @@
 #include "dialogHost.h"
 
-#include "dialogFrame.h"
 #include "../focus/focusFirst.h"
+#include "dialogFrame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
