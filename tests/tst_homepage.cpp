@@ -57,6 +57,11 @@ struct Home
         return static_cast<Qt::CheckState>(
             table()->item(row, CheckColumn)->data(Qt::CheckStateRole).toInt());
     }
+    Qt::CheckState headerBox() const
+    {
+        return static_cast<Qt::CheckState>(
+            table()->horizontalHeaderItem(CheckColumn)->data(Qt::CheckStateRole).toInt());
+    }
     // Opens New or Edit, types the values and saves.
     void saveThroughDialog(const QString &button, const QString &altitude, const QString &duration)
     {
@@ -211,7 +216,9 @@ void TestHomePage::selectionByRow()
 void TestHomePage::selectionByHeaderBox()
 {
     Home home(threeAlarms());
+    QCOMPARE(home.headerBox(), Qt::Unchecked);
     home.clickRow(0);
+    QCOMPARE(home.headerBox(), Qt::PartiallyChecked);
     home.notifications = 0;
     home.clickHeader(CheckColumn); // dash: the second, then the third
     QCOMPARE(home.notifications, 2);
@@ -220,6 +227,7 @@ void TestHomePage::selectionByHeaderBox()
     Home single(DeviceSimulator::image(1, 0x01, 1, {{500, 0, 0, 100}}));
     single.clickHeader(CheckColumn); // empty: selects the one row
     QCOMPARE(single.rig.store().selectedIndex(), std::optional<std::size_t>(0));
+    QCOMPARE(single.headerBox(), Qt::Checked);
     single.notifications = 0;
     single.clickHeader(CheckColumn); // ticked: the selected row again
     QCOMPARE(single.notifications, 1);

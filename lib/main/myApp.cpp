@@ -50,7 +50,7 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     _window->setWindowTitle(kTitle);
     _window->setAccessibleName(kTitle);
     _window->resize(1024, 640);
-    _window->setMinimumSize(880, 560);
+    _window->setMinimumSize(940, 580);
     auto *layout = new QVBoxLayout(_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     _screens = new ScreenStack(_window.get());

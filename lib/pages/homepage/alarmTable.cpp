@@ -9,9 +9,9 @@ namespace CheckBoxPainter {
 
 void paint(QPainter &painter, const QRect &area, Qt::CheckState state)
 {
-    constexpr int kBox = 18;
-    const QRectF box(area.center().x() - kBox / 2.0 + 0.5, area.center().y() - kBox / 2.0 + 0.5,
-                     kBox, kBox);
+    const qreal side = kBoxSize - 2; // inside the pen
+    const QRectF box(area.left() + (area.width() - side) / 2.0,
+                     area.top() + (area.height() - side) / 2.0, side, side);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 2));
@@ -20,14 +20,14 @@ void paint(QPainter &painter, const QRect &area, Qt::CheckState state)
     painter.setPen(QPen(Colours::kBackgroundBlue, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (state == Qt::Checked) {
         QPainterPath tick;
-        tick.moveTo(box.left() + 4, box.center().y());
-        tick.lineTo(box.left() + 7.5, box.bottom() - 4.5);
-        tick.lineTo(box.right() - 3.5, box.top() + 4.5);
+        tick.moveTo(box.left() + 3, box.center().y());
+        tick.lineTo(box.left() + 6, box.bottom() - 3.5);
+        tick.lineTo(box.right() - 3, box.top() + 3.5);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(tick);
     } else if (state == Qt::PartiallyChecked) {
-        painter.drawLine(QPointF(box.left() + 4.5, box.center().y()),
-                         QPointF(box.right() - 4.5, box.center().y()));
+        painter.drawLine(QPointF(box.left() + 3.5, box.center().y()),
+                         QPointF(box.right() - 3.5, box.center().y()));
     }
     painter.restore();
 }
@@ -41,61 +41,44 @@ void CheckBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QVariant background = index.data(Qt::BackgroundRole);
     if (background.canConvert<QBrush>())
         painter->fillRect(option.rect, background.value<QBrush>());
-    CheckBoxPainter::paint(*painter, option.rect, state);
+    // Lined up with the header's box, which stands after the section's 8 px padding.
+    const QRect area(option.rect.left() + 8, option.rect.top(), CheckBoxPainter::kBoxSize,
+                     option.rect.height());
+    CheckBoxPainter::paint(*painter, area, state);
 }
 
-AlarmTableHeader::AlarmTableHeader(QWidget *parent)
-    : QHeaderView(Qt::Horizontal, parent)
-{
-    setSectionsClickable(true);
-    setHighlightSections(false);
-    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+namespace HeaderIcons {
+
+namespace {
+constexpr int kIconSize = 16; // the header's small icon size
 }
 
-void AlarmTableHeader::setBoxState(Qt::CheckState state)
+QIcon checkBox(Qt::CheckState state)
 {
-    _boxState = state;
-    viewport()->update();
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    CheckBoxPainter::paint(painter, pixmap.rect(), state);
+    return QIcon(pixmap);
 }
 
-void AlarmTableHeader::setAscending(bool ascending)
+QIcon sortArrow(bool ascending)
 {
-    _ascending = ascending;
-    viewport()->update();
-}
-
-void AlarmTableHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
-{
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    if (logicalIndex == 0) {
-        CheckBoxPainter::paint(*painter, rect, _boxState);
-        return;
-    }
-    if (logicalIndex != 1)
-        return;
-    // The sort arrow, behind the header text: up for ascending, down for descending.
-    const QString text = model()->headerData(logicalIndex, Qt::Horizontal).toString();
-    QFont bold = font();
-    bold.setPixelSize(15);
-    bold.setWeight(QFont::DemiBold);
-    const int textWidth = QFontMetrics(bold).horizontalAdvance(text);
-    const qreal x = std::min<qreal>(rect.left() + 8 + textWidth + 12, rect.right() - 8);
-    const QPointF tip(x, rect.center().y());
+    QPixmap pixmap(kIconSize, kIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(kIconSize / 2.0, kIconSize / 2.0);
     QPainterPath arrow;
-    if (_ascending) {
-        arrow.moveTo(tip + QPointF(0, -5));
-        arrow.lineTo(tip + QPointF(5, 3));
-        arrow.lineTo(tip + QPointF(-5, 3));
-    } else {
-        arrow.moveTo(tip + QPointF(0, 5));
-        arrow.lineTo(tip + QPointF(5, -3));
-        arrow.lineTo(tip + QPointF(-5, -3));
-    }
+    const qreal tipY = ascending ? -5 : 5;
+    arrow.moveTo(c + QPointF(0, tipY));
+    arrow.lineTo(c + QPointF(5, -tipY * 0.6));
+    arrow.lineTo(c + QPointF(-5, -tipY * 0.6));
     arrow.closeSubpath();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Qt::white);
-    painter->drawPath(arrow);
-    painter->restore();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPath(arrow);
+    return QIcon(pixmap);
 }
+
+} // namespace HeaderIcons

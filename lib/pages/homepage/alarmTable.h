@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QHeaderView>
+#include <QIcon>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
 // The check boxes of the alarm table, drawn to stand out on the blue background: a selected
 // row's box filled white with the tick in the background blue, the others white outlines.
 namespace CheckBoxPainter {
+constexpr int kBoxSize = 16;
+// The box centred in `area`.
 void paint(QPainter &painter, const QRect &area, Qt::CheckState state);
-}
+} // namespace CheckBoxPainter
 
 class CheckBoxDelegate : public QStyledItemDelegate
 {
@@ -20,21 +22,9 @@ public:
                const QModelIndex &index) const override;
 };
 
-// The header: its check box in the first section and the sort arrow of the altitude section.
-class AlarmTableHeader : public QHeaderView
-{
-    Q_OBJECT
-
-public:
-    explicit AlarmTableHeader(QWidget *parent = nullptr);
-
-    void setBoxState(Qt::CheckState state);
-    void setAscending(bool ascending);
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
-
-private:
-    Qt::CheckState _boxState = Qt::Unchecked;
-    bool _ascending = true;
-};
+// The header's pictures, shown as its sections' icons: the check box in the first section and
+// the sort arrow (up for ascending) of the altitude section.
+namespace HeaderIcons {
+QIcon checkBox(Qt::CheckState state);
+QIcon sortArrow(bool ascending);
+} // namespace HeaderIcons

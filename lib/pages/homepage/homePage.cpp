@@ -117,9 +117,10 @@ QWidget *HomePageState::_makeAlarmHalf()
     _table = new QTableWidget(0, ColumnCount, half);
     _table->setObjectName("alarmTable");
     _table->setAccessibleName("Alarms");
-    _header = new AlarmTableHeader(_table);
+    _header = _table->horizontalHeader();
     _header->setObjectName("alarmTableHeader");
-    _table->setHorizontalHeader(_header);
+    _header->setSectionsClickable(true);
+    _header->setHighlightSections(false);
     _table->setHorizontalHeaderLabels({"", "Altitude (m)", "Duration", "Tone", "Volume"});
     _table->horizontalHeaderItem(CheckColumn)->setData(Qt::AccessibleTextRole, "Select rows");
     for (int column = 0; column < ColumnCount; ++column)
@@ -128,9 +129,9 @@ QWidget *HomePageState::_makeAlarmHalf()
     _header->setSectionResizeMode(QHeaderView::Fixed);
     _header->setSectionResizeMode(AltitudeColumn, QHeaderView::Stretch);
     _header->resizeSection(CheckColumn, kCheckColumnWidth);
-    _header->resizeSection(DurationColumn, 100);
-    _header->resizeSection(ToneColumn, 76);
-    _header->resizeSection(VolumeColumn, 90);
+    _header->resizeSection(DurationColumn, 90);
+    _header->resizeSection(ToneColumn, 66);
+    _header->resizeSection(VolumeColumn, 82);
     _table->verticalHeader()->hide();
     _table->verticalHeader()->setDefaultSectionSize(36);
     _table->setItemDelegateForColumn(CheckColumn, new CheckBoxDelegate(_table));
@@ -312,9 +313,12 @@ void HomePageState::_redrawTable()
 
     const bool anySelected = selected && *selected < alarms.size();
     const bool allSelected = anySelected && alarms.size() == 1;
-    _header->setBoxState(allSelected ? Qt::Checked
-                                     : (anySelected ? Qt::PartiallyChecked : Qt::Unchecked));
-    _header->setAscending(sortAscending);
+    const Qt::CheckState boxState =
+        allSelected ? Qt::Checked : (anySelected ? Qt::PartiallyChecked : Qt::Unchecked);
+    QTableWidgetItem *boxHeader = _table->horizontalHeaderItem(CheckColumn);
+    boxHeader->setIcon(HeaderIcons::checkBox(boxState));
+    boxHeader->setData(Qt::CheckStateRole, boxState);
+    _table->horizontalHeaderItem(AltitudeColumn)->setIcon(HeaderIcons::sortArrow(sortAscending));
 }
 
 void HomePageState::_fillRow(int row, const Alarm &alarm, bool metricUnits, bool selected)

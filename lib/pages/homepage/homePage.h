@@ -9,8 +9,8 @@
 #include <functional>
 
 class AlarmProvider;
-class AlarmTableHeader;
 class QComboBox;
+class QHeaderView;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -82,7 +82,7 @@ private:
     QComboBox *_hardDeckList = nullptr;
     QLabel *_jumpCount = nullptr;
     QTableWidget *_table = nullptr;
-    AlarmTableHeader *_header = nullptr;
+    QHeaderView *_header = nullptr;
     QPushButton *_editButton = nullptr;
     QPushButton *_deleteButton = nullptr;
 };
