@@ -10,11 +10,11 @@ build_packages=(
     libserialport-dev
     fonts-dejavu-core
 )
-# Tests add: the sanitizer runtimes, an X server and the input/screenshot tools for the
+# Tests add: the sanitizer runtimes, clang with libFuzzer, an X server and the input/screenshot tools for the
 # end-to-end runs, the accessibility bus and Debian's own Python bindings for it, D-Bus, and
 # util-linux for unshare.
 test_packages=(
-    libasan8 libubsan1
+    libasan8 libubsan1 clang-14 libclang-rt-14-dev
     xvfb xauth xdotool imagemagick
     at-spi2-core python3 python3-pyatspi dbus dbus-x11
     util-linux mount
