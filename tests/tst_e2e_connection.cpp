@@ -19,11 +19,11 @@ std::string namespaceProblem;
 FakeUsb::PortSpec device(const std::string &name, Behaviour behaviour = Behaviour::Normal,
                          std::optional<std::string> manufacturer = std::string("KYR7"))
 {
-    FakeUsb::PortSpec spec;
-    spec.name = name;
-    spec.manufacturer = std::move(manufacturer);
-    spec.behaviour = behaviour;
-    return spec;
+    FakeUsb::PortSpec portSpec;
+    portSpec.name = name;
+    portSpec.manufacturer = std::move(manufacturer);
+    portSpec.behaviour = behaviour;
+    return portSpec;
 }
 
 struct Connection
@@ -96,9 +96,9 @@ void TestEndToEndConnection::acceptsTheRightTag()
 
 void TestEndToEndConnection::rejectsAWrongTagAndClosesThePort()
 {
-    FakeUsb::PortSpec spec = device("ttyACM0", Behaviour::WrongTag);
-    spec.image = DeviceSimulator::image(999, 0x00, 7, {{1500, 2, 100, 500}});
-    FakeUsb fake({spec});
+    FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour::WrongTag);
+    portSpec.image = DeviceSimulator::image(999, 0x00, 7, {{1500, 2, 100, 500}});
+    FakeUsb fake({portSpec});
     Connection c;
     QVERIFY(!c.connect());
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);

@@ -101,7 +101,7 @@ void writeIdMap(const char *file, const std::string &map)
 
 struct FakeUsb::Port
 {
-    PortSpec spec;
+    PortSpec portSpec;
     DeviceSimulator device;
     int master = -1;
     int slave = -1; // held open so that the master never sees a hang-up between users
@@ -129,10 +129,10 @@ FakeUsb::FakeUsb(std::vector<PortSpec> ports, std::function<void(const std::stri
     : _onEvent(std::move(onEvent))
 {
     Stage::get();
-    for (PortSpec &spec : ports) {
+    for (PortSpec &portSpec : ports) {
         auto port = std::make_unique<Port>();
-        port->device.setImage(spec.image);
-        port->device.behaviour = spec.behaviour;
+        port->device.setImage(portSpec.image);
+        port->device.behaviour = portSpec.behaviour;
         port->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (port->master < 0 || ::grantpt(port->master) != 0 || ::unlockpt(port->master) != 0)
             fail("posix_openpt");
@@ -144,15 +144,15 @@ FakeUsb::FakeUsb(std::vector<PortSpec> ports, std::function<void(const std::stri
         ::tcgetattr(port->slave, &raw);
         ::cfmakeraw(&raw);
         ::tcsetattr(port->slave, TCSANOW, &raw);
-        port->devPath = fs::path("/dev") / spec.name;
+        port->devPath = fs::path("/dev") / portSpec.name;
         std::ofstream{port->devPath};
         mountOrFail(slavePath, port->devPath, nullptr, MS_BIND);
-        port->spec = std::move(spec);
+        port->portSpec = std::move(portSpec);
         _ports.push_back(std::move(port));
     }
     // tmpfs lists the newest entry first: made last to first, the ports list in the given order.
     for (int index = static_cast<int>(_ports.size()) - 1; index >= 0; --index)
-        _makeSysfsEntry(_ports[static_cast<std::size_t>(index)]->spec, index);
+        _makeSysfsEntry(_ports[static_cast<std::size_t>(index)]->portSpec, index);
     if (::pipe2(_wakeup, O_CLOEXEC) != 0)
         fail("pipe");
     _server = std::thread([this] { _serve(); });
@@ -168,7 +168,7 @@ FakeUsb::~FakeUsb()
     for (const auto &port : _ports) {
         ::umount2(port->devPath.c_str(), MNT_DETACH);
         fs::remove(port->devPath);
-        fs::remove(Stage::get().classTty / port->spec.name);
+        fs::remove(Stage::get().classTty / port->portSpec.name);
         fs::remove_all(port->sysPath);
         ::close(port->slave);
         if (port->master >= 0)
@@ -178,12 +178,12 @@ FakeUsb::~FakeUsb()
 
 // /sys/class/tty/<name> -> .../usbN/N-1/N-1:1.0/tty/<name>, whose `device` is the interface
 // directory; the USB device directory above it holds the descriptor files.
-void FakeUsb::_makeSysfsEntry(const PortSpec &spec, int index)
+void FakeUsb::_makeSysfsEntry(const PortSpec &portSpec, int index)
 {
     const std::string bus = std::to_string(index + 1);
     const fs::path usbDevice = Stage::get().devices / "pci0000:00" / ("usb" + bus) / (bus + "-1");
     const fs::path interface = usbDevice / (bus + "-1:1.0");
-    const fs::path ttyDir = interface / "tty" / spec.name;
+    const fs::path ttyDir = interface / "tty" / portSpec.name;
     fs::create_directories(ttyDir);
     fs::create_directory_symlink(interface, ttyDir / "device");
     writeFile(usbDevice / "busnum", bus);
@@ -192,15 +192,15 @@ void FakeUsb::_makeSysfsEntry(const PortSpec &spec, int index)
     writeFile(usbDevice / "idProduct", "7a71");
     writeFile(usbDevice / "product", "Audible altimeter");
     writeFile(usbDevice / "serial", "SIM" + bus);
-    if (spec.manufacturer)
-        writeFile(usbDevice / "manufacturer", *spec.manufacturer);
-    fs::create_directory_symlink(ttyDir, Stage::get().classTty / spec.name);
+    if (portSpec.manufacturer)
+        writeFile(usbDevice / "manufacturer", *portSpec.manufacturer);
+    fs::create_directory_symlink(ttyDir, Stage::get().classTty / portSpec.name);
     _ports[static_cast<std::size_t>(index)]->sysPath =
         Stage::get().devices / "pci0000:00" / ("usb" + bus);
-    if (spec.behaviour == DeviceSimulator::Behaviour::Vanished) {
+    if (portSpec.behaviour == DeviceSimulator::Behaviour::Vanished) {
         // Listed, with its manufacturer, but its device node leads nowhere.
-        ::umount2((fs::path("/dev") / spec.name).c_str(), MNT_DETACH);
-        fs::remove(fs::path("/dev") / spec.name);
+        ::umount2((fs::path("/dev") / portSpec.name).c_str(), MNT_DETACH);
+        fs::remove(fs::path("/dev") / portSpec.name);
     }
 }
 
@@ -247,8 +247,8 @@ void FakeUsb::_serveReadable(Port &port)
         const std::size_t before = port.device.events().size();
         reply = port.device.receive(ByteString(buffer, buffer + count));
         for (std::size_t i = before; i < port.device.events().size(); ++i)
-            lines.push_back(describeEvent(port.spec.name, port.device.events()[i]));
-        if (port.spec.behaviour == DeviceSimulator::Behaviour::LateReply && !reply.empty()) {
+            lines.push_back(describeEvent(port.portSpec.name, port.device.events()[i]));
+        if (port.portSpec.behaviour == DeviceSimulator::Behaviour::LateReply && !reply.empty()) {
             port.lateReply = std::move(reply);
             port.lateReplyDue = Clock::now() + kLateReplyDelay;
             reply.clear();
@@ -279,7 +279,7 @@ std::vector<DeviceSimulator::Event> FakeUsb::events(const std::string &name) con
 {
     const std::lock_guard lock(_mutex);
     for (const auto &port : _ports) {
-        if (port->spec.name == name)
+        if (port->portSpec.name == name)
             return port->device.events();
     }
     return {};
@@ -289,7 +289,7 @@ ByteString FakeUsb::received(const std::string &name) const
 {
     const std::lock_guard lock(_mutex);
     for (const auto &port : _ports) {
-        if (port->spec.name == name)
+        if (port->portSpec.name == name)
             return port->device.received();
     }
     return {};
@@ -301,7 +301,7 @@ bool FakeUsb::waitForReceived(const std::string &name, std::size_t count,
     std::unique_lock lock(_mutex);
     return _changed.wait_for(lock, limit, [&] {
         for (const auto &port : _ports) {
-            if (port->spec.name == name)
+            if (port->portSpec.name == name)
                 return port->device.received().size() >= count;
         }
         return false;

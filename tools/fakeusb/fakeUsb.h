@@ -50,7 +50,7 @@ public:
 private:
     struct Port;
 
-    void _makeSysfsEntry(const PortSpec &spec, int index);
+    void _makeSysfsEntry(const PortSpec &portSpec, int index);
     void _serve();
     void _serveReadable(Port &port);
     void _sendDueReplies();

@@ -36,13 +36,13 @@ FakeUsb::PortSpec portSpec(const std::string &text)
     const auto second = text.find(':', first + 1);
     if (first == std::string::npos || second == std::string::npos)
         throw std::invalid_argument("--port wants NAME:MANUFACTURER:BEHAVIOUR, not " + text);
-    FakeUsb::PortSpec spec;
-    spec.name = text.substr(0, first);
+    FakeUsb::PortSpec portSpec;
+    portSpec.name = text.substr(0, first);
     const std::string manufacturer = text.substr(first + 1, second - first - 1);
     if (manufacturer != "-")
-        spec.manufacturer = manufacturer;
-    spec.behaviour = behaviourNamed(text.substr(second + 1));
-    return spec;
+        portSpec.manufacturer = manufacturer;
+    portSpec.behaviour = behaviourNamed(text.substr(second + 1));
+    return portSpec;
 }
 
 int runChild(char **command, const std::string &preload)
