@@ -7,8 +7,11 @@ Runs inside the fake-USB namespace (ostrevan-fakeusb) and a private D-Bus sessio
 
 import os
 import select
+import shutil
+import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 # Loaded only once the accessibility bus runs: the library asks for the bus as it starts, and
@@ -25,15 +28,16 @@ class Failure(Exception):
 def wait_for(what, predicate, seconds=DEADLINE_SECONDS):
     """Re-checks `predicate` until it gives something true, or fails after the deadline."""
     end = time.monotonic() + seconds
+    problem = None
     while True:
         try:
             result = predicate()
-        except Exception:  # the tree changes under us while the program redraws
-            result = None
+        except Exception as error:  # the tree changes under us while the program redraws
+            result, problem = None, error
         if result:
             return result
         if time.monotonic() > end:
-            raise Failure("timed out waiting for " + what)
+            raise Failure("timed out waiting for " + what + (" (last: %r)" % problem if problem else ""))
         # Let the program and the bus run; select() on nothing is the pause of one check.
         select.select([], [], [], 0.05)
 
@@ -42,10 +46,22 @@ class Display:
     """An Xvfb server, an AT-SPI bus and the program under test."""
 
     def __init__(self, program, output_path, size="1024x640"):
+        self.xvfb = self.bus = self.program = self.output = None
+        # A runtime folder of its own: the accessibility bus puts its socket there, and a
+        # socket left by another run on the same display number must not be found.
+        self.runtime = tempfile.mkdtemp(prefix="ostrevan-e2e-")
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime
+        try:
+            self._start(program, output_path, size)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, program, output_path, size):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+            pass_fds=[write_end], stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(write_end)
         number = os.read(read_end, 16).decode().strip()  # written once the server is ready
         os.close(read_end)
@@ -53,23 +69,21 @@ class Display:
             raise Failure("Xvfb did not start")
         os.environ["DISPLAY"] = ":" + number
         self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                    stderr=subprocess.DEVNULL)
+                                    stderr=subprocess.DEVNULL, start_new_session=True)
         # The program asks for the accessibility bus once, as it starts: it must be there.
         wait_for("the accessibility bus", lambda: name_has_owner("org.a11y.Bus"))
+        address = wait_for("the accessibility bus address", accessibility_bus_address)
+        # The registry is started on demand; ask for it, and the bus answers once it runs.
+        wait_for("the accessibility registry", lambda: start_service("org.a11y.atspi.Registry", address))
         global pyatspi
         import pyatspi as loaded
         pyatspi = loaded
-        wait_for("the accessibility registry", registry_answers)
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                           QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+        wait_for("the accessibility registry to answer", registry_answers)
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.output = open(output_path, "w")
         self.program = subprocess.Popen([program], env=environment, stdout=self.output,
                                         stderr=subprocess.STDOUT)
-        try:
-            self.app = wait_for("the program on the accessibility bus", self._find_app)
-        except BaseException:
-            self.close()
-            raise
+        self.app = wait_for("the program on the accessibility bus", self._find_app)
         self.window = self.app
 
     def _find_app(self):
@@ -87,26 +101,53 @@ class Display:
 
     def close(self):
         """Ends the program with SIGTERM; gives its exit status (0 when it quit cleanly)."""
-        if self.program.poll() is None:
-            self.program.terminate()
-            try:
-                self.program.wait(10)
-            except subprocess.TimeoutExpired:
-                self.program.kill()
-                self.program.wait()
-        self.output.close()
+        status = None
+        if self.program is not None:
+            if self.program.poll() is None:
+                self.program.terminate()
+                try:
+                    self.program.wait(10)
+                except subprocess.TimeoutExpired:
+                    self.program.kill()
+                    self.program.wait()
+            status = self.program.returncode
+        if self.output is not None:
+            self.output.close()
+        # The bus launcher starts a bus and a registry of its own: end its whole group.
         for process in (self.bus, self.xvfb):
-            process.terminate()
+            if process is None:
+                continue
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
             process.wait()
-        return self.program.returncode
+        shutil.rmtree(self.runtime, ignore_errors=True)
+        return status
 
 
-def name_has_owner(name):
+def name_has_owner(name, bus="--session"):
     reply = subprocess.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+        ["dbus-send", bus, "--print-reply", "--dest=org.freedesktop.DBus",
          "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
         capture_output=True, text=True)
     return reply.returncode == 0 and "boolean true" in reply.stdout
+
+
+def start_service(name, address):
+    reply = subprocess.run(
+        ["dbus-send", "--bus=" + address, "--print-reply", "--dest=org.freedesktop.DBus",
+         "/org/freedesktop/DBus", "org.freedesktop.DBus.StartServiceByName", "string:" + name,
+         "uint32:0"], capture_output=True, text=True)
+    return reply.returncode == 0
+
+
+def accessibility_bus_address():
+    reply = subprocess.run(
+        ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.a11y.Bus.GetAddress"], capture_output=True, text=True)
+    address = reply.stdout.strip()
+    return address if reply.returncode == 0 and address else None
 
 
 def registry_answers():
