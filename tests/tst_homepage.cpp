@@ -165,9 +165,7 @@ void TestHomePage::tableInMetresAndFeet()
 void TestHomePage::devicePanelWithoutSettings()
 {
     UiRig rig({});
-    ModelRegistry &registry = rig.app->registry();
     HomePage page(rig.app->context());
-    (void)registry;
     QCOMPARE(page.findChild<QLabel *>("serialNumberLine")->text(), QString("Serial Number: N/A"));
     QCOMPARE(page.findChild<QLabel *>("firmwareIdLine")->text(), QString("Firmware ID: N/A"));
     QCOMPARE(page.findChild<QLabel *>("jumpCountLine")->text(), QString("Jump Count: N/A"));

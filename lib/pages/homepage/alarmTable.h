@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
 
 // The check boxes of the alarm table, drawn to stand out on the blue background: a selected
 // row's box filled white with the tick in the background blue, the others white outlines.

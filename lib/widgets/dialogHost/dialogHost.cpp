@@ -80,12 +80,10 @@ void DialogHost::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+// The dialog answers Escape and Enter itself; what it leaves stops here, so no key reaches the
+// screens beneath.
 void DialogHost::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && topmost()) {
-        topmost()->dismiss();
-        return;
-    }
     event->accept();
 }
 
