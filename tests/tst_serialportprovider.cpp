@@ -242,6 +242,12 @@ void TestSerialPortProvider::uploadWritesCommandThenMessage()
     QCOMPARE(events.back().kind, DeviceSimulator::Event::Kind::Upload);
     QVERIFY(events.back().tagValid);
     QCOMPARE(events.back().data, message);
+
+    // The device keeps what was uploaded: the next connection reads it back.
+    rig.connection().disconnect();
+    QVERIFY(rig.connect());
+    QCOMPARE(rig.store().alarms().size(), std::size_t(4));
+    QCOMPARE(rig.store().createMessageFromSettings(), message);
 }
 
 void TestSerialPortProvider::testAlarmWritesItsFourBytes_data()

@@ -1,6 +1,7 @@
 """End-to-end scenarios of the real program against the device simulator.
 
 usage: drive_ui.py PROGRAM EVENTS_FIFO OUTPUT_DIR SCENARIO
+EVENTS_FIFO is "-" for the demo program, whose device is inside it.
 """
 
 import os
@@ -114,17 +115,57 @@ def scenario_alarms(display, events, out):
     check(alarms[3] == (1000, 2, 128, 1500), "the edited alarm: %r" % (alarms[3],))
 
 
+def scenario_demo(display, events, out):
+    """The demo program: its own simulated device, nothing outside the process."""
+    window = [node.name for node in display.app]
+    check(window == ["Ostrevan Classic (demo)"], "the window names the demo: %r" % (window,))
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 2718", "the home screen of the demo device")
+    check(find(display.window, "label", "Firmware ID: 01AB00FF"), "firmware identifier shown")
+    check(find(display.window, "label", "Jump Count: 487"), "jump count shown")
+    check(find(display.window, "table column header", "Altitude (ft)"), "the demo device is in feet")
+    shown = table_column(display, 1)
+    check(shown == ["4002", "3500", "3001", "2499", "2001", "1000"], "the demo alarms: %r" % (shown,))
+
+    # A trial alarm from the dialog, then an upload of an edited list: both reach the device.
+    click(find(display.window, "table", "Alarms").queryTable().getAccessibleAt(5, 2))
+    wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
+        uiDriver.pyatspi.STATE_ENABLED))
+    press(find(display.window, "push button", "Delete"))
+    wait_for("five rows", lambda: len(table_column(display, 1)) == 5)
+    press(find(display.window, "push button", "New"))
+    dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
+    press(find(dialog, "push button", "Test"))
+    wait_for("the trial alarm", lambda: "bytes written: 4\n" in read_output(display))
+    save_alarm(display, "1200", "3")
+    wait_for("six rows", lambda: table_column(display, 1) == ["4002", "3500", "3001", "2499", "2001", "1200"])
+    press(find(display.window, "push button", "Upload"))
+    wait_for("the upload", lambda: "bytes written: 157\n" in read_output(display))
+    output = read_output(display)
+    check(output.count("bytes written: ") == 4,
+          "trial alarm and upload (1 + 4, 1 + 157), and nothing else: %r" % output)
+
+
 def scenario_screenshots(display, events, out):
+    """The README's pictures, of the demo device (which is set up in feet)."""
     os.makedirs(out, exist_ok=True)
     display.screenshot(os.path.join(out, "connect-screen.png"))
     connect(display)
-    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    wait_find(display.window, "label", "Serial Number: 2718", "the home screen")
     table = find(display.window, "table", "Alarms")
-    click(table.queryTable().getAccessibleAt(1, 2))
+    click(table.queryTable().getAccessibleAt(2, 2))
     wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
         uiDriver.pyatspi.STATE_ENABLED))
-    display.screenshot(os.path.join(out, "home-metres.png"))
+    display.screenshot(os.path.join(out, "home-feet.png"))
+    press(find(display.window, "push button", "Edit"))
+    wait_find(display.window, "dialog", "Alarm Details")
+    display.screenshot(os.path.join(out, "alarm-details-feet.png"))
+    press(find(find(display.window, "dialog", "Alarm Details"), "push button", "Cancel"))
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
 
+    press(find(display.window, "check box", "Metric Units"))
+    wait_find(display.window, "table column header", "Altitude (m)", "metres")
+    display.screenshot(os.path.join(out, "home-metres.png"))
     press(find(display.window, "push button", "Edit"))
     dialog = wait_find(display.window, "dialog", "Alarm Details")
     display.screenshot(os.path.join(out, "alarm-details-metres.png"))
@@ -133,15 +174,6 @@ def scenario_screenshots(display, events, out):
     wait_find(dialog, "label", "Altitude must be between 0 and 8000 meters")
     display.screenshot(os.path.join(out, "alarm-details-message.png"))
     press(find(dialog, "push button", "Cancel"))
-    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
-
-    press(find(display.window, "check box", "Metric Units"))
-    wait_find(display.window, "table column header", "Altitude (ft)", "feet")
-    display.screenshot(os.path.join(out, "home-feet.png"))
-    press(find(display.window, "push button", "Edit"))
-    wait_find(display.window, "dialog", "Alarm Details")
-    display.screenshot(os.path.join(out, "alarm-details-feet.png"))
-    press(find(find(display.window, "dialog", "Alarm Details"), "push button", "Cancel"))
     wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
 
     for button, title, name in (("About", "About the app", "about-dialog.png"),
@@ -163,6 +195,7 @@ SCENARIOS = {
     "upload": scenario_upload,
     "wrong-tag": scenario_wrong_tag,
     "alarms": scenario_alarms,
+    "demo": scenario_demo,
     "screenshots": scenario_screenshots,
     "error-screenshot": scenario_error_screenshot,
 }
@@ -171,7 +204,7 @@ SCENARIOS = {
 def main():
     program, events_path, out, scenario = sys.argv[1:5]
     os.makedirs(out, exist_ok=True)
-    events = Events(events_path)
+    events = Events(events_path) if events_path != "-" else None
     try:
         display = Display(program, os.path.join(out, scenario + "-program-output.txt"))
     except Failure as failure:
@@ -183,7 +216,8 @@ def main():
         display.screenshot(os.path.join(out, scenario + "-failure.png"))
         display.close()
         print("FAILED:", failure, file=sys.stderr)
-        print("device events:", events.lines, file=sys.stderr)
+        if events is not None:
+            print("device events:", events.lines, file=sys.stderr)
         return 1
     status = display.close()
     if status != 0:

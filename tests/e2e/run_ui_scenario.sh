@@ -2,10 +2,15 @@
 # Runs one end-to-end scenario: the simulator on fake USB ports, a private D-Bus session, and
 # the driver that works the real program through its accessibility tree.
 #   run_ui_scenario.sh FAKEUSB SHIM PROGRAM OUTPUT_DIR SCENARIO PORT...
+# FAKEUSB and SHIM are "-" for the demo program, which brings its own device.
 set -euo pipefail
 fakeusb=$1 shim=$2 program=$3 out=$4 scenario=$5
 shift 5
 mkdir -p "$out"
+driver="$(dirname "$0")/drive_ui.py"
+if [ "$fakeusb" = - ]; then
+    exec dbus-run-session -- /usr/bin/python3 "$driver" "$program" - "$out" "$scenario"
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkfifo "$work/events"
@@ -13,5 +18,5 @@ ports=()
 for port in "$@"; do ports+=(--port "$port"); done
 # The driver holds the reading end; the simulator's writes wait for it, never the other way.
 exec "$fakeusb" --preload "$shim" --events "$work/events" "${ports[@]}" -- \
-    dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/drive_ui.py" \
+    dbus-run-session -- /usr/bin/python3 "$driver" \
     "$program" "$work/events" "$out" "$scenario"

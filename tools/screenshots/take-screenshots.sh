@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the real program against the device simulator:
+# Takes the README's screenshots: the demo program for the screens and dialogs, the real
+# program against a simulated device with a wrong tag on a fake USB port for the error dialog.
 #   tools/screenshots/take-screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
 # Needs the test packages (./test installs them) and root or user namespaces.
 set -euo pipefail
@@ -9,7 +10,7 @@ out=${2:-docs/screenshots}
 mkdir -p "$out"
 scenario=tests/e2e/run_ui_scenario.sh
 tools=("$build/tools/ostrevan-fakeusb" "$build/tools/libostrevan_ioctl_shim.so" "$build/lib/ostrevan-classic")
-"$scenario" "${tools[@]}" "$out" screenshots ttyACM0:KYR7:normal
+"$scenario" - - "$build/lib/ostrevan-classic-demo" "$out" screenshots
 "$scenario" "${tools[@]}" "$out" error-screenshot ttyACM0:KYR7:wrong-tag
 rm -f "$out"/*-program-output.txt
 ls -1 "$out"
