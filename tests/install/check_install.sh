@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Checks what installing puts in place, from a built program folder:
+#   tests/install/check_install.sh BUILD_DIR
+# a staged `cmake --install` (prefix /usr) holds both programs, the desktop entry, the icon,
+# the metainfo and the udev rule; the desktop entry and the metainfo pass their validators;
+# the Debian package from `cpack -G DEB` holds the rule and both programs, and depends on the
+# libraries the programs link.
+set -euo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
+
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
+stage=$work/stage/usr
+app=example.ostrevan.Classic
+rule=lib/udev/rules.d/60-ostrevan-classic.rules
+for program in bin/ostrevan-classic bin/ostrevan-classic-demo; do
+    [ -x "$stage/$program" ] || fail "$program is not installed as a program"
+done
+for file in "share/applications/$app.desktop" "share/icons/hicolor/scalable/apps/$app.svg" \
+            "share/metainfo/$app.metainfo.xml" "$rule"; do
+    [ -s "$stage/$file" ] || fail "$file is not installed"
+done
+
+desktop-file-validate "$stage/share/applications/$app.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$stage/share/metainfo/$app.metainfo.xml" >"$work/appstream.txt" ||
+    { cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
+grep -q '<release version="[0-9]' "$stage/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo names no release version"
+
+# One rule line: a tty whose USB manufacturer is KYR7, for the seat's user, ignored by
+# ModemManager.
+line=$(grep -v '^#' "$stage/$rule" | grep .)
+for part in 'SUBSYSTEM=="tty"' 'ATTRS{manufacturer}=="KYR7"' 'TAG+="uaccess"' \
+            'ENV{ID_MM_DEVICE_IGNORE}="1"'; do
+    [[ $line == *"$part"* ]] || fail "the udev rule lacks $part: $line"
+done
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") \
+    >"$work/cpack.txt" 2>&1 || { cat "$work/cpack.txt" >&2; exit 1; }
+deb=$(ls "$work"/package/*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for file in "./usr/$rule" ./usr/bin/ostrevan-classic ./usr/bin/ostrevan-classic-demo \
+            "./usr/share/applications/$app.desktop" "./usr/share/metainfo/$app.metainfo.xml"; do
+    grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libserialport0 libqt6widgets6 qt6-qpa-plugins; do
+    [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
+done
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "install checks passed: $(basename "$deb"), depends: $depends"
