@@ -13,12 +13,15 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+#if defined(Q_OS_UNIX)
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
+#if defined(Q_OS_UNIX)
 int signalPipe[2] = {-1, -1};
 
 void onQuitSignal(int)
@@ -26,6 +29,7 @@ void onQuitSignal(int)
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
 }
+#endif
 
 // The toolkit's own light look, whatever the desktop theme says.
 void useDefaultLightLook()
@@ -89,6 +93,7 @@ int MyApp::run()
 
 void MyApp::_installQuitSignals()
 {
+#if defined(Q_OS_UNIX)
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     _signalNotifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
@@ -99,4 +104,5 @@ void MyApp::_installQuitSignals()
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+#endif
 }

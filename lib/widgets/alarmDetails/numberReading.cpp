@@ -6,6 +6,9 @@
 #include <limits>
 #include <locale.h>
 #include <string>
+#if defined(__APPLE__)
+#include <xlocale.h>
+#endif
 
 namespace {
 
@@ -103,8 +106,13 @@ bool isDecimalForm(std::string_view text)
 
 double parseInCLocale(const std::string &text)
 {
+#if defined(_WIN32)
+    static const _locale_t cLocale = _create_locale(LC_ALL, "C");
+    return _strtod_l(text.c_str(), nullptr, cLocale);
+#else
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return strtod_l(text.c_str(), nullptr, cLocale);
+#endif
 }
 
 } // namespace
