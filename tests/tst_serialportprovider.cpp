@@ -295,6 +295,8 @@ void TestSerialPortProvider::nothingIsSentWithoutAPort()
 void TestSerialPortProvider::handshakeErrorClosesThePort_data()
 {
     QTest::addColumn<QString>("failingCall");
+    // Its result is not looked at: the calls that need an open port fail in its place.
+    QTest::newRow("open") << "open";
     QTest::newRow("new_config") << "new_config";
     QTest::newRow("get_config") << "get_config";
     QTest::newRow("set_config") << "set_config";

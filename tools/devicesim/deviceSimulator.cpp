@@ -50,6 +50,8 @@ ByteString DeviceSimulator::settingsReply() const
     case Behaviour::Vanished:
     case Behaviour::StalledRead:
         return {};
+    case Behaviour::FixedReply:
+        return fixedReply;
     case Behaviour::ShortReply:
         return ByteString(_image.begin(), _image.begin() + 10);
     case Behaviour::GarbageReply: {

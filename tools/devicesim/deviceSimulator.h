@@ -24,6 +24,7 @@ public:
         LateReply,    // replies only after the tool's 200 ms window (pty server only)
         StalledRead,  // the scripted seam's read fails as a stalled device would
         Vanished,     // the port is gone: every call on it fails
+        FixedReply,   // answers the read command with `fixedReply`, whatever it is
     };
 
     struct Event
@@ -40,6 +41,7 @@ public:
     ByteString receive(const ByteString &bytes);
 
     Behaviour behaviour = Behaviour::Normal;
+    ByteString fixedReply; // the answer under Behaviour::FixedReply
 
     const ByteString &image() const { return _image; }
     void setImage(ByteString image) { _image = std::move(image); }

@@ -6,6 +6,10 @@
 
 namespace {
 
+// What the library answers for a call that needs an open port on one that is not (SP_ERR_ARG);
+// the error code stays that of the last failure, as the OS's errno would.
+constexpr int kInvalidArgument = -1;
+
 std::string hexOf(const void *bytes, std::size_t count)
 {
     const auto *begin = static_cast<const std::uint8_t *>(bytes);
@@ -173,6 +177,8 @@ int ScriptedSerialLibrary::getConfig(sp_port *port, sp_port_config *config)
     _calls.push_back("get_config " + _nameOf(port) + " " + _configName(config));
     if (const auto failed = _fail("get_config"))
         return *failed;
+    if (!_record(port).open)
+        return kInvalidArgument;
     return 0;
 }
 
@@ -205,6 +211,8 @@ int ScriptedSerialLibrary::setConfig(sp_port *port, const sp_port_config *config
     _calls.push_back("set_config " + _nameOf(port) + " " + _configName(config));
     if (const auto failed = _fail("set_config"))
         return *failed;
+    if (!_record(port).open)
+        return kInvalidArgument;
     return 0;
 }
 
@@ -216,6 +224,8 @@ int ScriptedSerialLibrary::_write(const std::string &call, sp_port *port, const 
                      (timeoutMs ? " timeout=" + std::to_string(*timeoutMs) : ""));
     if (const auto failed = _fail(call))
         return *failed;
+    if (!_record(port).open)
+        return kInvalidArgument;
     const auto *begin = static_cast<const std::uint8_t *>(bytes);
     const ByteString data(begin, begin + count);
     ByteString &all = _written[name];
@@ -248,12 +258,21 @@ int ScriptedSerialLibrary::blockingRead(sp_port *port, void *buffer, std::size_t
         scripted.duringRead();
     if (const auto failed = _fail("blocking_read"))
         return *failed;
+    if (!_record(port).open)
+        return kInvalidArgument;
     ByteString &pending = _pendingReply[name];
     const std::size_t n = std::min(count, pending.size());
     if (n > 0)
         std::memcpy(buffer, pending.data(), n);
     pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(n));
     return static_cast<int>(n);
+}
+
+bool ScriptedSerialLibrary::isOpen(const std::string &name) const
+{
+    return std::any_of(_records.begin(), _records.end(), [&](const auto &record) {
+        return record->name == name && record->open;
+    });
 }
 
 int ScriptedSerialLibrary::close(sp_port *port)

@@ -53,6 +53,8 @@ public:
     ByteString written(const std::string &name) const;
     // Records made and not yet freed: port records, configs, lists, error messages.
     int liveRecords() const;
+    // Whether some record of the named port is open.
+    bool isOpen(const std::string &name) const;
 
     int listPorts(sp_port ***list) override;
     const char *portName(const sp_port *port) override;
