@@ -3,6 +3,7 @@
 // cannot be made the test fails and says why.
 #include "fakeUsb.h"
 #include "providers/alarmProvider/alarmProvider.h"
+#include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
 #include <QtTest>
@@ -72,8 +73,11 @@ private slots:
     void otherManufacturerIsNeverOpened();
     void uploadArrivesByteForByte();
     void trialAlarmArrives();
-    void silentAndLateDevicesAnswerNo_data();
-    void silentAndLateDevicesAnswerNo();
+    void badRepliesAnswerNoAndTheNextConnectWorks_data();
+    void badRepliesAnswerNoAndTheNextConnectWorks();
+    void replyJustAfterTheReadWindow();
+    void vanishedDeviceFailsUploadAndTrialAlarm();
+    void deviceThatStopsReadingCutsWritesShort();
 };
 
 void TestEndToEndConnection::init()
@@ -158,23 +162,119 @@ void TestEndToEndConnection::trialAlarmArrives()
     QCOMPARE(c.log.str(), std::string("bytes written: 1\nbytes written: 4\n"));
 }
 
-void TestEndToEndConnection::silentAndLateDevicesAnswerNo_data()
+void TestEndToEndConnection::badRepliesAnswerNoAndTheNextConnectWorks_data()
 {
     QTest::addColumn<int>("behaviour");
-    QTest::newRow("silent") << int(Behaviour::Silent);
-    QTest::newRow("reply after the 200 ms") << int(Behaviour::LateReply);
-    QTest::newRow("10-byte reply") << int(Behaviour::ShortReply);
-    QTest::newRow("garbage") << int(Behaviour::GarbageReply);
+    QTest::addColumn<int>("replyLength"); // for a fixed reply
+    QTest::newRow("silent") << int(Behaviour::Silent) << 0;
+    QTest::newRow("1-byte reply") << int(Behaviour::FixedReply) << 1;
+    QTest::newRow("8-byte reply") << int(Behaviour::FixedReply) << 8;
+    QTest::newRow("16-byte reply") << int(Behaviour::FixedReply) << 16;
+    QTest::newRow("10-byte reply") << int(Behaviour::ShortReply) << 0;
+    QTest::newRow("157 bytes of garbage") << int(Behaviour::GarbageReply) << 0;
+    QTest::newRow("wrong tag") << int(Behaviour::WrongTag) << 0;
+    QTest::newRow("reply 400 ms late") << int(Behaviour::LateReply) << 0;
 }
 
-void TestEndToEndConnection::silentAndLateDevicesAnswerNo()
+void TestEndToEndConnection::badRepliesAnswerNoAndTheNextConnectWorks()
 {
     QFETCH(int, behaviour);
-    FakeUsb fake({device("ttyACM0", Behaviour(behaviour))});
+    QFETCH(int, replyLength);
+    FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour(behaviour));
+    portSpec.fixedReply = ByteString(portSpec.image.begin(), portSpec.image.begin() + replyLength);
+    FakeUsb fake({portSpec});
     Connection c;
     QVERIFY(!c.connect());
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
+    QVERIFY(!c.provider().hasPort());
     QVERIFY(c.errors.str().empty());
+
+    // The device behaves again: the next Connect finds it.
+    QVERIFY(fake.waitForLateReply("ttyACM0"));
+    fake.setBehaviour("ttyACM0", Behaviour::Normal);
+    QVERIFY(c.connect());
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 1);
+    QCOMPARE(c.store().settings()->serialNumber, 0x1234);
+}
+
+void TestEndToEndConnection::replyJustAfterTheReadWindow()
+{
+    // 250 ms: after the 200 ms read has ended with nothing, so the answer is no; the reply
+    // reaches a closed port and is lost, as on a real tty.
+    FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour::LateReply);
+    portSpec.lateReplyDelay = std::chrono::milliseconds(250);
+    FakeUsb fake({portSpec});
+    Connection c;
+    QVERIFY(!c.connect());
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
+    QVERIFY(!c.registry.isMade<AlarmProvider>()); // nothing was received
+    QVERIFY(fake.waitForLateReply("ttyACM0"));
+    fake.setBehaviour("ttyACM0", Behaviour::Normal);
+    QVERIFY(c.connect());
+}
+
+void TestEndToEndConnection::vanishedDeviceFailsUploadAndTrialAlarm()
+{
+    FakeUsb fake({device("ttyACM0")});
+    Connection c;
+    QVERIFY(c.connect());
+    const ByteString message = c.store().createMessageFromSettings();
+    fake.vanish("ttyACM0");
+
+    int failures = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) { // and again: the same answer, no crash
+        try {
+            c.provider().uploadAlarms(message);
+        } catch (const SerialError &) {
+            ++failures;
+        }
+        try {
+            c.provider().testAlarm(1, 1000, 100);
+        } catch (const SerialError &) {
+            ++failures;
+        }
+    }
+    QCOMPARE(failures, 4);
+    const std::string errors = c.errors.str();
+    QCOMPARE(std::count(errors.begin(), errors.end(), '\n'), 4);
+    QVERIFY2(errors.rfind("serial error: ", 0) == 0, errors.c_str());
+    QVERIFY(c.log.str().empty()); // nothing was written
+
+    // It is no longer listed: a new Connect answers no.
+    QVERIFY(!c.connect());
+    c.registry.disposeAll();
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
+}
+
+void TestEndToEndConnection::deviceThatStopsReadingCutsWritesShort()
+{
+    FakeUsb fake({device("ttyACM0")});
+    Connection c;
+    QVERIFY(c.connect());
+    const ByteString message = c.store().createMessageFromSettings();
+    fake.setBehaviour("ttyACM0", Behaviour::NotReading);
+
+    // Uploads fill the port's buffers until a write ends at its bound with less than it had.
+    bool cutShort = false;
+    int uploads = 0;
+    QElapsedTimer lastUpload;
+    while (!cutShort && uploads < 5000) {
+        c.log.str("");
+        lastUpload.start();
+        c.provider().uploadAlarms(message);
+        ++uploads;
+        cutShort = c.log.str() != "bytes written: 1\nbytes written: 157\n";
+    }
+    QVERIFY2(cutShort, "the writes never filled the port");
+    qInfo("upload %d was cut short after %lld ms: %s", uploads,
+          static_cast<long long>(lastUpload.elapsed()), qPrintable(QString::fromStdString(c.log.str())));
+    QVERIFY(c.errors.str().empty());
+
+    // Reading again, the device drains the port, and a whole upload goes through.
+    fake.setBehaviour("ttyACM0", Behaviour::Normal);
+    c.log.str("");
+    c.provider().uploadAlarms(message);
+    QCOMPARE(c.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
 }
 
 int main(int argc, char **argv)

@@ -17,6 +17,13 @@ def connect(display):
     press(wait_find(display.window, "push button", "Connect"))
 
 
+def control(events, line, answer):
+    """Changes a simulated device (see ostrevan-fakeusb --control) and waits until it is done."""
+    with open(os.environ["OSTREVAN_E2E_CONTROL"], "w") as pipe:
+        pipe.write(line + "\n")
+    events.wait_line(answer, lambda l: l == answer)
+
+
 def read_output(display):
     display.output.flush()
     with open(display.output.name) as output:
@@ -115,6 +122,37 @@ def scenario_alarms(display, events, out):
     check(alarms[3] == (1000, 2, 128, 1500), "the edited alarm: %r" % (alarms[3],))
 
 
+def scenario_vanish(display, events, out):
+    """The device is pulled out after connecting: Upload and Test end with a serial error on
+    standard error, and the window stays and answers."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    control(events, "vanish ttyACM0", "ttyACM0 vanished")
+    errors = lambda: read_output(display).count("serial error: ")
+    press(find(display.window, "push button", "Upload"))
+    wait_for("a serial error for the upload", lambda: errors() == 1)
+    press(find(display.window, "push button", "Upload"))
+    wait_for("a serial error for the second upload", lambda: errors() == 2)
+    press(find(display.window, "push button", "New"))
+    dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
+    press(find(dialog, "push button", "Test"))
+    wait_for("a serial error for the trial alarm", lambda: errors() == 3)
+    press(find(dialog, "push button", "Cancel"))
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
+
+    # Still answering: the units switch redraws the table, About opens and closes.
+    press(find(display.window, "check box", "Metric Units"))
+    wait_find(display.window, "table column header", "Altitude (ft)", "feet")
+    press(find(display.window, "push button", "About"))
+    about = wait_find(display.window, "dialog", "About the app")
+    press(find(about, "push button", "Close"))
+    wait_for("About to close", lambda: not find(display.window, "dialog", "About the app"))
+    output = read_output(display)
+    check("bytes written" not in output, "nothing was written to a vanished port: %r" % output)
+    check(all(line.startswith("serial error: ") for line in output.splitlines()
+              if "error" in line), "one line per serial error: %r" % output)
+
+
 def scenario_demo(display, events, out):
     """The demo program: its own simulated device, nothing outside the process."""
     window = [node.name for node in display.app]
@@ -195,6 +233,7 @@ SCENARIOS = {
     "upload": scenario_upload,
     "wrong-tag": scenario_wrong_tag,
     "alarms": scenario_alarms,
+    "vanish": scenario_vanish,
     "demo": scenario_demo,
     "screenshots": scenario_screenshots,
     "error-screenshot": scenario_error_screenshot,

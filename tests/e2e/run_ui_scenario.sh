@@ -13,10 +13,11 @@ if [ "$fakeusb" = - ]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkfifo "$work/events"
+mkfifo "$work/events" "$work/control"
+export OSTREVAN_E2E_CONTROL="$work/control"
 ports=()
 for port in "$@"; do ports+=(--port "$port"); done
-# The driver holds the reading end; the simulator's writes wait for it, never the other way.
-exec "$fakeusb" --preload "$shim" --events "$work/events" "${ports[@]}" -- \
+# The driver holds the reading end of the events and the writing end of the control pipe.
+"$fakeusb" --preload "$shim" --events "$work/events" --control "$work/control" "${ports[@]}" -- \
     dbus-run-session -- /usr/bin/python3 "$driver" \
     "$program" "$work/events" "$out" "$scenario"

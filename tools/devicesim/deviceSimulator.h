@@ -25,6 +25,7 @@ public:
         StalledRead,  // the scripted seam's read fails as a stalled device would
         Vanished,     // the port is gone: every call on it fails
         FixedReply,   // answers the read command with `fixedReply`, whatever it is
+        NotReading,   // reads nothing more from the port (pty server only)
     };
 
     struct Event

@@ -18,8 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Later than the tool's 200 ms read window.
-constexpr auto kLateReplyDelay = std::chrono::milliseconds(400);
+constexpr char kStop = 'x';
+constexpr char kLook = 'l'; // something changed: build the poll set anew
 
 [[noreturn]] void fail(const std::string &what)
 {
@@ -48,8 +48,21 @@ struct Stage
     static Stage &get()
     {
         static Stage stage = make();
+        static const Remover remover{stage.root};
         return stage;
     }
+
+    // At process exit, the stage's folder outside the namespace goes: once the tmpfs on it is
+    // detached here it is an empty folder again (the binds made from it keep the tmpfs alive).
+    struct Remover
+    {
+        fs::path root;
+        ~Remover()
+        {
+            ::umount2(root.c_str(), MNT_DETACH);
+            ::rmdir(root.c_str());
+        }
+    };
 
     static Stage make()
     {
@@ -89,6 +102,24 @@ struct Stage
     }
 };
 
+// Whether any process has `path` open. A port that nobody holds drops what arrives for it, as
+// a real tty does once its last user closed it.
+bool anyoneHolds(const fs::path &path)
+{
+    std::error_code error;
+    for (const auto &process : fs::directory_iterator("/proc", error)) {
+        const std::string pid = process.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        for (const auto &fd : fs::directory_iterator(process.path() / "fd", error)) {
+            std::error_code unreadable;
+            if (fs::read_symlink(fd.path(), unreadable) == path)
+                return true;
+        }
+    }
+    return false;
+}
+
 void writeIdMap(const char *file, const std::string &map)
 {
     std::ofstream out(file);
@@ -109,6 +140,7 @@ struct FakeUsb::Port
     fs::path sysPath;
     ByteString lateReply;
     Clock::time_point lateReplyDue;
+    bool vanishing = false; // the server closes the master side, then clears this
 };
 
 void FakeUsb::enterPrivateMountNamespace()
@@ -133,6 +165,7 @@ FakeUsb::FakeUsb(std::vector<PortSpec> ports, std::function<void(const std::stri
         auto port = std::make_unique<Port>();
         port->device.setImage(portSpec.image);
         port->device.behaviour = portSpec.behaviour;
+        port->device.fixedReply = portSpec.fixedReply;
         port->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (port->master < 0 || ::grantpt(port->master) != 0 || ::unlockpt(port->master) != 0)
             fail("posix_openpt");
@@ -160,15 +193,15 @@ FakeUsb::FakeUsb(std::vector<PortSpec> ports, std::function<void(const std::stri
 
 FakeUsb::~FakeUsb()
 {
-    const char stop = 'x';
-    [[maybe_unused]] const auto written = ::write(_wakeup[1], &stop, 1);
+    _wake(kStop);
     _server.join();
     ::close(_wakeup[0]);
     ::close(_wakeup[1]);
     for (const auto &port : _ports) {
         ::umount2(port->devPath.c_str(), MNT_DETACH);
-        fs::remove(port->devPath);
-        fs::remove(Stage::get().classTty / port->portSpec.name);
+        std::error_code gone; // a vanished port has none of these any more
+        fs::remove(port->devPath, gone);
+        fs::remove(Stage::get().classTty / port->portSpec.name, gone);
         fs::remove_all(port->sysPath);
         ::close(port->slave);
         if (port->master >= 0)
@@ -208,12 +241,13 @@ void FakeUsb::_serve()
 {
     for (;;) {
         std::vector<pollfd> fds{{_wakeup[0], POLLIN, 0}};
-        for (const auto &port : _ports)
-            fds.push_back({port->master, POLLIN, 0});
         int timeoutMs = -1;
         {
             const std::lock_guard lock(_mutex);
             for (const auto &port : _ports) {
+                const bool reading =
+                    port->portSpec.behaviour != DeviceSimulator::Behaviour::NotReading;
+                fds.push_back({port->master, static_cast<short>(reading ? POLLIN : 0), 0});
                 if (port->lateReply.empty())
                     continue;
                 const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -224,14 +258,72 @@ void FakeUsb::_serve()
         }
         if (::poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR)
             return;
-        if (fds[0].revents & POLLIN)
-            return;
+        if (fds[0].revents & POLLIN) {
+            char why = kStop;
+            if (::read(_wakeup[0], &why, 1) != 1 || why == kStop)
+                return;
+            _closeVanishing();
+            continue;
+        }
         for (std::size_t i = 0; i < _ports.size(); ++i) {
             if (fds[i + 1].revents & POLLIN)
                 _serveReadable(*_ports[i]);
         }
         _sendDueReplies();
     }
+}
+
+void FakeUsb::_closeVanishing()
+{
+    {
+        const std::lock_guard lock(_mutex);
+        for (const auto &port : _ports) {
+            if (!port->vanishing)
+                continue;
+            ::close(port->master);
+            port->master = -1;
+            port->lateReply.clear();
+            port->vanishing = false;
+        }
+    }
+    _changed.notify_all();
+}
+
+void FakeUsb::_wake(char why)
+{
+    [[maybe_unused]] const auto written = ::write(_wakeup[1], &why, 1);
+}
+
+FakeUsb::Port &FakeUsb::_port(const std::string &name)
+{
+    for (const auto &port : _ports) {
+        if (port->portSpec.name == name)
+            return *port;
+    }
+    throw std::invalid_argument("fake USB: no port " + name);
+}
+
+void FakeUsb::setBehaviour(const std::string &name, DeviceSimulator::Behaviour behaviour)
+{
+    {
+        const std::lock_guard lock(_mutex);
+        Port &port = _port(name);
+        port.portSpec.behaviour = behaviour;
+        port.device.behaviour = behaviour;
+    }
+    _wake(kLook);
+}
+
+void FakeUsb::vanish(const std::string &name)
+{
+    std::unique_lock lock(_mutex);
+    Port &port = _port(name);
+    fs::remove(Stage::get().classTty / name);
+    ::umount2(port.devPath.c_str(), MNT_DETACH);
+    fs::remove(port.devPath);
+    port.vanishing = true;
+    _wake(kLook);
+    _changed.wait(lock, [&] { return port.master < 0; });
 }
 
 void FakeUsb::_serveReadable(Port &port)
@@ -250,7 +342,7 @@ void FakeUsb::_serveReadable(Port &port)
             lines.push_back(describeEvent(port.portSpec.name, port.device.events()[i]));
         if (port.portSpec.behaviour == DeviceSimulator::Behaviour::LateReply && !reply.empty()) {
             port.lateReply = std::move(reply);
-            port.lateReplyDue = Clock::now() + kLateReplyDelay;
+            port.lateReplyDue = Clock::now() + port.portSpec.lateReplyDelay;
             reply.clear();
         }
     }
@@ -263,15 +355,30 @@ void FakeUsb::_serveReadable(Port &port)
     _changed.notify_all();
 }
 
+bool FakeUsb::waitForLateReply(const std::string &name, std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, limit, [&] {
+        for (const auto &port : _ports) {
+            if (port->portSpec.name == name)
+                return port->lateReply.empty();
+        }
+        return true;
+    });
+}
+
 void FakeUsb::_sendDueReplies()
 {
     const std::lock_guard lock(_mutex);
     for (const auto &port : _ports) {
         if (port->lateReply.empty() || Clock::now() < port->lateReplyDue)
             continue;
-        [[maybe_unused]] const auto written =
-            ::write(port->master, port->lateReply.data(), port->lateReply.size());
+        if (anyoneHolds(port->devPath)) {
+            [[maybe_unused]] const auto written =
+                ::write(port->master, port->lateReply.data(), port->lateReply.size());
+        }
         port->lateReply.clear();
+        _changed.notify_all();
     }
 }
 

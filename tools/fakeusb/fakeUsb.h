@@ -26,6 +26,8 @@ public:
         std::optional<std::string> manufacturer; // none: no manufacturer file at all
         DeviceSimulator::Behaviour behaviour = DeviceSimulator::Behaviour::Normal;
         ByteString image = DeviceSimulator::defaultImage();
+        ByteString fixedReply; // the answer under Behaviour::FixedReply
+        std::chrono::milliseconds lateReplyDelay{400}; // under Behaviour::LateReply
     };
 
     // Gives this process private mounts (as root, or in a new user namespace otherwise). Call it
@@ -47,6 +49,16 @@ public:
     // How many descriptors of this process have /dev/<name> open.
     static int openDescriptors(const std::string &name);
 
+    // Waits (bounded) until a late reply that is due has been sent or dropped: the pause of a
+    // user who reads the error before pressing Connect again.
+    bool waitForLateReply(const std::string &name,
+                          std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+    // The device changes its ways from its next command on.
+    void setBehaviour(const std::string &name, DeviceSimulator::Behaviour behaviour);
+    // The device is pulled out: its port is no longer listed, its node is gone, and whoever
+    // still holds it open gets errors (the pty's master side is closed). Returns once done.
+    void vanish(const std::string &name);
+
 private:
     struct Port;
 
@@ -54,6 +66,9 @@ private:
     void _serve();
     void _serveReadable(Port &port);
     void _sendDueReplies();
+    void _closeVanishing();
+    void _wake(char why);
+    Port &_port(const std::string &name);
 
     std::vector<std::unique_ptr<Port>> _ports;
     std::function<void(const std::string &)> _onEvent;

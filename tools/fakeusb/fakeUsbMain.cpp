@@ -1,17 +1,26 @@
 // ostrevan-fakeusb: runs a command with simulated altimeters on fake USB serial ports.
 //
-//   ostrevan-fakeusb --preload SHIM.so [--events FILE] --port NAME:MANUFACTURER:BEHAVIOUR ...
-//                    -- COMMAND [ARGS...]
+//   ostrevan-fakeusb --preload SHIM.so [--events FILE] [--control FIFO]
+//                    --port NAME:MANUFACTURER:BEHAVIOUR ... -- COMMAND [ARGS...]
 //
-// MANUFACTURER "-" means none; BEHAVIOUR is normal, wrong-tag, silent, short, garbage, late or
-// vanished. Each command the devices take is appended to FILE as one line, flushed at once;
-// FILE may be a named pipe, opened at the first event.
+// MANUFACTURER "-" means none; BEHAVIOUR is normal, wrong-tag, silent, short, garbage, late,
+// vanished or not-reading. Each command the devices take is appended to FILE as one line,
+// flushed at once; FILE may be a named pipe, opened at the first event. Lines written to the
+// named pipe FIFO change the devices while the command runs:
+//   vanish NAME             the device is pulled out; "NAME vanished" follows in FILE
+//   behave NAME BEHAVIOUR   the device changes its ways; "NAME behaves BEHAVIOUR" follows
 #include "fakeUsb.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <thread>
 #include <iostream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +32,7 @@ DeviceSimulator::Behaviour behaviourNamed(const std::string &name)
     static const std::map<std::string, B> kNames{
         {"normal", B::Normal},    {"wrong-tag", B::WrongTag},   {"silent", B::Silent},
         {"short", B::ShortReply}, {"garbage", B::GarbageReply}, {"late", B::LateReply},
-        {"vanished", B::Vanished}};
+        {"vanished", B::Vanished}, {"not-reading", B::NotReading}};
     const auto found = kNames.find(name);
     if (found == kNames.end())
         throw std::invalid_argument("unknown behaviour " + name);
@@ -63,6 +72,78 @@ int runChild(char **command, const std::string &preload)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Carries out the control lines until `stop` becomes readable.
+class Controller
+{
+public:
+    Controller(FakeUsb &fake, const std::string &fifo, std::function<void(const std::string &)> say)
+        : _fake(fake)
+        , _say(std::move(say))
+    {
+        // Read-write, so that a writer closing its end is not the end of the commands.
+        _fifo = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+        if (_fifo < 0 || ::pipe2(_stop, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot open the control pipe " + fifo);
+        _thread = std::thread([this] { _run(); });
+    }
+    ~Controller()
+    {
+        [[maybe_unused]] const auto written = ::write(_stop[1], "x", 1);
+        _thread.join();
+        ::close(_fifo);
+        ::close(_stop[0]);
+        ::close(_stop[1]);
+    }
+
+private:
+    void _run()
+    {
+        std::string pending;
+        for (;;) {
+            pollfd fds[2] = {{_fifo, POLLIN, 0}, {_stop[0], POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+                return;
+            if (fds[1].revents)
+                return;
+            char buffer[256];
+            const ssize_t count = ::read(_fifo, buffer, sizeof buffer);
+            if (count <= 0)
+                continue;
+            pending.append(buffer, static_cast<std::size_t>(count));
+            for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+                _carryOut(pending.substr(0, end));
+                pending.erase(0, end + 1);
+            }
+        }
+    }
+
+    void _carryOut(const std::string &line)
+    {
+        std::istringstream words(line);
+        std::string verb, name, behaviour;
+        words >> verb >> name >> behaviour;
+        try {
+            if (verb == "vanish") {
+                _fake.vanish(name);
+                _say(name + " vanished");
+            } else if (verb == "behave") {
+                _fake.setBehaviour(name, behaviourNamed(behaviour));
+                _say(name + " behaves " + behaviour);
+            } else {
+                std::cerr << "ostrevan-fakeusb: unknown control line: " << line << std::endl;
+            }
+        } catch (const std::exception &error) {
+            std::cerr << "ostrevan-fakeusb: " << line << ": " << error.what() << std::endl;
+        }
+    }
+
+    FakeUsb &_fake;
+    std::function<void(const std::string &)> _say;
+    int _fifo = -1;
+    int _stop[2] = {-1, -1};
+    std::thread _thread;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -70,6 +151,7 @@ int main(int argc, char **argv)
     std::vector<FakeUsb::PortSpec> ports;
     std::string preload;
     std::string eventsFile;
+    std::string controlFifo;
     int i = 1;
     try {
         for (; i < argc && std::string(argv[i]) != "--"; ++i) {
@@ -82,22 +164,31 @@ int main(int argc, char **argv)
                 preload = argv[++i];
             else if (option == "--events")
                 eventsFile = argv[++i];
+            else if (option == "--control")
+                controlFifo = argv[++i];
             else
                 throw std::invalid_argument("unknown option " + option);
         }
         if (i + 1 >= argc || preload.empty())
             throw std::invalid_argument("usage: ostrevan-fakeusb --preload SHIM [--events FILE] "
-                                        "--port NAME:MANUFACTURER:BEHAVIOUR ... -- COMMAND...");
+                                        "[--control FIFO] --port NAME:MANUFACTURER:BEHAVIOUR ... "
+                                        "-- COMMAND...");
         FakeUsb::enterPrivateMountNamespace();
         // Opened at the first event, so that a named pipe's reader may come after this start.
         std::ofstream events;
-        FakeUsb fake(std::move(ports), [&events, &eventsFile](const std::string &line) {
+        std::mutex eventsMutex; // lines come from the server and the controller
+        const auto say = [&](const std::string &line) {
             if (eventsFile.empty())
                 return;
+            const std::lock_guard lock(eventsMutex);
             if (!events.is_open())
                 events.open(eventsFile, std::ios::app);
             events << line << std::endl;
-        });
+        };
+        FakeUsb fake(std::move(ports), say);
+        std::optional<Controller> controller;
+        if (!controlFifo.empty())
+            controller.emplace(fake, controlFifo, say);
         return runChild(argv + i + 1, preload);
     } catch (const std::exception &error) {
         std::cerr << "ostrevan-fakeusb: " << error.what() << std::endl;
