@@ -111,6 +111,8 @@ private slots:
     void lengthsBeyondTheVectors();
     void finalBlockOfShortMessages();
     void engineIsReusable();
+    void hashIsUpdateOfEachByte_data();
+    void hashIsUpdateOfEachByte();
     void updateTakesTheLowByte();
     void argumentErrorsLeaveTheEngineUnchanged_data();
     void argumentErrorsLeaveTheEngineUnchanged();
@@ -211,6 +213,45 @@ void TestSipHash::engineIsReusable()
     const Bytes data = countingBytes(21);
     const std::uint64_t first = engine.hash(kReferenceKey, data);
     QCOMPARE(engine.hash(kReferenceKey, data), first);
+}
+
+void TestSipHash::hashIsUpdateOfEachByte_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("begunBytes"); // bytes of a block left unfinished before hash
+    for (const int length : {0, 1, 7, 8, 9, 15, 16, 17, 64, 149, 157}) {
+        for (const int begun : {0, 3, 7}) {
+            QTest::addRow("%d bytes after %d begun", length, begun) << length << begun;
+        }
+    }
+}
+
+// hash is initialize, updateHash of each byte and finish: every field ends the same, also when
+// an earlier message was left with a block begun (initialize keeps blockLength and
+// pendingBlock).
+void TestSipHash::hashIsUpdateOfEachByte()
+{
+    QFETCH(int, length);
+    QFETCH(int, begunBytes);
+    Bytes message(length);
+    for (int i = 0; i < length; ++i)
+        message[i] = static_cast<std::uint8_t>(i * 151 + 17);
+    SipHash_2_4 whole(kReferenceKey);
+    SipHash_2_4 byByte(kReferenceKey);
+    for (int i = 0; i < begunBytes; ++i) {
+        whole.updateHash(0xC0 + i);
+        byByte.updateHash(0xC0 + i);
+    }
+
+    const std::uint64_t h = whole.hash(kReferenceKey, message);
+    byByte.initialize(kReferenceKey);
+    for (const std::uint8_t byte : message)
+        byByte.updateHash(byte);
+    QCOMPARE(quint64(h), quint64(byByte.finish()));
+    QCOMPARE(whole.toString(), byByte.toString());
+    QCOMPARE(whole.messageLength, byByte.messageLength);
+    QCOMPARE(whole.blockLength, byByte.blockLength);
+    QCOMPARE(whole.pendingBlock, byByte.pendingBlock);
 }
 
 void TestSipHash::updateTakesTheLowByte()

@@ -22,6 +22,88 @@ std::array<std::uint8_t, 8> bigEndianBytes(std::uint64_t word)
     return bytes;
 }
 
+// The engine's working fields as locals. The message bytes are read through a byte pointer,
+// which may alias anything, so a loop over the fields themselves would store and reload every
+// one of them around each byte; on a local copy they stay in registers.
+struct Lanes
+{
+    std::uint64_t v0, v1, v2, v3;
+    int messageLength;
+    int blockLength;
+    std::uint64_t pendingBlock;
+
+    void round()
+    {
+        v0 += v1;
+        v2 += v3;
+        v1 = std::rotl(v1, 13);
+        v3 = std::rotl(v3, 16);
+        v1 ^= v0;
+        v3 ^= v2;
+        v0 = std::rotl(v0, 32);
+        v2 += v1;
+        v0 += v3;
+        v1 = std::rotl(v1, 17);
+        v3 = std::rotl(v3, 21);
+        v1 ^= v2;
+        v3 ^= v0;
+        v2 = std::rotl(v2, 32);
+    }
+
+    void take(int byte)
+    {
+        messageLength = (messageLength + 1) % 256;
+        putInBlock(byte);
+    }
+
+    // All of take but the count, which is a chain of its own around every byte.
+    void putInBlock(int byte)
+    {
+        const auto low = static_cast<std::uint64_t>(byte & 0xFF);
+        pendingBlock |= low << (8 * blockLength);
+        ++blockLength;
+        if (blockLength == 8)
+            takeBlock();
+    }
+
+    // The pending block is complete: two rounds take it in.
+    void takeBlock()
+    {
+        v3 ^= pendingBlock;
+        round();
+        round();
+        v0 ^= pendingBlock;
+        blockLength = 0;
+        pendingBlock = 0;
+    }
+
+    // putInBlock of the eight bytes from `bytes`, when no block is begun: each byte goes to
+    // its place by a fixed shift rather than one counted byte by byte.
+    void putEightInBlock(const std::uint8_t *bytes)
+    {
+        for (int place = 0; place < 8; ++place)
+            pendingBlock |= static_cast<std::uint64_t>(bytes[place]) << (8 * place);
+        takeBlock();
+    }
+};
+
+Lanes lanesOf(const SipHash_2_4 &engine)
+{
+    return {engine.v0,           engine.v1,          engine.v2,          engine.v3,
+            engine.messageLength, engine.blockLength, engine.pendingBlock};
+}
+
+void store(const Lanes &lanes, SipHash_2_4 &engine)
+{
+    engine.v0 = lanes.v0;
+    engine.v1 = lanes.v1;
+    engine.v2 = lanes.v2;
+    engine.v3 = lanes.v3;
+    engine.messageLength = lanes.messageLength;
+    engine.blockLength = lanes.blockLength;
+    engine.pendingBlock = lanes.pendingBlock;
+}
+
 } // namespace
 
 SipHash_2_4::SipHash_2_4(std::span<const std::uint8_t> key)
@@ -43,18 +125,9 @@ void SipHash_2_4::initialize(std::span<const std::uint8_t> key)
 
 void SipHash_2_4::updateHash(int byte)
 {
-    messageLength = (messageLength + 1) % 256;
-    const auto low = static_cast<std::uint64_t>(byte & 0xFF);
-    pendingBlock |= low << (8 * blockLength);
-    ++blockLength;
-    if (blockLength < 8)
-        return;
-    v3 ^= pendingBlock;
-    siphash_round();
-    siphash_round();
-    v0 ^= pendingBlock;
-    blockLength = 0;
-    pendingBlock = 0;
+    Lanes lanes = lanesOf(*this);
+    lanes.take(byte);
+    store(lanes, *this);
 }
 
 std::uint64_t SipHash_2_4::finish()
@@ -74,27 +147,26 @@ std::uint64_t SipHash_2_4::hash(std::span<const std::uint8_t> key,
                                 std::span<const std::uint8_t> data)
 {
     initialize(key);
-    for (const std::uint8_t byte : data)
-        updateHash(byte);
+    // updateHash of each byte, on a local copy of the fields; the count starts from the 0 that
+    // initialize left, so it ends as the length modulo 256.
+    Lanes lanes = lanesOf(*this);
+    std::size_t next = 0;
+    while (next < data.size() && lanes.blockLength != 0)
+        lanes.putInBlock(data[next++]);
+    for (; data.size() - next >= 8; next += 8)
+        lanes.putEightInBlock(data.data() + next);
+    while (next < data.size())
+        lanes.putInBlock(data[next++]);
+    lanes.messageLength = static_cast<int>(data.size() % 256);
+    store(lanes, *this);
     return finish();
 }
 
 void SipHash_2_4::siphash_round()
 {
-    v0 += v1;
-    v2 += v3;
-    v1 = std::rotl(v1, 13);
-    v3 = std::rotl(v3, 16);
-    v1 ^= v0;
-    v3 ^= v2;
-    v0 = std::rotl(v0, 32);
-    v2 += v1;
-    v0 += v3;
-    v1 = std::rotl(v1, 17);
-    v3 = std::rotl(v3, 21);
-    v1 ^= v2;
-    v3 ^= v0;
-    v2 = std::rotl(v2, 32);
+    Lanes lanes = lanesOf(*this);
+    lanes.round();
+    store(lanes, *this);
 }
 
 std::uint64_t SipHash_2_4::bytesLEtoLong(std::span<const std::uint8_t> bytes, std::size_t offset)
