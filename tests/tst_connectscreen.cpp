@@ -33,6 +33,8 @@ class TestConnectScreen : public QObject
 
 private slots:
     void windowAndConnectScreen();
+    void coverFillsTheScreen_data();
+    void coverFillsTheScreen();
     void noPortShowsTheErrorDialog();
     void errorDialogCloses_data();
     void errorDialogCloses();
@@ -58,6 +60,40 @@ void TestConnectScreen::windowAndConnectScreen()
     QVERIFY(!rig.app->registry().isMade<SerialPortProvider>()); // made at the first press
     // The light look, whatever the desktop says.
     QVERIFY(QApplication::palette().color(QPalette::Window).lightness() > 200);
+}
+
+void TestConnectScreen::coverFillsTheScreen_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("default size") << QSize(1024, 640);
+    QTest::newRow("wider than the picture") << QSize(1700, 640);
+    QTest::newRow("taller than the picture") << QSize(940, 1000);
+}
+
+// Whatever the window's proportions, the picture reaches every edge (none of the plain
+// colour beneath it shows). Dropped while the screen is hidden, it comes back the same.
+void TestConnectScreen::coverFillsTheScreen()
+{
+    QFETCH(QSize, windowSize);
+    UiRig rig({UiRig::device()});
+    rig.app->window().resize(windowSize);
+    QWidget *screen = rig.currentScreen();
+    const QImage shown = screen->grab().toImage();
+    QCOMPARE(shown.size(), windowSize); // the screen is the whole window
+    const QRgb plain = QColor(0x6f, 0xb7, 0xf0).rgb();
+    const int w = shown.width() - 1;
+    const int h = shown.height() - 1;
+    for (const QPoint edge : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h),
+                              QPoint(w / 2, 0), QPoint(w / 2, h), QPoint(0, h / 2),
+                              QPoint(w, h / 2)}) {
+        QVERIFY2(shown.pixel(edge) != plain,
+                 qPrintable(QString("plain colour at %1,%2").arg(edge.x()).arg(edge.y())));
+    }
+
+    QVERIFY(rig.connectThroughScreen());
+    QVERIFY(screen->isHidden());
+    const QImage again = screen->grab().toImage(); // painted anew, it decodes the picture again
+    QCOMPARE(again.pixel(0, 0), shown.pixel(0, 0));
 }
 
 void TestConnectScreen::noPortShowsTheErrorDialog()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian/Ubuntu packages the project needs, and their installation.
-#   tools/packages.sh list run|test    print the package names
-#   tools/packages.sh install run|test install whichever of them are missing (apt, sudo if needed)
+#   tools/packages.sh list run|test|bench    print the package names
+#   tools/packages.sh install run|test|bench install whichever of them are missing (apt, sudo if needed)
 set -euo pipefail
 
 build_packages=(
@@ -23,11 +23,17 @@ test_packages=(
     valgrind
 )
 
+# Benchmarks add Google Benchmark, Python for the table, and unshare for the fake USB port.
+bench_packages=(
+    libbenchmark-dev python3 util-linux mount
+)
+
 packages_for() {
     case "$1" in
     run) printf '%s\n' "${build_packages[@]}" ;;
     test) printf '%s\n' "${build_packages[@]}" "${test_packages[@]}" ;;
-    *) echo "unknown package set: $1 (run or test)" >&2; exit 2 ;;
+    bench) printf '%s\n' "${build_packages[@]}" "${bench_packages[@]}" ;;
+    *) echo "unknown package set: $1 (run, test or bench)" >&2; exit 2 ;;
     esac
 }
 
@@ -52,7 +58,7 @@ install_for() {
 }
 
 case "${1:-}" in
-list) packages_for "${2:?run or test}" ;;
-install) install_for "${2:?run or test}" ;;
-*) echo "usage: $0 list|install run|test" >&2; exit 2 ;;
+list) packages_for "${2:?run, test or bench}" ;;
+install) install_for "${2:?run, test or bench}" ;;
+*) echo "usage: $0 list|install run|test|bench" >&2; exit 2 ;;
 esac

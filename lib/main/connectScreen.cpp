@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,7 +18,6 @@ ConnectScreen::ConnectScreen(UiContext &context, std::function<void()> onConnect
     : QWidget(parent)
     , _context(context)
     , _onConnected(std::move(onConnected))
-    , _cover(":/lib/images/cover_photo.jpg")
 {
     setObjectName("connectScreen");
     _connectButton = new QPushButton("Connect", this);
@@ -88,13 +88,35 @@ void ConnectScreen::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x6f, 0xb7, 0xf0));
+    _loadCover();
     if (_cover.isNull())
         return;
-    // Cover the window: scale with the proportions kept until both sides are filled, centre,
-    // and let the overflow fall outside.
-    const QSize scaled = _cover.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-    const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
-                       scaled);
+    // Cover the screen: scaled with its proportions kept until both sides are filled, centred,
+    // the overflow falling outside.
+    const QSize covering = _coverSize.scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QRect target(QPoint((width() - covering.width()) / 2, (height() - covering.height()) / 2),
+                       covering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, _cover);
+}
+
+void ConnectScreen::hideEvent(QHideEvent *event)
+{
+    _cover = QPixmap();
+    QWidget::hideEvent(event);
+}
+
+// The picture is decoded at half its size, which the decoder does for little more than the
+// cost of reading it, and the painter's smooth scaling brings it up as it draws. The full-size
+// picture would be 2.5 MB of fresh memory, the most expensive part of starting up.
+void ConnectScreen::_loadCover()
+{
+    if (!_cover.isNull())
+        return;
+    QImageReader decoder(QStringLiteral(":/lib/images/cover_photo.jpg"));
+    _coverSize = decoder.size();
+    if (!_coverSize.isValid())
+        return;
+    decoder.setScaledSize(_coverSize / 2);
+    _cover = QPixmap::fromImage(decoder.read());
 }

@@ -19,14 +19,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void _connect();
     void _showError();
+    void _loadCover();
 
     UiContext &_context;
     std::function<void()> _onConnected;
+    // The cover picture, decoded when first painted and dropped while the screen is hidden
+    // (under the home screen for good); and its full size.
     QPixmap _cover;
+    QSize _coverSize;
     QPushButton *_connectButton;
     bool _attemptRunning = false;
 };

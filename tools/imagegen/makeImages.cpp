@@ -85,21 +85,25 @@ void canopy(QPainter &p, QPointF top, qreal span)
     p.drawPath(body);
 }
 
+// Drawn on a 1280 x 800 plan and made at the window's default size, 1024 x 640, so that at
+// that size it is shown as decoded, with no scaling.
 QImage cover()
 {
-    QImage image(1280, 800, QImage::Format_RGB32);
+    QImage image(1024, 640, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, image.height());
+    p.scale(image.width() / 1280.0, image.height() / 800.0);
+    const QRect plan(0, 0, 1280, 800);
+    QLinearGradient sky(0, 0, 0, plan.height());
     sky.setColorAt(0, QColor(0x0e, 0x3d, 0x8a));
     sky.setColorAt(0.55, QColor(0x4a, 0x96, 0xe0));
     sky.setColorAt(1, QColor(0xbf, 0xe2, 0xfb));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(plan, sky);
     QRadialGradient sun(QPointF(1040, 150), 260);
     sun.setColorAt(0, QColor(255, 250, 220, 230));
     sun.setColorAt(0.15, QColor(255, 240, 190, 140));
     sun.setColorAt(1, QColor(255, 240, 190, 0));
-    p.fillRect(image.rect(), sun);
+    p.fillRect(plan, sun);
     QRandomGenerator random(7);
     for (int i = 0; i < 9; ++i) {
         const QPointF at(random.bounded(1280), 420 + random.bounded(380));
