@@ -2,8 +2,8 @@
 # One valgrind memcheck run of the end-to-end road: the real program (a build without the
 # sanitizers) against a simulated device on a fake USB port, driven through the alarms
 # scenario (connect, New, units, Edit, Test, two uploads), then ended with SIGTERM. Fails on
-# any memory error or definite leak; the suppressions (toolkit.supp) cover the X client
-# library's own noise only.
+# any memory error or definite leak; the suppressions (toolkit.supp) cover the toolkit's and
+# the X client library's own noise only.
 #   tests/memcheck/run_memcheck.sh BUILD_DIR [OUTPUT_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
