@@ -3,6 +3,7 @@
 #   tests/install/check_install.sh BUILD_DIR
 # a staged `cmake --install` (prefix /usr) holds both programs, the desktop entry, the icon,
 # the metainfo and the udev rule; the desktop entry and the metainfo pass their validators;
+# udevadm applies the rule to a KYR7 port and to no other;
 # the Debian package from `cpack -G DEB` holds the rule and both programs, and depends on the
 # libraries the programs link.
 set -euo pipefail
@@ -37,6 +38,9 @@ for part in 'SUBSYSTEM=="tty"' 'ATTRS{manufacturer}=="KYR7"' 'TAG+="uaccess"' \
             'ENV{ID_MM_DEVICE_IGNORE}="1"'; do
     [[ $line == *"$part"* ]] || fail "the udev rule lacks $part: $line"
 done
+
+# And udev, given that rule, tags such a port and no other.
+"$(dirname "$0")/check_udev_rule.sh" "$stage/$rule" || fail "udev does not apply the rule as meant"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") \
     >"$work/cpack.txt" 2>&1 || { cat "$work/cpack.txt" >&2; exit 1; }
