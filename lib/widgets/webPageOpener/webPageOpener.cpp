@@ -1,7 +1,10 @@
 #include "webPageOpener.h"
 
+#include <QtGlobal>
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#endif
 #include <QDesktopServices>
 #include <QStandardPaths>
 #include <QTimer>
@@ -23,9 +26,13 @@ void DesktopWebPageOpener::open(const QUrl &address, std::function<void()> done)
 
 bool DesktopWebPageOpener::_hasHttpsHandler()
 {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true; // the system's own handler of web addresses is always there
+#else
     if (!QStandardPaths::findExecutable("xdg-open").isEmpty())
         return true;
     const QDBusConnection bus = QDBusConnection::sessionBus();
     return bus.isConnected() && bus.interface() &&
            bus.interface()->isServiceRegistered("org.freedesktop.portal.Desktop").value();
+#endif
 }
