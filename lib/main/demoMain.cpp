@@ -42,6 +42,7 @@ int main(int argc, char **argv)
         [serial] { return std::make_unique<SerialPortProvider>(serial); });
     MyApp shell(std::move(registry));
     const QString title = QStringLiteral("%1 (demo)").arg(MyApp::kTitle);
+    QApplication::setApplicationDisplayName(title); // or the title bar adds the plain name
     shell.window().setWindowTitle(title);
     shell.window().setAccessibleName(title);
     return shell.run();
