@@ -7,9 +7,10 @@ set -euo pipefail
 fakeusb=$1 shim=$2 program=$3 out=$4 scenario=$5
 shift 5
 mkdir -p "$out"
-driver="$(dirname "$0")/drive_ui.py"
+# The driver, in a private D-Bus session.
+drive=(dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/drive_ui.py" "$program")
 if [ "$fakeusb" = - ]; then
-    exec dbus-run-session -- /usr/bin/python3 "$driver" "$program" - "$out" "$scenario"
+    exec "${drive[@]}" - "$out" "$scenario"
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,5 +20,4 @@ ports=()
 for port in "$@"; do ports+=(--port "$port"); done
 # The driver holds the reading end of the events and the writing end of the control pipe.
 "$fakeusb" --preload "$shim" --events "$work/events" --control "$work/control" "${ports[@]}" -- \
-    dbus-run-session -- /usr/bin/python3 "$driver" \
-    "$program" "$work/events" "$out" "$scenario"
+    "${drive[@]}" "$work/events" "$out" "$scenario"

@@ -25,6 +25,8 @@ class Failure(Exception):
     pass
 
 
+
+
 def wait_for(what, predicate, seconds=DEADLINE_SECONDS):
     """Re-checks `predicate` until it gives something true, or fails after the deadline."""
     end = time.monotonic() + seconds
@@ -59,15 +61,35 @@ class Display:
 
     def _start(self, program, output_path, size):
         read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stderr=subprocess.DEVNULL, start_new_session=True)
+        xvfb_log = os.path.join(self.runtime, "xvfb.log")
+        with open(xvfb_log, "w") as log:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+                pass_fds=[write_end], stderr=log, start_new_session=True)
         os.close(write_end)
-        number = os.read(read_end, 16).decode().strip()  # written once the server is ready
+        # Written once the server is ready, the number and its newline by separate writes: the
+        # pipe stays open until the newline is in, or the server fails on writing it.
+        said = b""
+        while not said.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            said += chunk
         os.close(read_end)
+        number = said.decode().strip()
         if not number:
             raise Failure("Xvfb did not start")
         os.environ["DISPLAY"] = ":" + number
+        # Everything after (the accessibility registry above all) needs the server.
+        try:
+            wait_for("the X server to take connections", lambda: subprocess.run(
+                ["xdotool", "getdisplaygeometry"], stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL).returncode == 0, seconds=10)
+        except Failure as failure:
+            state = "running" if self.xvfb.poll() is None else "ended with %s" % self.xvfb.returncode
+            with open(xvfb_log) as log:
+                said = log.read().strip().splitlines()[-3:]
+            raise Failure("%s (display :%s, Xvfb %s: %s)" % (failure, number, state, said)) from failure
         self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stderr=subprocess.DEVNULL, start_new_session=True)
         # The program asks for the accessibility bus once, as it starts: it must be there.
