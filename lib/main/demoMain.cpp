@@ -4,10 +4,8 @@
 // the firmware does; the device connection prints its "bytes written: " lines as usual.
 
 #include "deviceSimulator.h"
+#include "models.h"
 #include "myApp.h"
-#include "providers/alarmProvider/alarmProvider.h"
-#include "providers/modelRegistry.h"
-#include "providers/serialPortProvider/serialPortProvider.h"
 #include "scriptedSerialLibrary.h"
 
 #include <QApplication>
@@ -31,16 +29,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
 
-    ScriptedSerialLibrary::Port port("ttyACM0", "KYR7");
-    port.device->setImage(demoImage());
-    auto serial = std::make_shared<ScriptedSerialLibrary>(
-        std::vector<ScriptedSerialLibrary::Port>{std::move(port)});
-
-    auto registry = std::make_unique<ModelRegistry>();
-    registry->registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
-    registry->registerFactory<SerialPortProvider>(
-        [serial] { return std::make_unique<SerialPortProvider>(serial); });
-    MyApp shell(std::move(registry));
+    MyApp shell(makeModels(ScriptedSerialLibrary::withOneDevice(demoImage())));
     const QString title = QStringLiteral("%1 (demo)").arg(MyApp::kTitle);
     QApplication::setApplicationDisplayName(title); // or the title bar adds the plain name
     shell.window().setWindowTitle(title);

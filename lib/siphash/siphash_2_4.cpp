@@ -22,9 +22,8 @@ std::array<std::uint8_t, 8> bigEndianBytes(std::uint64_t word)
     return bytes;
 }
 
-// The engine's working fields as locals. The message bytes are read through a byte pointer,
-// which may alias anything, so a loop over the fields themselves would store and reload every
-// one of them around each byte; on a local copy they stay in registers.
+// The engine's working fields as locals, so that a loop over message bytes (read through a
+// byte pointer, which may alias the fields) keeps them in registers.
 struct Lanes
 {
     std::uint64_t v0, v1, v2, v3;

@@ -66,6 +66,13 @@ def table_column(display, column):
     return cells
 
 
+def select_row(display, row):
+    """Clicks a row of the alarm table and waits until Edit is enabled for it."""
+    click(find(display.window, "table", "Alarms").queryTable().getAccessibleAt(row, 2))
+    wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
+        uiDriver.pyatspi.STATE_ENABLED))
+
+
 def save_alarm(display, altitude, duration):
     dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
     if altitude is not None:
@@ -94,10 +101,7 @@ def scenario_alarms(display, events, out):
     # Feet: Edit the 1000 m alarm and save it unchanged; the device sees the same metres.
     press(find(display.window, "check box", "Metric Units"))
     wait_for("feet", lambda: table_column(display, 1) == ["9840", "6560", "4920", "3280"])
-    table = find(display.window, "table", "Alarms")
-    click(table.queryTable().getAccessibleAt(3, 2))
-    wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
-        uiDriver.pyatspi.STATE_ENABLED))
+    select_row(display, 3)
     press(find(display.window, "push button", "Edit"))
     dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
     check(find(dialog, "text", "Altitude").queryText().getText(0, -1) == "3280", "3280 ft shown")
@@ -166,9 +170,7 @@ def scenario_demo(display, events, out):
     check(shown == ["4002", "3500", "3001", "2499", "2001", "1000"], "the demo alarms: %r" % (shown,))
 
     # A trial alarm from the dialog, then an upload of an edited list: both reach the device.
-    click(find(display.window, "table", "Alarms").queryTable().getAccessibleAt(5, 2))
-    wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
-        uiDriver.pyatspi.STATE_ENABLED))
+    select_row(display, 5)
     press(find(display.window, "push button", "Delete"))
     wait_for("five rows", lambda: len(table_column(display, 1)) == 5)
     press(find(display.window, "push button", "New"))
@@ -190,10 +192,7 @@ def scenario_screenshots(display, events, out):
     display.screenshot(os.path.join(out, "connect-screen.png"))
     connect(display)
     wait_find(display.window, "label", "Serial Number: 2718", "the home screen")
-    table = find(display.window, "table", "Alarms")
-    click(table.queryTable().getAccessibleAt(2, 2))
-    wait_for("the selection", lambda: find(display.window, "push button", "Edit").getState().contains(
-        uiDriver.pyatspi.STATE_ENABLED))
+    select_row(display, 2)
     display.screenshot(os.path.join(out, "home-feet.png"))
     press(find(display.window, "push button", "Edit"))
     wait_find(display.window, "dialog", "Alarm Details")

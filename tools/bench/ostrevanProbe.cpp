@@ -3,11 +3,10 @@
 //   ostrevan-probe home      Connect pressed against a device with 20 alarms (the scripted
 //                            seam, as in the demo), then the home screen's first frame
 #include "deviceSimulator.h"
+#include "main/models.h"
 #include "main/myApp.h"
 #include "probeApplication.h"
-#include "providers/alarmProvider/alarmProvider.h"
-#include "providers/modelRegistry.h"
-#include "providers/serialPortProvider/serialPortProvider.h"
+#include "providers/serialPortProvider/serialLibrary.h"
 #include "scriptedSerialLibrary.h"
 
 #include <QPushButton>
@@ -46,20 +45,8 @@ int main(int argc, char **argv)
         std::_Exit(1);
     });
 
-    auto registry = std::make_unique<ModelRegistry>();
-    registry->registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
-    if (home) {
-        ScriptedSerialLibrary::Port port("ttyACM0", "KYR7");
-        port.device->setImage(twentyAlarms());
-        auto serial = std::make_shared<ScriptedSerialLibrary>(
-            std::vector<ScriptedSerialLibrary::Port>{std::move(port)});
-        registry->registerFactory<SerialPortProvider>(
-            [serial] { return std::make_unique<SerialPortProvider>(serial); });
-    } else {
-        registry->registerFactory<SerialPortProvider>(
-            [] { return std::make_unique<SerialPortProvider>(makeLibSerialPort()); });
-    }
-    MyApp app(std::move(registry));
+    MyApp app(makeModels(home ? ScriptedSerialLibrary::withOneDevice(twentyAlarms())
+                              : makeLibSerialPort()));
     shell = &app;
     return app.run();
 }

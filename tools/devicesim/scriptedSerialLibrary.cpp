@@ -24,6 +24,13 @@ ScriptedSerialLibrary::ScriptedSerialLibrary(std::vector<Port> ports)
 
 ScriptedSerialLibrary::~ScriptedSerialLibrary() = default;
 
+std::shared_ptr<ScriptedSerialLibrary> ScriptedSerialLibrary::withOneDevice(ByteString image)
+{
+    Port port("ttyACM0", "KYR7");
+    port.device->setImage(std::move(image));
+    return std::make_shared<ScriptedSerialLibrary>(std::vector<Port>{std::move(port)});
+}
+
 void ScriptedSerialLibrary::failNext(const std::string &call, Failure failure)
 {
     _failures[call] = std::move(failure);

@@ -40,6 +40,9 @@ public:
     explicit ScriptedSerialLibrary(std::vector<Port> ports = {});
     ~ScriptedSerialLibrary() override;
 
+    // One port, "ttyACM0" by "KYR7", whose device holds `image`.
+    static std::shared_ptr<ScriptedSerialLibrary> withOneDevice(ByteString image);
+
     // The next call named `call` (as in the log: "open", "blocking_read", ...) fails.
     void failNext(const std::string &call, Failure failure);
     void failNext(const std::string &call);

@@ -102,6 +102,19 @@ struct Stage
     }
 };
 
+// How many descriptors in the fd folder `fds` (/proc/<pid>/fd) have `path` open.
+int descriptorsOf(const fs::path &fds, const fs::path &path)
+{
+    int count = 0;
+    std::error_code unreadable; // another user's process, or one that has just ended
+    for (const auto &entry : fs::directory_iterator(fds, unreadable)) {
+        std::error_code gone;
+        if (fs::read_symlink(entry.path(), gone) == path)
+            ++count;
+    }
+    return count;
+}
+
 // Whether any process has `path` open. A port that nobody holds drops what arrives for it, as
 // a real tty does once its last user closed it.
 bool anyoneHolds(const fs::path &path)
@@ -109,13 +122,9 @@ bool anyoneHolds(const fs::path &path)
     std::error_code error;
     for (const auto &process : fs::directory_iterator("/proc", error)) {
         const std::string pid = process.path().filename();
-        if (pid.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        for (const auto &fd : fs::directory_iterator(process.path() / "fd", error)) {
-            std::error_code unreadable;
-            if (fs::read_symlink(fd.path(), unreadable) == path)
-                return true;
-        }
+        if (pid.find_first_not_of("0123456789") == std::string::npos &&
+            descriptorsOf(process.path() / "fd", path) > 0)
+            return true;
     }
     return false;
 }
@@ -417,14 +426,7 @@ bool FakeUsb::waitForReceived(const std::string &name, std::size_t count,
 
 int FakeUsb::openDescriptors(const std::string &name)
 {
-    const fs::path wanted = fs::path("/dev") / name;
-    int count = 0;
-    for (const auto &entry : fs::directory_iterator("/proc/self/fd")) {
-        std::error_code error;
-        if (fs::read_symlink(entry.path(), error) == wanted)
-            ++count;
-    }
-    return count;
+    return descriptorsOf("/proc/self/fd", fs::path("/dev") / name);
 }
 
 std::string describeEvent(const std::string &port, const DeviceSimulator::Event &event)

@@ -14,13 +14,13 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <poll.h>
-#include <sstream>
-#include <thread>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <poll.h>
+#include <sstream>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 

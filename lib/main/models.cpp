@@ -1,0 +1,13 @@
+#include "models.h"
+
+#include "providers/alarmProvider/alarmProvider.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
+
+std::unique_ptr<ModelRegistry> makeModels(std::shared_ptr<SerialLibrary> serial)
+{
+    auto registry = std::make_unique<ModelRegistry>();
+    registry->registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
+    registry->registerFactory<SerialPortProvider>(
+        [serial = std::move(serial)] { return std::make_unique<SerialPortProvider>(serial); });
+    return registry;
+}
