@@ -67,6 +67,8 @@ private slots:
     void modifySortsDescendingAndKeepsSelection();
     void selectionOutsideTheListChangesNothing();
     void addAndDeleteMoveTheSelection();
+    void unsentChangesCompareEncodedBytes_data();
+    void unsentChangesCompareEncodedBytes();
 };
 
 void TestAlarmProvider::decodesHeaderAndFlags_data()
@@ -371,6 +373,59 @@ void TestAlarmProvider::addAndDeleteMoveTheSelection()
     store.deleteSelectedAlarm();
     QCOMPARE(store.alarms(), (AlarmList{{100, 0, 0, 0}, {300, 0, 0, 0}, {50, 0, 0, 0}}));
     QVERIFY(!store.selectedIndex());
+}
+
+void TestAlarmProvider::unsentChangesCompareEncodedBytes_data()
+{
+    QTest::addColumn<ByteString>("image");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("unsent");
+    const ByteString clean = withSlots({{3000, 1, 200, 1500}, {1000, 2, 128, 1250}});
+    // Bits and slots that the encoder drops: unknown flags, a stale unused slot, a tail.
+    ByteString stale = withSlots({{3000, 1, 200, 1500}}, 0x81);
+    stale[kHeaderLength + kSlotLength + 0] = 0x07; // slot 1 unused, yet not blank
+    stale.push_back(0xEE);
+    QTest::newRow("just read") << clean << "" << false;
+    QTest::newRow("just read, stale bits and slots") << stale << "" << false;
+    QTest::newRow("climb beeps flipped") << clean << "climb" << true;
+    QTest::newRow("climb beeps flipped twice") << clean << "climb climb" << false;
+    QTest::newRow("units flipped") << clean << "units" << true;
+    QTest::newRow("hard deck chosen as it was") << clean << "low" << false;
+    QTest::newRow("alarm added") << clean << "add" << true;
+    QTest::newRow("alarm added, then deleted") << clean << "add delete" << false;
+    QTest::newRow("only selected") << clean << "select" << false;
+    QTest::newRow("reordered in place") << clean << "reverse" << true;
+    QTest::newRow("edited, then sent") << clean << "climb sent" << false;
+    QTest::newRow("sent, then edited") << clean << "sent climb" << true;
+}
+
+void TestAlarmProvider::unsentChangesCompareEncodedBytes()
+{
+    QFETCH(ByteString, image);
+    QFETCH(QString, edit);
+    QFETCH(bool, unsent);
+    AlarmProvider store;
+    QVERIFY(!store.hasUnsentChanges()); // nothing read, nothing to lose
+    loadImage(store, image);
+    for (const QString &step : edit.split(' ', Qt::SkipEmptyParts)) {
+        if (step == "climb")
+            store.toggleClimbBeeps();
+        else if (step == "units")
+            store.toggleUnits();
+        else if (step == "low")
+            store.toggleHardDeckSpeed(false);
+        else if (step == "add")
+            store.addAlarm(Alarm{500, 0, 128, 1000});
+        else if (step == "delete")
+            store.deleteSelectedAlarm();
+        else if (step == "select")
+            store.selectAlarm(1);
+        else if (step == "reverse")
+            std::reverse(store.alarms().begin(), store.alarms().end());
+        else if (step == "sent")
+            store.noteSent(store.createMessageFromSettings());
+    }
+    QCOMPARE(store.hasUnsentChanges(), unsent);
 }
 
 QTEST_GUILESS_MAIN(TestAlarmProvider)

@@ -42,7 +42,8 @@ private slots:
     void rightTagShowsTheHomeScreen();
     void inputDuringTheAttemptIsDropped();
     void doublePressStartsOneAttempt();
-    void serialErrorShowsNothing();
+    void serialErrorShowsThePortDialog_data();
+    void serialErrorShowsThePortDialog();
     void escapeDoesNotLeaveTheHomeScreen();
     void teardownClosesThePort();
 };
@@ -203,15 +204,50 @@ void TestConnectScreen::doublePressStartsOneAttempt()
     QCOMPARE(rig.currentScreen()->objectName(), QString("homePage"));
 }
 
-void TestConnectScreen::serialErrorShowsNothing()
+void TestConnectScreen::serialErrorShowsThePortDialog_data()
 {
-    UiRig rig({UiRig::device()});
-    rig.library->failNext("blocking_read", {-2, 5, "Input/output error"});
+    QTest::addColumn<QString>("failingCall");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("advice");
+    // The open's result is not looked at: the configuration after it fails with its errno.
+    QTest::newRow("refused open (EACCES)") << "open" << 13 << "Permission denied"
+                                           << "dialout group";
+    QTest::newRow("refused open (EPERM)") << "open" << 1 << "Operation not permitted"
+                                          << "udev rule gives you access";
+    QTest::newRow("busy port (EBUSY)") << "open" << 16 << "Device or resource busy"
+                                       << "Another program holds the port";
+    QTest::newRow("failed read (EIO)") << "blocking_read" << 5 << "Input/output error"
+                                       << "Unplug the altimeter, plug it in again";
+}
+
+// Not the "Device not found" dialog: a serial error names the port, the system's reason and
+// what to do. The error stream keeps its line.
+void TestConnectScreen::serialErrorShowsThePortDialog()
+{
+    QFETCH(QString, failingCall);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    QFETCH(QString, advice);
+    UiRig rig({UiRig::device("/dev/ttyACM0")});
+    rig.library->failNext(failingCall.toStdString(), {-2, code, reason.toStdString()});
     QVERIFY(!rig.connectThroughScreen());
+    DialogFrame *dialog = rig.topDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QString("portErrorDialog"));
+    QCOMPARE(dialog->windowTitle(), QString("Cannot use the altimeter's port"));
+    const QString text = textsIn(dialog);
+    QVERIFY2(text.contains("could not use the port /dev/ttyACM0: " + reason + "."), qPrintable(text));
+    QVERIFY2(text.contains(advice), qPrintable(text));
+    QVERIFY(!text.contains("Device not found"));
+    QCOMPARE(rig.errors.str(),
+             "serial error: " + reason.toStdString() + " (code " + std::to_string(code) + ")\n");
+
+    QTest::keyClick(dialog, Qt::Key_Escape); // closes like OK, and Connect works again
+    QCoreApplication::processEvents();
     QVERIFY(!rig.topDialog());
     QCOMPARE(rig.currentScreen()->objectName(), QString("connectScreen"));
-    QCOMPARE(rig.errors.str(), std::string("serial error: Input/output error (code 5)\n"));
-    QVERIFY(rig.connectThroughScreen()); // and Connect works again
+    QVERIFY(rig.connectThroughScreen());
 }
 
 void TestConnectScreen::escapeDoesNotLeaveTheHomeScreen()

@@ -102,6 +102,10 @@ private slots:
     void deleteClearsTheSelection();
     void deletingTheLastAlarmLeavesTheHeaderAlone();
     void uploadPutsTheImageOnTheWire();
+    void uploadFailureIsShownAndEditsStay_data();
+    void uploadFailureIsShownAndEditsStay();
+    void moreAlarmsThanSlotsAsksFirst_data();
+    void moreAlarmsThanSlotsAsksFirst();
     void newSortsDescendingAndSelectsTheLastRow();
     void editKeepsTheDirectionAndThePosition();
     void editOutsideTheListDoesNothing();
@@ -290,9 +294,111 @@ void TestHomePage::uploadPutsTheImageOnTheWire()
     QVERIFY(home.rig.library->port("ttyACM0").device->events().back().tagValid);
     QCOMPARE(home.rig.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
 
-    home.rig.library->failNext("blocking_write", {-2, 5, "Input/output error"});
-    home.rig.click("uploadButton"); // fails quietly; the screen stays as it was
     QVERIFY(!home.rig.topDialog());
+
+    // A note, not a dialog, and it claims no more than that the bytes went out.
+    auto *note = home.rig.find<QLabel>("sentNote");
+    QVERIFY(note->isVisible());
+    QVERIFY2(QRegularExpression("^Settings sent to the altimeter at \\d\\d:\\d\\d:\\d\\d\\.$")
+                 .match(note->text())
+                 .hasMatch(),
+             qPrintable(note->text()));
+    QCOMPARE(note->accessibleName(), note->text());
+    home.clickRow(1); // a selection changes nothing that is sent
+    QVERIFY(note->isVisible());
+    home.rig.click("climbBeepsSwitch"); // an edit does
+    QVERIFY(!note->isVisible());
+    QVERIFY(note->accessibleName().isEmpty());
+    home.rig.click("climbBeepsSwitch"); // undone by hand: the device holds this again
+    QVERIFY(!home.rig.store().hasUnsentChanges());
+}
+
+void TestHomePage::uploadFailureIsShownAndEditsStay_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("serial error") << -2 << 5 << "Reason: Input/output error.";
+    QTest::newRow("cut short: 0 of 1 byte")
+        << 0 << 0 << "Reason: only 0 of 1 bytes went out before the write gave up.";
+    QTest::newRow("failure without a code")
+        << -1 << 0 << "Reason: the serial library reported a failure without a reason (result -1).";
+}
+
+void TestHomePage::uploadFailureIsShownAndEditsStay()
+{
+    QFETCH(int, result);
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    Home home(threeAlarms());
+    home.rig.click("climbBeepsSwitch");
+    home.rig.library->failNext("blocking_write", {result, code, "Input/output error"});
+    home.rig.click("uploadButton");
+
+    DialogFrame *dialog = home.rig.topDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QString("uploadFailedDialog"));
+    QCOMPARE(dialog->windowTitle(), QString("Upload failed"));
+    const QString text = textsIn(dialog);
+    QVERIFY2(text.contains("The altimeter did not get the settings."), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QVERIFY2(text.contains("press Upload again"), qPrintable(text));
+    QVERIFY(!home.rig.find<QLabel>("sentNote")->isVisible());
+
+    home.rig.click(buttonLabelled(dialog, "OK"));
+    QVERIFY(!home.rig.topDialog());
+    QVERIFY(home.rig.store().settings()->climbBeeps); // the edit is still there, and unsent
+    QVERIFY(home.rig.store().hasUnsentChanges());
+    QCOMPARE(home.altitudes(), (QStringList{"1000", "1", "2"}));
+}
+
+void TestHomePage::moreAlarmsThanSlotsAsksFirst_data()
+{
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("answer"); // a button, "Escape" or "backdrop"
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Cancel writes nothing") << true << "Cancel" << "This one will not be written: 300 m.";
+    QTest::newRow("Escape acts as Cancel") << true << "Escape" << "300 m";
+    QTest::newRow("a backdrop click acts as Cancel") << true << "backdrop" << "300 m";
+    QTest::newRow("in feet, named in feet") << false << "Cancel" << "will not be written: 984 ft.";
+    QTest::newRow("Upload the first 20 writes them") << true << "Upload the first 20" << "300 m";
+}
+
+// A full device and a 21st alarm: the user is told which alarm will not reach the device.
+void TestHomePage::moreAlarmsThanSlotsAsksFirst()
+{
+    QFETCH(bool, metric);
+    QFETCH(QString, answer);
+    QFETCH(QString, named);
+    std::vector<std::vector<int>> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({4000 - 100 * i, 1, 128, 1000});
+    Home home(DeviceSimulator::image(1, metric ? 0x01 : 0x00, 1, twenty));
+    home.saveThroughDialog("newButton", metric ? "300" : "984", "1.0");
+    home.rig.library->clearCalls();
+    home.rig.click("uploadButton");
+
+    DialogFrame *question = home.rig.topDialog();
+    QVERIFY(question);
+    QCOMPARE(question->objectName(), QString("tooManyAlarmsDialog"));
+    QCOMPARE(question->windowTitle(), QString("Upload the first 20 alarms?"));
+    QVERIFY2(textsIn(question).contains(named), qPrintable(textsIn(question)));
+    QVERIFY(home.rig.library->calls().empty()); // nothing before the answer
+    if (answer == "Escape")
+        QTest::keyClick(question, Qt::Key_Escape);
+    else if (answer == "backdrop")
+        QTest::mouseClick(&home.rig.app->dialogs(), Qt::LeftButton, {}, QPoint(4, 4));
+    else
+        home.rig.click(buttonLabelled(question, answer));
+    QVERIFY(!home.rig.topDialog());
+
+    const auto writes = home.rig.library->callsNamed({"blocking_write"});
+    const bool uploads = answer == "Upload the first 20";
+    QCOMPARE(writes.size(), std::size_t(uploads ? 2 : 0));
+    QCOMPARE(home.rig.find<QLabel>("sentNote")->isVisible(), uploads);
+    QCOMPARE(home.table()->rowCount(), 21); // the window keeps the 21st either way
+    if (uploads)
+        QVERIFY(!home.rig.store().hasUnsentChanges()); // as much as fits was sent
 }
 
 void TestHomePage::newSortsDescendingAndSelectsTheLastRow()

@@ -95,6 +95,9 @@ private slots:
     void handshakeErrorClosesThePort();
     void errorDuringUploadKeepsThePort();
     void errorCodeZeroLetsTheResultStand();
+    void sendReportSaysWhetherEveryByteWentOut_data();
+    void sendReportSaysWhetherEveryByteWentOut();
+    void connectErrorNamesItsPort();
     void failedListingAndFailedReadWithoutCode();
     void aNewPortReplacesTheHeldOne();
     void disconnectAlwaysNotifiesAndReleasesRecords();
@@ -316,6 +319,7 @@ void TestSerialPortProvider::handshakeErrorClosesThePort()
     } catch (const SerialError &error) {
         QCOMPARE(std::string(error.what()), std::string("Device or resource busy"));
         QCOMPARE(error.code(), 16);
+        QCOMPARE(error.portName(), std::string("ttyACM0"));
     }
     const Calls &calls = rig.library->calls();
     const auto failure = std::find(calls.begin(), calls.end(), "last_error_code");
@@ -352,6 +356,84 @@ void TestSerialPortProvider::errorCodeZeroLetsTheResultStand()
     rig.connection().uploadAlarms(ByteString(157, 0));
     QCOMPARE(rig.log.str(), std::string("bytes written: -2\nbytes written: 157\n"));
     QVERIFY(rig.errors.str().empty());
+}
+
+void TestSerialPortProvider::sendReportSaysWhetherEveryByteWentOut_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("failingWrite"); // 0: none, 1: the command byte, 2: its data
+    QTest::addColumn<int>("result");       // what that write returns, with error code 0
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("given");
+    QTest::newRow("upload, every byte") << true << 0 << 0 << true << 0 << 0;
+    QTest::newRow("upload, 100 of 157 (time-out)") << true << 2 << 100 << false << 100 << 157;
+    QTest::newRow("upload, 0 of the command byte") << true << 1 << 0 << false << 0 << 1;
+    QTest::newRow("upload, failure without a code") << true << 2 << -1 << false << -1 << 157;
+    QTest::newRow("trial alarm, every byte") << false << 0 << 0 << true << 0 << 0;
+    QTest::newRow("trial alarm, 3 of 4") << false << 2 << 3 << false << 3 << 4;
+}
+
+// A short write is a failure, though no error is raised and both writes are still made.
+void TestSerialPortProvider::sendReportSaysWhetherEveryByteWentOut()
+{
+    QFETCH(bool, upload);
+    QFETCH(int, failingWrite);
+    QFETCH(int, result);
+    QFETCH(bool, sent);
+    QFETCH(int, written);
+    QFETCH(int, given);
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    const auto send = [&] {
+        return upload ? rig.connection().uploadAlarms(rig.store().createMessageFromSettings())
+                      : rig.connection().testAlarm(1, 1000, 100);
+    };
+    if (failingWrite > 0)
+        rig.library->failNext("blocking_write", {result, 0, "", failingWrite - 1});
+    rig.library->clearCalls();
+    const SendReport report = send();
+    QCOMPARE(report.sent(), sent);
+    QCOMPARE(report.outcome, sent ? SendReport::Outcome::Sent : SendReport::Outcome::CutShort);
+    if (!sent) {
+        QCOMPARE(report.written, written);
+        QCOMPARE(report.given, std::size_t(given));
+    }
+    QCOMPARE(rig.library->callsNamed({"blocking_write"}).size(), std::size_t(2));
+    QVERIFY(rig.errors.str().empty());
+
+    rig.connection().disconnect();
+    QCOMPARE(send().outcome, SendReport::Outcome::NotConnected);
+}
+
+// The user is told which port failed; a failed listing has none to name.
+void TestSerialPortProvider::connectErrorNamesItsPort()
+{
+    Rig second({Port("ttyUSB0", std::string("other")), devicePort("ttyACM1")});
+    second.library->failNext("get_port_by_name"); // on ttyUSB0, before anything is known of it
+    try {
+        second.connect();
+        QFAIL("no serial error");
+    } catch (const SerialError &error) {
+        QCOMPARE(error.portName(), std::string("ttyUSB0"));
+    }
+    Rig reading({Port("ttyUSB0", std::string("other")), devicePort("ttyACM1")});
+    reading.library->failNext("blocking_read", {-2, 13, "Permission denied"});
+    try {
+        reading.connect();
+        QFAIL("no serial error");
+    } catch (const SerialError &error) {
+        QCOMPARE(error.portName(), std::string("ttyACM1"));
+        QCOMPARE(error.code(), 13);
+    }
+    Rig listing({devicePort("ttyACM0")});
+    listing.library->failNext("list_ports", {-2, 12, "Cannot allocate memory"});
+    try {
+        listing.connect();
+        QFAIL("no serial error");
+    } catch (const SerialError &error) {
+        QCOMPARE(error.portName(), std::string());
+    }
 }
 
 void TestSerialPortProvider::failedListingAndFailedReadWithoutCode()

@@ -6,6 +6,7 @@
 #include "uiContext.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
+#include "widgets/dialogHost/messageDialog.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cerrno>
 
 ConnectScreen::ConnectScreen(UiContext &context, std::function<void()> onConnected, QWidget *parent)
     : QWidget(parent)
@@ -53,18 +55,17 @@ void ConnectScreen::_connect()
         return;
     _attemptRunning = true;
     const InputDropper dropper;
-    enum class Outcome { Accepted, Rejected, Failed } outcome = Outcome::Failed;
     try {
         auto &connection = _context.registry.lookup<SerialPortProvider>();
-        outcome =
-            connection.connectToDevice(_context.registry) ? Outcome::Accepted : Outcome::Rejected;
-    } catch (const SerialError &) {
-        // Already reported on the error stream; the press ends with nothing shown.
+        if (connection.connectToDevice(_context.registry))
+            _onConnected();
+        else
+            _showError();
+    } catch (const SerialError &error) {
+        // Already on the error stream, which someone who started the tool from the desktop
+        // menu never sees: the window says it too.
+        _showPortError(error);
     }
-    if (outcome == Outcome::Accepted)
-        _onConnected();
-    else if (outcome == Outcome::Rejected)
-        _showError();
     // Lay out and draw what comes next, then let the input that arrived during the attempt go
     // nowhere.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -76,12 +77,38 @@ void ConnectScreen::_connect()
 
 void ConnectScreen::_showError()
 {
-    auto dialog = std::make_unique<DialogFrame>("Error");
-    dialog->setObjectName("errorDialog");
-    dialog->addText("Device not found or connection failed");
-    DialogFrame *frame = dialog.get();
-    dialog->addButton("OK", DialogFrame::ButtonKind::Plain, [frame] { frame->closeDialog(); });
-    _context.dialogs.open(std::move(dialog));
+    _context.dialogs.open(
+        makeMessageDialog("errorDialog", "Error", {"Device not found or connection failed"}, "OK"));
+}
+
+void ConnectScreen::_showPortError(const SerialError &error)
+{
+    _context.dialogs.open(makeMessageDialog("portErrorDialog", "Cannot use the altimeter's port",
+                                            portErrorParagraphs(error), "OK"));
+}
+
+QStringList ConnectScreen::portErrorParagraphs(const SerialError &error)
+{
+    const QString reason = QString::fromStdString(error.what());
+    const QString port = QString::fromStdString(error.portName());
+    const QString what = port.isEmpty()
+                             ? "Ostrevan Classic could not list the serial ports: " + reason + "."
+                             : "Ostrevan Classic could not use the port " + port + ": " + reason +
+                                   ".";
+    switch (error.code()) {
+    case EACCES:
+    case EPERM:
+        return {what, "You may not open this port yet. Install the ostrevan-classic package, "
+                      "whose udev rule gives you access, then unplug the altimeter and plug it "
+                      "in again. Or join the dialout group (sudo usermod -aG dialout $USER) and "
+                      "log out and in again.",
+                "Then press Connect again."};
+    case EBUSY:
+        return {what, "Another program holds the port, such as a serial terminal or another copy "
+                      "of this tool. Close it, then press Connect again."};
+    default:
+        return {what, "Unplug the altimeter, plug it in again and press Connect."};
+    }
 }
 
 void ConnectScreen::paintEvent(QPaintEvent *)

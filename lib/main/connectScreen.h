@@ -1,20 +1,26 @@
 #pragma once
 
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
 class QPushButton;
+class SerialError;
 struct UiContext;
 
 // The first screen: the cover picture over the whole window and one Connect button. Connect
 // runs a connection attempt on the UI thread; a yes calls onConnected, a no shows the error
-// dialog, and a serial error ends the press with nothing shown.
+// dialog, and a serial error shows its own dialog naming the port, the system's reason and
+// what to do about it.
 class ConnectScreen : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The port error dialog's text: the port, the reason, and how to get on.
+    static QStringList portErrorParagraphs(const SerialError &error);
+
     ConnectScreen(UiContext &context, std::function<void()> onConnected, QWidget *parent = nullptr);
 
 protected:
@@ -24,6 +30,7 @@ protected:
 private:
     void _connect();
     void _showError();
+    void _showPortError(const SerialError &error);
     void _loadCover();
 
     UiContext &_context;

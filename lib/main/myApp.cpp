@@ -1,6 +1,7 @@
 #include "myApp.h"
 
 #include "buildSettings.h"
+#include "closeGuard.h"
 #include "connectScreen.h"
 #include "pages/homepage/homePage.h"
 #include "providers/modelRegistry.h"
@@ -63,6 +64,7 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     _context = std::make_unique<UiContext>(
         UiContext{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl)});
     _screens->addNamedScreen(kHomePage, [this] { return new HomePage(*_context, _screens); });
+    new CloseGuard(*_window, *_registry, *_dialogs);
     _screens->setFirstScreen(new ConnectScreen(
         *_context, [this] { _screens->pushNamed(kHomePage); }, _screens));
 }
@@ -97,7 +99,9 @@ void MyApp::_installQuitSignals()
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     _signalNotifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
-    connect(_signalNotifier, &QSocketNotifier::activated, this, [] { QApplication::quit(); });
+    // exit, not quit: quit would first ask the window to close, and a question about unsent
+    // edits must never hold up a terminal or a session that is ending.
+    connect(_signalNotifier, &QSocketNotifier::activated, this, [] { QApplication::exit(0); });
     struct sigaction action = {};
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);

@@ -6,6 +6,7 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -89,4 +90,23 @@ QStringList tableColumn(QWidget *table, int column)
     for (int row = 0; t && row < t->rowCount(); ++row)
         texts << t->item(row, column)->text();
     return texts;
+}
+
+QString textsIn(const QWidget *root)
+{
+    QStringList texts;
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts.join('\n');
+}
+
+QPushButton *buttonLabelled(const QWidget *root, const QString &text)
+{
+    for (QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
 }

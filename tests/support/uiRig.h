@@ -68,3 +68,7 @@ struct UiRig
 };
 
 QStringList tableColumn(QWidget *table, int column);
+// Every non-empty label text inside `root`, one line each.
+QString textsIn(const QWidget *root);
+// The push button inside `root` whose visible text is exactly `text`.
+QPushButton *buttonLabelled(const QWidget *root, const QString &text);

@@ -79,6 +79,10 @@ std::optional<int> ScriptedSerialLibrary::_fail(const std::string &call)
     const auto found = _failures.find(call);
     if (found == _failures.end())
         return std::nullopt;
+    if (found->second.passFirst > 0) {
+        --found->second.passFirst;
+        return std::nullopt;
+    }
     _lastFailure = found->second;
     _failures.erase(found);
     return _lastFailure->result;

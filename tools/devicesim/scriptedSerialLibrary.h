@@ -35,6 +35,7 @@ public:
         int result = -2; // SP_ERR_FAIL
         int code = 5;    // the OS error code that last_error_code gives
         std::string message = "Input/output error";
+        int passFirst = 0; // calls of that name that go through before this one fails
     };
 
     explicit ScriptedSerialLibrary(std::vector<Port> ports = {});

@@ -1,6 +1,7 @@
 #include "homePage.h"
 
 #include "alarmTable.h"
+#include "settingsUpload.h"
 #include "main/uiContext.h"
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/alarmProvider/alarmProvider.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -164,6 +166,12 @@ QWidget *HomePageState::_makeDeviceHalf()
     auto *layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_makeDevicePanel());
+    _sentNote = panelLabel("", half);
+    _sentNote->setObjectName("sentNote");
+    _sentNote->setWordWrap(true);
+    _sentNote->hide();
+    layout->addSpacing(12);
+    layout->addWidget(_sentNote);
     layout->addStretch(1);
     layout->addWidget(_makeButtons());
     return half;
@@ -272,6 +280,7 @@ void HomePageState::_redraw()
     const bool selected = _store.selectedIndex().has_value();
     _editButton->setEnabled(selected);
     _deleteButton->setEnabled(selected);
+    _redrawSentNote();
     update();
 }
 
@@ -456,12 +465,26 @@ void HomePageState::_delete()
 
 void HomePageState::_upload()
 {
-    const ByteString message = _store.createMessageFromSettings();
-    try {
-        _context.registry.lookup<SerialPortProvider>().uploadAlarms(message);
-    } catch (const SerialError &) {
-        // Already reported on the error stream; the screen shows nothing either way.
-    }
+    uploadSettings(_context.registry, _context.dialogs, [this] { _showSentNote(); });
+}
+
+// Says no more than happened: the bytes went out; nothing is read back to check them.
+void HomePageState::_showSentNote()
+{
+    const QString text =
+        "Settings sent to the altimeter at " + QTime::currentTime().toString("HH:mm:ss") + ".";
+    _sentNote->setText(text);
+    _sentNote->setAccessibleName(text);
+    _sentNote->show();
+}
+
+void HomePageState::_redrawSentNote()
+{
+    if (_sentNote->isHidden() || !_store.hasUnsentChanges())
+        return;
+    _sentNote->hide();
+    _sentNote->clear();
+    _sentNote->setAccessibleName(QString());
 }
 
 void HomePageState::_openUpgrade()

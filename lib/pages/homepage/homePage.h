@@ -66,6 +66,8 @@ private:
     void _edit();
     void _delete();
     void _upload();
+    void _showSentNote();
+    void _redrawSentNote();
     void _openUpgrade();
     void _openAbout();
     void _openAlarmDetails(const Alarm &alarm, std::function<void(const Alarm &)> onSave);
@@ -85,6 +87,7 @@ private:
     QHeaderView *_header = nullptr;
     QPushButton *_editButton = nullptr;
     QPushButton *_deleteButton = nullptr;
+    QLabel *_sentNote = nullptr; // after a good upload, until the next change
 };
 
 // The home screen: an empty top bar over the body. Shown after a successful connection and

@@ -97,7 +97,18 @@ void AlarmProvider::parseReceivedMessage()
     _alarms = std::make_shared<AlarmList>(decodeSlots(*_receivedMessage));
     settings.alarms = _alarms;
     _settings = std::move(settings);
+    _deviceMessage = createMessageFromSettings();
     notifyListeners();
+}
+
+void AlarmProvider::noteSent(const ByteString &message)
+{
+    _deviceMessage = message;
+}
+
+bool AlarmProvider::hasUnsentChanges() const
+{
+    return createMessageFromSettings() != _deviceMessage;
 }
 
 ByteString AlarmProvider::createMessageFromSettings() const

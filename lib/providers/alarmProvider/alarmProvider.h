@@ -23,6 +23,14 @@ public:
     // The 149-byte image of `settings` followed by its tag; empty without settings.
     ByteString createMessageFromSettings() const;
 
+    // The device holds what it was last read from or sent: a message that went out whole.
+    void noteSent(const ByteString &message);
+    // True when an upload now would send other bytes than the device was last read from or
+    // sent. Encoded against encoded, so an edit undone by hand is no change, and bits or stale
+    // slots of the device's own image that the encoder drops do not count either. A sort
+    // counts: it reorders the slots.
+    bool hasUnsentChanges() const;
+
     Alarm createNewAlarm() const;
     void addAlarm(const Alarm &alarm);
     void modifySelectedAlarm(const Alarm &alarm);
@@ -48,4 +56,5 @@ private:
     std::optional<DeviceSettings> _settings;
     std::shared_ptr<AlarmList> _alarms;
     std::optional<std::size_t> _selectedIndex;
+    ByteString _deviceMessage; // the encoded form of what the device holds; empty: nothing read
 };

@@ -46,19 +46,28 @@ bool SerialPortProvider::connectToDevice(ModelRegistry &context)
 bool SerialPortProvider::_connect(ModelRegistry &context)
 {
     for (const std::string &name : _listPortNames()) {
+        if (_tryPort(name, context))
+            return true;
+    }
+    return false;
+}
+
+// An error on the way names the port, so that the user can be told which one failed.
+bool SerialPortProvider::_tryPort(const std::string &name, ModelRegistry &context)
+{
+    try {
         std::unique_ptr<PortSession> port = _portByName(name);
-        if (!port || !_isDevice(*port))
-            continue;
-        if (!_handleSerialPort(*port, context))
-            continue;
+        if (!port || !_isDevice(*port) || !_handleSerialPort(*port, context))
+            return false;
         // A port still held from before is let go rather than left locked.
         if (_port)
             _port->close();
         _port = std::move(port);
-        notifyListeners();
-        return true;
+    } catch (const SerialError &error) {
+        throw SerialError(error.what(), error.code(), name);
     }
-    return false;
+    notifyListeners();
+    return true;
 }
 
 std::vector<std::string> SerialPortProvider::_listPortNames()
@@ -142,39 +151,47 @@ void SerialPortProvider::_configure(PortSession &port)
     _check(_library->setConfig(port.record(), config));
 }
 
-void SerialPortProvider::uploadAlarms(const ByteString &message)
+SendReport SerialPortProvider::uploadAlarms(const ByteString &message)
 {
-    if (!_port)
-        return;
-    _reportingErrors([&] {
-        _configure(*_port);
-        _writeLogged(&kWriteSettingsCommand, 1);
-        _writeLogged(message.data(), message.size());
-    });
+    return _sendCommand(kWriteSettingsCommand, message.data(), message.size());
 }
 
-void SerialPortProvider::testAlarm(std::int64_t tone, std::int64_t duration, std::int64_t volume)
+SendReport SerialPortProvider::testAlarm(std::int64_t tone, std::int64_t duration,
+                                         std::int64_t volume)
 {
-    if (!_port)
-        return;
     const auto durationBits = static_cast<std::uint64_t>(duration);
     const std::array<std::uint8_t, 4> data{
         static_cast<std::uint8_t>(static_cast<std::uint64_t>(tone) & 0xFF),
         static_cast<std::uint8_t>((durationBits >> 8) & 0xFF),
         static_cast<std::uint8_t>(durationBits & 0xFF),
         static_cast<std::uint8_t>(static_cast<std::uint64_t>(volume) & 0xFF)};
-    _reportingErrors([&] {
+    return _sendCommand(kTestAlarmCommand, data.data(), data.size());
+}
+
+SendReport SerialPortProvider::_sendCommand(std::uint8_t command, const std::uint8_t *data,
+                                            std::size_t count)
+{
+    if (!_port)
+        return {SendReport::Outcome::NotConnected};
+    return _reportingErrors([&] {
         _configure(*_port);
-        _writeLogged(&kTestAlarmCommand, 1);
-        _writeLogged(data.data(), data.size());
+        SendReport report;
+        const auto note = [&report](int written, std::size_t given) {
+            if (report.sent() && (written < 0 || static_cast<std::size_t>(written) < given))
+                report = {SendReport::Outcome::CutShort, written, given};
+        };
+        note(_writeLogged(&command, 1), 1);
+        note(_writeLogged(data, count), count);
+        return report;
     });
 }
 
-void SerialPortProvider::_writeLogged(const std::uint8_t *bytes, std::size_t count)
+int SerialPortProvider::_writeLogged(const std::uint8_t *bytes, std::size_t count)
 {
     const int written =
         _check(_library->blockingWrite(_port->record(), bytes, count, kWriteTimeoutMs));
     _log << "bytes written: " << written << std::endl;
+    return written;
 }
 
 void SerialPortProvider::disconnect()

@@ -13,10 +13,25 @@
 #include <string>
 #include <vector>
 
+// What became of a command and its data on the port. CutShort: a write took fewer bytes than
+// it was given (cut short by the write time-out, or failed without an error code); the count it
+// returned and the count it was given are kept for the first such write.
+struct SendReport
+{
+    enum class Outcome { Sent, NotConnected, CutShort };
+
+    Outcome outcome = Outcome::Sent;
+    int written = 0;
+    std::size_t given = 0;
+
+    bool sent() const { return outcome == Outcome::Sent; }
+};
+
 // The device connection: finds the altimeter by its USB manufacturer string, runs the
 // read-settings handshake, keeps the accepted port and sends uploads and trial alarms on it.
 // Every library call goes through the SerialLibrary seam. A failing checked call raises
-// SerialError (after one line on the error stream); nothing is retried. UI thread only; each
+// SerialError (after one line on the error stream), naming the port it was raised on; nothing
+// is retried. UI thread only; each
 // call blocks for bounded times (a 200 ms read per matching port, 2000 ms per write).
 class SerialPortProvider : public ObservableModel
 {
@@ -41,9 +56,11 @@ public:
 
     // True when a port with the device's manufacturer passed the handshake; it is then held.
     bool connectToDevice(ModelRegistry &context);
-    void uploadAlarms(const ByteString &message);
+    // Both writes are made whatever the first one returned; the report says whether every
+    // byte went out.
+    SendReport uploadAlarms(const ByteString &message);
     // Tone and volume are cut to 8 bits, the duration (ms) to 16.
-    void testAlarm(std::int64_t tone, std::int64_t duration, std::int64_t volume);
+    SendReport testAlarm(std::int64_t tone, std::int64_t duration, std::int64_t volume);
     void disconnect();
     void dispose() override;
 
@@ -57,7 +74,9 @@ private:
     std::unique_ptr<PortSession> _portByName(const std::string &name);
     bool _isDevice(const PortSession &port);
     void _configure(PortSession &port);
-    void _writeLogged(const std::uint8_t *bytes, std::size_t count);
+    bool _tryPort(const std::string &name, ModelRegistry &context);
+    SendReport _sendCommand(std::uint8_t command, const std::uint8_t *data, std::size_t count);
+    int _writeLogged(const std::uint8_t *bytes, std::size_t count);
     int _check(int result);
     template<class Operation> auto _reportingErrors(Operation operation);
 

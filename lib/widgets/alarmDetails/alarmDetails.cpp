@@ -4,6 +4,7 @@
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
+#include "widgets/sendFailure/sendFailure.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,6 +29,11 @@ std::string utf8(const QString &text)
 {
     return text.toStdString();
 }
+
+const SendFailureTexts kTrialAlarmFailure{
+    "trialAlarmFailedDialog", "Trial alarm failed", "The altimeter did not sound the trial alarm.",
+    "Check that the altimeter is plugged in and switched on, then press Test again. If it was "
+    "unplugged, it will not answer on this connection until Ostrevan Classic is started again."};
 
 QString invalidNumber()
 {
@@ -241,10 +247,10 @@ void AlarmDetails::_test()
     if (!(milliseconds >= -kLimit && milliseconds < kLimit))
         return;
     const auto volume = static_cast<std::int64_t>(NumberReading::roundHalfAwayFromZero(_volume));
-    try {
-        _context.lookup<SerialPortProvider>().testAlarm(
+    const auto send = [&] {
+        return _context.lookup<SerialPortProvider>().testAlarm(
             _selectedTone, static_cast<std::int64_t>(milliseconds), volume);
-    } catch (const SerialError &) {
-        // Already reported on the error stream; the dialog stays as it was.
-    }
+    };
+    // A failure is told over this dialog, which stays as it was beneath.
+    sendShowingFailure(host(), kTrialAlarmFailure, send);
 }

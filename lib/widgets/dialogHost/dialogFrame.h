@@ -31,6 +31,8 @@ public:
 
     void reject() override;
     void setHost(DialogHost *host) { _host = host; }
+    // The host that shows this dialog, or none while it is not shown by one.
+    DialogHost *host() const { return _host; }
 
 protected:
     // Escape dismisses; Enter presses the focused button and nothing else (no default button).

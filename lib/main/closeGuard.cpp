@@ -1,0 +1,66 @@
+#include "closeGuard.h"
+
+#include "pages/homepage/settingsUpload.h"
+#include "providers/alarmProvider/alarmProvider.h"
+#include "providers/modelRegistry.h"
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogHost.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+
+CloseGuard::CloseGuard(QWidget &window, ModelRegistry &models, DialogHost &dialogs)
+    : QObject(&window)
+    , _window(window)
+    , _models(models)
+    , _dialogs(dialogs)
+{
+    window.installEventFilter(this);
+}
+
+bool CloseGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &_window || event->type() != QEvent::Close || _mayClose())
+        return QObject::eventFilter(watched, event);
+    event->ignore();
+    const DialogFrame *top = _dialogs.topmost();
+    if (!top || top->objectName() != "closeQuestionDialog")
+        _ask();
+    return true;
+}
+
+// Nothing made, or nothing changed since the device was read or sent to: no question.
+bool CloseGuard::_mayClose() const
+{
+    return _closing || !_models.isMade<AlarmProvider>() ||
+           !_models.lookup<AlarmProvider>().hasUnsentChanges();
+}
+
+void CloseGuard::_ask()
+{
+    auto question = std::make_unique<DialogFrame>("Upload your changes?");
+    question->setObjectName("closeQuestionDialog");
+    QLabel *text = question->addText("The settings shown differ from those on the altimeter. If "
+                                     "you close without uploading, your changes are lost.");
+    text->setWordWrap(true);
+    text->setFixedWidth(520);
+    DialogFrame *frame = question.get();
+    question->addButton("Cancel", DialogFrame::ButtonKind::Plain,
+                        [frame] { frame->closeDialog(); });
+    question->addButton("Close without uploading", DialogFrame::ButtonKind::Plain, [this, frame] {
+        frame->closeDialog();
+        _closeAnyway();
+    });
+    question->addButton("Upload", DialogFrame::ButtonKind::Emphasized, [this, frame] {
+        frame->closeDialog();
+        uploadSettings(_models, _dialogs, [this] { _closeAnyway(); });
+    });
+    _dialogs.open(std::move(question));
+}
+
+void CloseGuard::_closeAnyway()
+{
+    _closing = true;
+    _window.close();
+}

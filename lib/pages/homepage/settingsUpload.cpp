@@ -1,0 +1,86 @@
+#include "settingsUpload.h"
+
+#include "providers/alarmProvider/alarmDisplay.h"
+#include "providers/alarmProvider/alarmProvider.h"
+#include "providers/modelRegistry.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogHost.h"
+#include "widgets/sendFailure/sendFailure.h"
+
+#include <QLabel>
+#include <QStringList>
+
+namespace {
+
+const SendFailureTexts kUploadFailure{
+    "uploadFailedDialog", "Upload failed",
+    "The altimeter did not get the settings. Your changes are still here, not on the device.",
+    "Check that the altimeter is plugged in and switched on, then press Upload again. If it was "
+    "unplugged, it will not answer on this connection until Ostrevan Classic is started again: "
+    "note your alarms first."};
+
+constexpr int kQuestionWidth = 520;
+
+void send(ModelRegistry &models, DialogHost &dialogs, const std::function<void()> &onSent)
+{
+    auto &store = models.lookup<AlarmProvider>();
+    const ByteString message = store.createMessageFromSettings();
+    const bool sent = sendShowingFailure(&dialogs, kUploadFailure, [&] {
+        return models.lookup<SerialPortProvider>().uploadAlarms(message);
+    });
+    if (!sent)
+        return;
+    store.noteSent(message);
+    if (onSent)
+        onSent();
+}
+
+void askBeforeDropping(ModelRegistry &models, DialogHost &dialogs,
+                       std::function<void()> onSent)
+{
+    const std::size_t beyond = models.lookup<AlarmProvider>().alarms().size() -
+                               SettingsImage::kSlotCount;
+    auto question = std::make_unique<DialogFrame>("Upload the first 20 alarms?");
+    question->setObjectName("tooManyAlarmsDialog");
+    QLabel *text = question->addText(
+        QString("The altimeter has room for %1 alarms. %2 not be written: %3.")
+            .arg(SettingsImage::kSlotCount)
+            .arg(beyond == 1 ? QString("This one will") : QString("These %1 will").arg(beyond))
+            .arg(alarmsBeyondDevice(models)));
+    text->setWordWrap(true);
+    text->setFixedWidth(kQuestionWidth);
+    DialogFrame *frame = question.get();
+    question->addButton("Cancel", DialogFrame::ButtonKind::Plain,
+                        [frame] { frame->closeDialog(); });
+    question->addButton("Upload the first 20", DialogFrame::ButtonKind::Emphasized,
+                        [frame, &models, &dialogs, onSent = std::move(onSent)] {
+                            const std::function<void()> sentThen = onSent;
+                            frame->closeDialog();
+                            send(models, dialogs, sentThen);
+                        });
+    dialogs.open(std::move(question));
+}
+
+} // namespace
+
+QString alarmsBeyondDevice(ModelRegistry &models)
+{
+    auto &store = models.lookup<AlarmProvider>();
+    const bool metric = !store.settings() || store.settings()->metricUnits;
+    QStringList altitudes;
+    const AlarmList &alarms = store.alarms();
+    for (std::size_t i = SettingsImage::kSlotCount; i < alarms.size(); ++i)
+        altitudes << QString("%1 %2")
+                         .arg(AlarmDisplay::displayAltitude(alarms[i].altitude, metric))
+                         .arg(metric ? "m" : "ft");
+    return altitudes.join(", ");
+}
+
+void uploadSettings(ModelRegistry &models, DialogHost &dialogs, std::function<void()> onSent)
+{
+    if (models.lookup<AlarmProvider>().alarms().size() > SettingsImage::kSlotCount)
+        askBeforeDropping(models, dialogs, std::move(onSent));
+    else
+        send(models, dialogs, onSent);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class DialogHost;
+class ModelRegistry;
+
+// Upload as the user asks for it, from the Upload button or from the question before closing.
+// With more alarms than the device has slots it first asks whether to write the first 20,
+// naming the alarms that would not be written; Cancel there sends nothing. It then sends the
+// tagged settings image. A failure is shown in a dialog and the edits stay as they are; when
+// every byte went out the store takes the message as the device's and `onSent` runs.
+void uploadSettings(ModelRegistry &models, DialogHost &dialogs, std::function<void()> onSent);
+
+// The altitudes of the alarms after the device's last slot, in the table's units: "300 m".
+QString alarmsBeyondDevice(ModelRegistry &models);

@@ -1,0 +1,47 @@
+#include "sendFailure.h"
+
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogHost.h"
+#include "widgets/dialogHost/messageDialog.h"
+
+QString sendFailureReason(const SerialError &error)
+{
+    return QString::fromStdString(error.what());
+}
+
+QString sendFailureReason(const SendReport &report)
+{
+    if (report.written < 0)
+        return QString("the serial library reported a failure without a reason (result %1)")
+            .arg(report.written);
+    return QString("only %1 of %2 bytes went out before the write gave up")
+        .arg(report.written)
+        .arg(report.given);
+}
+
+namespace {
+
+void showFailure(DialogHost *dialogs, const SendFailureTexts &texts, const QString &reason)
+{
+    if (!dialogs)
+        return;
+    dialogs->open(makeMessageDialog(texts.objectName, texts.title,
+                                   {texts.whatFailed, "Reason: " + reason + ".", texts.nextStep},
+                                   "OK"));
+}
+
+} // namespace
+
+bool sendShowingFailure(DialogHost *dialogs, const SendFailureTexts &texts,
+                        const std::function<SendReport()> &send)
+{
+    try {
+        const SendReport report = send();
+        if (report.outcome == SendReport::Outcome::CutShort)
+            showFailure(dialogs, texts, sendFailureReason(report));
+        return report.sent();
+    } catch (const SerialError &error) {
+        showFailure(dialogs, texts, sendFailureReason(error));
+        return false;
+    }
+}
