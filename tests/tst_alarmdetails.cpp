@@ -86,6 +86,8 @@ private slots:
     void unchangedSaveKeepsTheMetres();
     void testSendsTheEnteredAlarm_data();
     void testSendsTheEnteredAlarm();
+    void testFailureIsShownOverTheDialog_data();
+    void testFailureIsShownOverTheDialog();
 };
 
 void TestAlarmDetails::altitudeCheck_data()
@@ -377,6 +379,42 @@ void TestAlarmDetails::testSendsTheEnteredAlarm()
     const std::string payload = "blocking_write ttyACM0 " + data.toStdString() + " timeout=2000";
     QCOMPARE(writes, (std::vector<std::string>{"blocking_write ttyACM0 32 timeout=2000", payload,
                                                "blocking_write ttyACM0 32 timeout=2000", payload}));
+}
+
+void TestAlarmDetails::testFailureIsShownOverTheDialog_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("passFirst");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("serial error on the command")
+        << -2 << 5 << 0 << "Reason: Input/output error.";
+    QTest::newRow("3 of its 4 bytes")
+        << 3 << 0 << 1 << "Reason: only 3 of 4 bytes went out before the write gave up.";
+}
+
+// The failure is told over the alarm dialog, which stays open with what was typed.
+void TestAlarmDetails::testFailureIsShownOverTheDialog()
+{
+    QFETCH(int, result);
+    QFETCH(int, code);
+    QFETCH(int, passFirst);
+    QFETCH(QString, reason);
+    Dialog d(Alarm{100, 5, 200, 1000});
+    d.type(d.altitude(), "1234");
+    d.rig.library->failNext("blocking_write", {result, code, "Input/output error", passFirst});
+    d.press("test");
+    DialogFrame *failure = d.rig.topDialog();
+    QVERIFY(failure && failure != d.dialog);
+    QCOMPARE(failure->objectName(), QString("trialAlarmFailedDialog"));
+    QCOMPARE(failure->windowTitle(), QString("Trial alarm failed"));
+    const QString text = textsIn(failure);
+    QVERIFY2(text.contains("The altimeter did not sound the trial alarm."), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QTest::keyClick(failure, Qt::Key_Escape);
+    QVERIFY(d.isOpen());
+    QCOMPARE(d.altitude()->text(), QString("1234"));
+    QVERIFY(d.saved.empty());
 }
 
 QTEST_MAIN(TestAlarmDetails)

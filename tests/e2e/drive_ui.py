@@ -126,27 +126,47 @@ def scenario_alarms(display, events, out):
     check(alarms[3] == (1000, 2, 128, 1500), "the edited alarm: %r" % (alarms[3],))
 
 
+def close_failure(display, title, reason):
+    """The failure dialog says what did not happen and the system's reason; OK closes it."""
+    dialog = wait_find(display.window, "dialog", title, "the dialog " + title)
+    said = " ".join(labels(dialog))
+    check("Reason: %s." % reason in said, "%s gives the reason %r: %r" % (title, reason, said))
+    press(find(dialog, "push button", "OK"))
+    wait_for(title + " to close", lambda: not find(display.window, "dialog", title))
+    return said
+
+
 def scenario_vanish(display, events, out):
-    """The device is pulled out after connecting: Upload and Test end with a serial error on
-    standard error, and the window stays and answers."""
+    """The device is pulled out after connecting: Upload and Test say in the window that the
+    altimeter did not get them, with the system's reason; the error stream keeps its lines; the
+    edits stay; SIGTERM with edits unsent still quits at once."""
     connect(display)
     wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    press(find(display.window, "check box", "Metric Units"))
+    wait_find(display.window, "table column header", "Altitude (ft)", "feet")
     control(events, "vanish ttyACM0", "ttyACM0 vanished")
     errors = lambda: read_output(display).count("serial error: ")
     press(find(display.window, "push button", "Upload"))
-    wait_for("a serial error for the upload", lambda: errors() == 1)
+    said = close_failure(display, "Upload failed", "Input/output error")
+    check("The altimeter did not get the settings." in said, "what did not happen: %r" % said)
+    check(errors() == 1, "one serial error line for the upload")
     press(find(display.window, "push button", "Upload"))
-    wait_for("a serial error for the second upload", lambda: errors() == 2)
+    close_failure(display, "Upload failed", "Input/output error")
+    check(errors() == 2, "a serial error line for the second upload")
+    check(not [l for l in labels(display.window) if l.startswith("Settings sent")],
+          "no note claims the settings were sent")
     press(find(display.window, "push button", "New"))
     dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
     press(find(dialog, "push button", "Test"))
-    wait_for("a serial error for the trial alarm", lambda: errors() == 3)
+    close_failure(display, "Trial alarm failed", "Input/output error")
+    check(errors() == 3, "a serial error line for the trial alarm")
+    dialog = find(display.window, "dialog", "Alarm Details")
+    check(dialog is not None, "the alarm dialog stays open under the failure")
     press(find(dialog, "push button", "Cancel"))
     wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
 
-    # Still answering: the units switch redraws the table, About opens and closes.
-    press(find(display.window, "check box", "Metric Units"))
-    wait_find(display.window, "table column header", "Altitude (ft)", "feet")
+    # Still answering, and the edit is still there: the table is in feet.
+    check(find(display.window, "table column header", "Altitude (ft)"), "the edit stays")
     press(find(display.window, "push button", "About"))
     about = wait_find(display.window, "dialog", "About the app")
     press(find(about, "push button", "Close"))
@@ -155,6 +175,86 @@ def scenario_vanish(display, events, out):
     check("bytes written" not in output, "nothing was written to a vanished port: %r" % output)
     check(all(line.startswith("serial error: ") for line in output.splitlines()
               if "error" in line), "one line per serial error: %r" % output)
+
+
+def refused_port(display, reason, advice):
+    connect(display)
+    dialog = wait_find(display.window, "dialog", "Cannot use the altimeter's port", "the port dialog")
+    said = " ".join(labels(dialog))
+    check("could not use the port /dev/ttyACM0: %s." % reason in said, "port and reason: %r" % said)
+    check(advice in said, "what to do: %r" % said)
+    check(not find(display.window, "dialog", "Error"), "not the no-device dialog")
+    press(find(dialog, "push button", "OK"))
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Cannot use the altimeter's port"))
+    check(find(display.window, "push button", "Connect"), "the connect screen again")
+    check("serial error: %s" % reason in read_output(display), "the error stream keeps its line")
+
+
+def scenario_refused_access(display, events, out):
+    refused_port(display, "Permission denied", "dialout group")
+
+
+def scenario_refused_busy(display, events, out):
+    refused_port(display, "Device or resource busy", "Another program holds the port")
+
+
+def scenario_close_unsent(display, events, out):
+    """Closing with unsent edits asks; Cancel keeps the window; Upload sends, then closes."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    press(find(display.window, "check box", "Climb Beeps"))
+    display.request_close()
+    question = wait_find(display.window, "dialog", "Upload your changes?", "the close question")
+    buttons = [node.name for node in find_all(question, "push button")]
+    check(buttons == ["Cancel", "Close without uploading", "Upload"], "its buttons: %r" % buttons)
+    press(find(question, "push button", "Cancel"))
+    wait_for("the question to close", lambda: not find(display.window, "dialog", "Upload your changes?"))
+    check(display.program.poll() is None, "Cancel keeps the program running")
+    display.request_close()
+    question = wait_find(display.window, "dialog", "Upload your changes?", "the close question again")
+    press(find(question, "push button", "Upload"))
+    _, flags, _, tag_ok = decode_upload(events.wait_line("the upload", lambda l: " upload " in l))
+    check(tag_ok and flags & 2, "climb beeps on, uploaded with a valid tag")
+    status = display.wait_exit("the program to end after the upload")
+    check(status == 0, "the program exits 0, not %d" % status)
+
+
+def scenario_close_after_upload(display, events, out):
+    """After a good Upload the window closes at once: nothing is unsent."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    press(find(display.window, "check box", "Climb Beeps"))
+    press(find(display.window, "push button", "Upload"))
+    events.wait_line("the upload", lambda l: " upload " in l)
+    note = wait_for("the note", lambda: [l for l in labels(display.window) if l.startswith("Settings sent")])
+    check("check" not in note[0], "the note claims no check: %r" % note)
+    display.request_close()
+    status = display.wait_exit("the program to end without a question")
+    check(status == 0, "the program exits 0, not %d" % status)
+
+
+def scenario_full_device(display, events, out):
+    """A full device and a 21st alarm: Upload names the alarm that will not be written."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    press(find(display.window, "push button", "New"))
+    save_alarm(display, "300", "1")
+    wait_for("21 rows", lambda: len(table_column(display, 1)) == 21)
+    title = "Upload the first 20 alarms?"
+    press(find(display.window, "push button", "Upload"))
+    question = wait_find(display.window, "dialog", title, "the question")
+    said = " ".join(labels(question))
+    check("This one will not be written: 300 m." in said, "the dropped alarm is named: %r" % said)
+    press(find(question, "push button", "Cancel"))
+    wait_for("the question to close", lambda: not find(display.window, "dialog", title))
+    press(find(display.window, "push button", "Upload"))
+    press(find(wait_find(display.window, "dialog", title), "push button", "Upload the first 20"))
+    line = events.wait_line("the upload", lambda l: " upload " in l)
+    uploads = [l for l in events.lines if " upload " in l]
+    check(len(uploads) == 1, "Cancel wrote nothing: %r" % uploads)
+    _, _, alarms, tag_ok = decode_upload(line)
+    check(tag_ok and [a[0] for a in alarms] == [4000 - 100 * i for i in range(20)],
+          "the first 20 are written: %r" % (alarms,))
 
 
 def scenario_demo(display, events, out):
@@ -228,14 +328,57 @@ def scenario_error_screenshot(display, events, out):
     display.screenshot(os.path.join(out, "error-dialog.png"))
 
 
+def scenario_port_error_screenshot(display, events, out):
+    connect(display)
+    wait_find(display.window, "dialog", "Cannot use the altimeter's port")
+    display.screenshot(os.path.join(out, "port-error-dialog.png"))
+
+
+def scenario_upload_screenshots(display, events, out):
+    """The note after a good upload, the close question and a failed upload."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    press(find(display.window, "push button", "Upload"))
+    wait_for("the note", lambda: [l for l in labels(display.window) if l.startswith("Settings sent")])
+    display.screenshot(os.path.join(out, "home-sent-note.png"))
+    press(find(display.window, "check box", "Climb Beeps"))
+    display.request_close()
+    question = wait_find(display.window, "dialog", "Upload your changes?")
+    display.screenshot(os.path.join(out, "close-question.png"))
+    press(find(question, "push button", "Cancel"))
+    wait_for("the question to close", lambda: not find(display.window, "dialog", "Upload your changes?"))
+    control(events, "vanish ttyACM0", "ttyACM0 vanished")
+    press(find(display.window, "push button", "Upload"))
+    wait_find(display.window, "dialog", "Upload failed")
+    display.screenshot(os.path.join(out, "upload-failed.png"))
+
+
+def scenario_full_screenshot(display, events, out):
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    press(find(display.window, "push button", "New"))
+    save_alarm(display, "300", "1")
+    press(find(display.window, "push button", "Upload"))
+    wait_find(display.window, "dialog", "Upload the first 20 alarms?")
+    display.screenshot(os.path.join(out, "too-many-alarms.png"))
+
+
 SCENARIOS = {
     "upload": scenario_upload,
     "wrong-tag": scenario_wrong_tag,
     "alarms": scenario_alarms,
     "vanish": scenario_vanish,
+    "refused-access": scenario_refused_access,
+    "refused-busy": scenario_refused_busy,
+    "close-unsent": scenario_close_unsent,
+    "close-after-upload": scenario_close_after_upload,
+    "full-device": scenario_full_device,
     "demo": scenario_demo,
     "screenshots": scenario_screenshots,
     "error-screenshot": scenario_error_screenshot,
+    "port-error-screenshot": scenario_port_error_screenshot,
+    "upload-screenshots": scenario_upload_screenshots,
+    "full-screenshot": scenario_full_screenshot,
 }
 
 

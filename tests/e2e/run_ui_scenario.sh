@@ -2,6 +2,7 @@
 # Runs one end-to-end scenario: the simulator on fake USB ports, a private D-Bus session, and
 # the driver that works the real program through its accessibility tree.
 #   run_ui_scenario.sh FAKEUSB SHIM PROGRAM OUTPUT_DIR SCENARIO PORT...
+# PORT is as ostrevan-fakeusb's --port takes it, or refuse:NAME:ERRNO.
 # FAKEUSB and SHIM are "-" for the demo program, which brings its own device.
 set -euo pipefail
 fakeusb=$1 shim=$2 program=$3 out=$4 scenario=$5
@@ -17,7 +18,13 @@ trap 'rm -rf "$work"' EXIT
 mkfifo "$work/events" "$work/control"
 export OSTREVAN_E2E_CONTROL="$work/control"
 ports=()
-for port in "$@"; do ports+=(--port "$port"); done
+# A PORT of the form refuse:NAME:ERRNO makes the program's opens of /dev/NAME fail instead.
+for port in "$@"; do
+    case "$port" in
+    refuse:*) ports+=(--refuse-open "${port#refuse:}") ;;
+    *) ports+=(--port "$port") ;;
+    esac
+done
 # The driver holds the reading end of the events and the writing end of the control pipe.
 "$fakeusb" --preload "$shim" --events "$work/events" --control "$work/control" "${ports[@]}" -- \
     "${drive[@]}" "$work/events" "$out" "$scenario"

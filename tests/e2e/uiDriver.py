@@ -118,6 +118,30 @@ class Display:
             raise Failure("the program ended early with status %d" % self.program.returncode)
         return None
 
+    def request_close(self):
+        """Asks the window to close as a window manager does for the close box or Alt+F4: the
+        WM_DELETE_WINDOW client message of the ICCCM. There is no window manager here."""
+        from Xlib import X, display as xdisplay, protocol
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Ostrevan Classic"],
+                               capture_output=True, text=True).stdout.split()
+        check(found, "the program's window on the X server")
+        server = xdisplay.Display()
+        try:
+            window = server.create_resource_object("window", int(found[0]))
+            protocols = server.intern_atom("WM_PROTOCOLS")
+            delete = server.intern_atom("WM_DELETE_WINDOW")
+            message = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                                   data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            window.send_event(message, event_mask=X.NoEventMask)
+            server.flush()
+        finally:
+            server.close()
+
+    def wait_exit(self, what):
+        """Waits until the program ends by itself; gives its exit status."""
+        wait_for(what, lambda: self.program.poll() is not None)
+        return self.program.returncode
+
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], check=True)
 

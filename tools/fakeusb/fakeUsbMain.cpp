@@ -1,16 +1,20 @@
 // ostrevan-fakeusb: runs a command with simulated altimeters on fake USB serial ports.
 //
 //   ostrevan-fakeusb --preload SHIM.so [--events FILE] [--control FIFO]
-//                    --port NAME:MANUFACTURER:BEHAVIOUR ... -- COMMAND [ARGS...]
+//                    [--refuse-open NAME:EACCES|EPERM|EBUSY]
+//                    --port NAME:MANUFACTURER:BEHAVIOUR[:full] ... -- COMMAND [ARGS...]
 //
 // MANUFACTURER "-" means none; BEHAVIOUR is normal, wrong-tag, silent, short, garbage, late,
-// vanished or not-reading. Each command the devices take is appended to FILE as one line,
+// vanished or not-reading; ":full" gives the device 20 alarms (4000 m down to 2100 m) in place
+// of its usual three. --refuse-open has the shim make the command's opens of /dev/NAME fail
+// with that errno. Each command the devices take is appended to FILE as one line,
 // flushed at once; FILE may be a named pipe, opened at the first event. Lines written to the
 // named pipe FIFO change the devices while the command runs:
 //   vanish NAME             the device is pulled out; "NAME vanished" follows in FILE
 //   behave NAME BEHAVIOUR   the device changes its ways; "NAME behaves BEHAVIOUR" follows
 #include "fakeUsb.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -50,8 +54,29 @@ FakeUsb::PortSpec portSpec(const std::string &text)
     const std::string manufacturer = text.substr(first + 1, second - first - 1);
     if (manufacturer != "-")
         portSpec.manufacturer = manufacturer;
-    portSpec.behaviour = behaviourNamed(text.substr(second + 1));
+    const auto third = text.find(':', second + 1);
+    portSpec.behaviour = behaviourNamed(text.substr(second + 1, third - second - 1));
+    if (third != std::string::npos) {
+        if (text.substr(third + 1) != "full")
+            throw std::invalid_argument("the image of --port can only be full, not " + text);
+        std::vector<std::vector<int>> alarms;
+        for (int slot = 0; slot < 20; ++slot)
+            alarms.push_back({4000 - 100 * slot, 1, 128, 1000});
+        portSpec.image = DeviceSimulator::image(0x1234, 0x01, 321, alarms);
+    }
     return portSpec;
+}
+
+// "ttyACM0:EACCES" -> "/dev/ttyACM0:13", as the shim reads it.
+std::string refusalRule(const std::string &text)
+{
+    static const std::map<std::string, int> kErrnos{
+        {"EACCES", EACCES}, {"EPERM", EPERM}, {"EBUSY", EBUSY}};
+    const auto colon = text.find(':');
+    const auto found = colon == std::string::npos ? kErrnos.end() : kErrnos.find(text.substr(colon + 1));
+    if (found == kErrnos.end())
+        throw std::invalid_argument("--refuse-open wants NAME:EACCES|EPERM|EBUSY, not " + text);
+    return "/dev/" + text.substr(0, colon) + ":" + std::to_string(found->second);
 }
 
 int runChild(char **command, const std::string &preload)
@@ -166,6 +191,8 @@ int main(int argc, char **argv)
                 eventsFile = argv[++i];
             else if (option == "--control")
                 controlFifo = argv[++i];
+            else if (option == "--refuse-open")
+                ::setenv("OSTREVAN_FAKEUSB_REFUSE_OPEN", refusalRule(argv[++i]).c_str(), 1);
             else
                 throw std::invalid_argument("unknown option " + option);
         }

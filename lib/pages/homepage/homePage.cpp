@@ -167,6 +167,7 @@ QWidget *HomePageState::_makeDeviceHalf()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_makeDevicePanel());
     _sentNote = panelLabel("", half);
+    _sentNote->setStyleSheet("color: white; font-size: 15px;");
     _sentNote->setObjectName("sentNote");
     _sentNote->setWordWrap(true);
     _sentNote->hide();
