@@ -14,13 +14,14 @@ build_packages=(
 # end-to-end runs, the accessibility bus and Debian's own Python bindings for it and for X (a
 # close request as a window manager sends it), D-Bus, and
 # util-linux for unshare; the validators of the desktop entry and the metainfo, and what cpack
-# needs to compute a Debian package's dependencies; udevadm to try the udev rule; valgrind.
+# needs to compute a Debian package's dependencies, and Debian's package checker; udevadm to
+# try the udev rule; valgrind.
 test_packages=(
     libasan8 libubsan1 clang-14 libclang-rt-14-dev
     xvfb xauth xdotool imagemagick
     at-spi2-core python3 python3-pyatspi python3-xlib dbus dbus-x11
     util-linux mount
-    desktop-file-utils appstream dpkg-dev file udev
+    desktop-file-utils appstream dpkg-dev file udev lintian
     valgrind
 )
 

@@ -4,8 +4,9 @@
 # a staged `cmake --install` (prefix /usr) holds both programs, the desktop entry, the icon,
 # the metainfo and the udev rule; the desktop entry and the metainfo pass their validators;
 # udevadm applies the rule to a KYR7 port and to no other;
-# the Debian package from `cpack -G DEB` holds the rule and both programs, and depends on the
-# libraries the programs link.
+# the Debian package from `cpack -G DEB` holds the rule, both programs with their desktop
+# entries and manual pages, the copyright and the changelog, depends on the libraries the
+# programs link, and Debian's checker lintian reports no error and no warning on it.
 set -euo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -20,12 +21,20 @@ rule=lib/udev/rules.d/60-ostrevan-classic.rules
 for program in bin/ostrevan-classic bin/ostrevan-classic-demo; do
     [ -x "$stage/$program" ] || fail "$program is not installed as a program"
 done
-for file in "share/applications/$app.desktop" "share/icons/hicolor/scalable/apps/$app.svg" \
-            "share/metainfo/$app.metainfo.xml" "$rule"; do
+docs=share/doc/ostrevan-classic
+for file in "share/applications/$app.desktop" "share/applications/$app.Demo.desktop" \
+            "share/icons/hicolor/scalable/apps/$app.svg" "share/metainfo/$app.metainfo.xml" \
+            "$rule" share/man/man1/ostrevan-classic.1.gz share/man/man1/ostrevan-classic-demo.1.gz \
+            "$docs/copyright" "$docs/changelog.gz"; do
     [ -s "$stage/$file" ] || fail "$file is not installed"
 done
 
-desktop-file-validate "$stage/share/applications/$app.desktop" || fail "desktop-file-validate"
+for entry in "$app" "$app.Demo"; do
+    desktop-file-validate "$stage/share/applications/$entry.desktop" ||
+        fail "desktop-file-validate $entry.desktop"
+done
+grep -qx 'Exec=ostrevan-classic-demo' "$stage/share/applications/$app.Demo.desktop" ||
+    fail "the demo's desktop entry does not start the demo"
 appstreamcli validate --no-net "$stage/share/metainfo/$app.metainfo.xml" >"$work/appstream.txt" ||
     { cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
 grep -q '<release version="[0-9]' "$stage/share/metainfo/$app.metainfo.xml" ||
@@ -47,13 +56,20 @@ done
 deb=$(ls "$work"/package/*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in "./usr/$rule" ./usr/bin/ostrevan-classic ./usr/bin/ostrevan-classic-demo \
-            "./usr/share/applications/$app.desktop" "./usr/share/metainfo/$app.metainfo.xml"; do
+            "./usr/share/applications/$app.desktop" "./usr/share/applications/$app.Demo.desktop" \
+            "./usr/share/metainfo/$app.metainfo.xml" ./usr/share/man/man1/ostrevan-classic.1.gz \
+            ./usr/share/man/man1/ostrevan-classic-demo.1.gz "./usr/$docs/copyright" \
+            "./usr/$docs/changelog.gz"; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libserialport0 libqt6widgets6 qt6-qpa-plugins; do
     [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
+
+# Debian's own checker, errors and warnings both; it says it runs as root, which is no finding.
+lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 ||
+    { grep -v 'running with root privileges' "$work/lintian.txt" >&2; fail "lintian"; }
 
 if [ "$failures" -ne 0 ]; then
     exit 1
