@@ -17,10 +17,12 @@ if(NOT OSTREVAN_TAG_KEY MATCHES "^[0-9a-fA-F]+$")
     message(FATAL_ERROR "OSTREVAN_TAG_KEY may hold only the hex digits 0-9, a-f and A-F")
 endif()
 
-# The address ends up inside a C++ string literal: allow only characters that need no escaping.
-if(NOT OSTREVAN_UPGRADE_URL MATCHES "^https://[A-Za-z0-9.-]+(/[A-Za-z0-9._~/%+-]*)?$")
-    message(FATAL_ERROR "OSTREVAN_UPGRADE_URL must be an https:// address made of letters, "
-                        "digits and . - _ ~ / % +")
+# Only the host is open: the scheme and the path of the wireless model's page are fixed. The
+# address ends up inside a C++ string literal, so the host may hold no character that needs
+# escaping there.
+if(NOT OSTREVAN_UPGRADE_URL MATCHES "^https://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]+)?/products/ostrevan-wireless$")
+    message(FATAL_ERROR "OSTREVAN_UPGRADE_URL must be https://<host>/products/ostrevan-wireless, "
+                        "with a host of letters, digits, . and -")
 endif()
 
 set(_ostrevan_key_bytes "")

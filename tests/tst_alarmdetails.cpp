@@ -387,8 +387,7 @@ void TestAlarmDetails::testFailureIsShownOverTheDialog_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("passFirst");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("serial error on the command")
-        << -2 << 5 << 0 << "Reason: Input/output error.";
+    QTest::newRow("serial error on the command") << -2 << 5 << 0 << "Reason: Input/output error.";
     QTest::newRow("3 of its 4 bytes")
         << 3 << 0 << 1 << "Reason: only 3 of 4 bytes went out before the write gave up.";
 }

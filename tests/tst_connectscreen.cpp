@@ -84,9 +84,9 @@ void TestConnectScreen::coverFillsTheScreen()
     const QRgb plain = QColor(0x6f, 0xb7, 0xf0).rgb();
     const int w = shown.width() - 1;
     const int h = shown.height() - 1;
-    for (const QPoint edge : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h),
-                              QPoint(w / 2, 0), QPoint(w / 2, h), QPoint(0, h / 2),
-                              QPoint(w, h / 2)}) {
+    for (const QPoint edge :
+         {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h), QPoint(w / 2, 0),
+          QPoint(w / 2, h), QPoint(0, h / 2), QPoint(w, h / 2)}) {
         QVERIFY2(shown.pixel(edge) != plain,
                  qPrintable(QString("plain colour at %1,%2").arg(edge.x()).arg(edge.y())));
     }
@@ -237,7 +237,8 @@ void TestConnectScreen::serialErrorShowsThePortDialog()
     QCOMPARE(dialog->objectName(), QString("portErrorDialog"));
     QCOMPARE(dialog->windowTitle(), QString("Cannot use the altimeter's port"));
     const QString text = textsIn(dialog);
-    QVERIFY2(text.contains("could not use the port /dev/ttyACM0: " + reason + "."), qPrintable(text));
+    QVERIFY2(text.contains("could not use the port /dev/ttyACM0: " + reason + "."),
+             qPrintable(text));
     QVERIFY2(text.contains(advice), qPrintable(text));
     QVERIFY(!text.contains("Device not found"));
     QCOMPARE(rig.errors.str(),

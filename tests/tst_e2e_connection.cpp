@@ -2,6 +2,7 @@
 // devices on fake USB serial ports. Needs a private mount namespace, made at start; when it
 // cannot be made the test fails and says why.
 #include "fakeUsb.h"
+#include "providers/models.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
@@ -29,20 +30,13 @@ FakeUsb::PortSpec device(const std::string &name, Behaviour behaviour = Behaviou
 
 struct Connection
 {
-    ModelRegistry registry;
     std::ostringstream log;
     std::ostringstream errors;
+    std::unique_ptr<ModelRegistry> registry = makeModels(makeLibSerialPort(), log, errors);
 
-    Connection()
-    {
-        registry.registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
-        registry.registerFactory<SerialPortProvider>([this] {
-            return std::make_unique<SerialPortProvider>(makeLibSerialPort(), log, errors);
-        });
-    }
-    SerialPortProvider &provider() { return registry.lookup<SerialPortProvider>(); }
-    AlarmProvider &store() { return registry.lookup<AlarmProvider>(); }
-    bool connect() { return provider().connectToDevice(registry); }
+    SerialPortProvider &provider() { return registry->lookup<SerialPortProvider>(); }
+    AlarmProvider &store() { return registry->lookup<AlarmProvider>(); }
+    bool connect() { return provider().connectToDevice(*registry); }
 };
 
 // The library's own listing, to be sure which port it tries first.
@@ -94,7 +88,7 @@ void TestEndToEndConnection::acceptsTheRightTag()
     QCOMPARE(c.store().settings()->serialNumber, 0x1234);
     QCOMPARE(c.store().alarms().size(), std::size_t(3));
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 1);
-    c.registry.disposeAll();
+    c.registry->disposeAll();
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
 }
 
@@ -131,7 +125,7 @@ void TestEndToEndConnection::otherManufacturerIsNeverOpened()
     QVERIFY(!c.connect());
     QVERIFY(fake.received("ttyACM0").empty());
     QVERIFY(fake.received("ttyACM1").empty());
-    QVERIFY(!c.registry.isMade<AlarmProvider>());
+    QVERIFY(!c.registry->isMade<AlarmProvider>());
 }
 
 void TestEndToEndConnection::uploadArrivesByteForByte()
@@ -207,7 +201,7 @@ void TestEndToEndConnection::replyJustAfterTheReadWindow()
     Connection c;
     QVERIFY(!c.connect());
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
-    QVERIFY(!c.registry.isMade<AlarmProvider>()); // nothing was received
+    QVERIFY(!c.registry->isMade<AlarmProvider>()); // nothing was received
     QVERIFY(fake.waitForLateReply("ttyACM0"));
     fake.setBehaviour("ttyACM0", Behaviour::Normal);
     QVERIFY(c.connect());
@@ -242,7 +236,7 @@ void TestEndToEndConnection::vanishedDeviceFailsUploadAndTrialAlarm()
 
     // It is no longer listed: a new Connect answers no.
     QVERIFY(!c.connect());
-    c.registry.disposeAll();
+    c.registry->disposeAll();
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
 }
 

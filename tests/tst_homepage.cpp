@@ -169,7 +169,7 @@ void TestHomePage::tableInMetresAndFeet()
 void TestHomePage::devicePanelWithoutSettings()
 {
     UiRig rig({});
-    HomePage page(rig.app->context());
+    HomePage page(rig.app->services());
     QCOMPARE(page.findChild<QLabel *>("serialNumberLine")->text(), QString("Serial Number: N/A"));
     QCOMPARE(page.findChild<QLabel *>("firmwareIdLine")->text(), QString("Firmware ID: N/A"));
     QCOMPARE(page.findChild<QLabel *>("jumpCountLine")->text(), QString("Jump Count: N/A"));
@@ -357,11 +357,16 @@ void TestHomePage::moreAlarmsThanSlotsAsksFirst_data()
     QTest::addColumn<bool>("metric");
     QTest::addColumn<QString>("answer"); // a button, "Escape" or "backdrop"
     QTest::addColumn<QString>("named");
-    QTest::newRow("Cancel writes nothing") << true << "Cancel" << "This one will not be written: 300 m.";
-    QTest::newRow("Escape acts as Cancel") << true << "Escape" << "300 m";
-    QTest::newRow("a backdrop click acts as Cancel") << true << "backdrop" << "300 m";
-    QTest::newRow("in feet, named in feet") << false << "Cancel" << "will not be written: 984 ft.";
-    QTest::newRow("Upload the first 20 writes them") << true << "Upload the first 20" << "300 m";
+    QTest::newRow("Cancel writes nothing") << true << "Cancel"
+                                           << "This one will not be written: 300 m.";
+    QTest::newRow("Escape acts as Cancel") << true << "Escape"
+                                           << "300 m";
+    QTest::newRow("a backdrop click acts as Cancel") << true << "backdrop"
+                                                     << "300 m";
+    QTest::newRow("in feet, named in feet") << false << "Cancel"
+                                            << "will not be written: 984 ft.";
+    QTest::newRow("Upload the first 20 writes them") << true << "Upload the first 20"
+                                                     << "300 m";
 }
 
 // A full device and a 21st alarm: the user is told which alarm will not reach the device.

@@ -1,5 +1,5 @@
 #include "providers/alarmProvider/alarmDisplay.h"
-#include "widgets/alarmDetails/numberReading.h"
+#include "providers/alarmProvider/numberReading.h"
 
 #include <QtTest>
 

@@ -1,5 +1,6 @@
 #include "deviceSimulator.h"
 #include "providers/alarmProvider/alarmProvider.h"
+#include "providers/models.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 #include "scriptedSerialLibrary.h"
 
@@ -24,24 +25,22 @@ Port devicePort(const std::string &name,
 struct Rig
 {
     std::shared_ptr<ScriptedSerialLibrary> library;
-    ModelRegistry registry;
     std::ostringstream log;
     std::ostringstream errors;
+    std::unique_ptr<ModelRegistry> registry;
     int connectionNotifications = 0;
     int storeNotifications = 0;
 
     explicit Rig(std::vector<Port> ports)
         : library(std::make_shared<ScriptedSerialLibrary>(std::move(ports)))
+        , registry(makeModels(library, log, errors))
     {
-        registry.registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
-        registry.registerFactory<SerialPortProvider>(
-            [this] { return std::make_unique<SerialPortProvider>(library, log, errors); });
         connection().addListener([this] { ++connectionNotifications; });
     }
 
-    SerialPortProvider &connection() { return registry.lookup<SerialPortProvider>(); }
-    AlarmProvider &store() { return registry.lookup<AlarmProvider>(); }
-    bool connect() { return connection().connectToDevice(registry); }
+    SerialPortProvider &connection() { return registry->lookup<SerialPortProvider>(); }
+    AlarmProvider &store() { return registry->lookup<AlarmProvider>(); }
+    bool connect() { return connection().connectToDevice(*registry); }
     void watchStore()
     {
         store().addListener([this] { ++storeNotifications; });
@@ -109,7 +108,7 @@ void TestSerialPortProvider::noPortsAnswersNoAtOnce()
     QVERIFY(!rig.connect());
     QCOMPARE(rig.library->calls(), (Calls{"list_ports", "free_port_list"}));
     QCOMPARE(rig.connectionNotifications, 0);
-    QVERIFY(!rig.registry.isMade<AlarmProvider>());
+    QVERIFY(!rig.registry->isMade<AlarmProvider>());
 }
 
 void TestSerialPortProvider::manufacturerMustMatchExactly_data()
@@ -205,7 +204,7 @@ void TestSerialPortProvider::replyLengths()
 
     // A device that tags whatever it holds is accepted whenever the reply is long enough.
     QCOMPARE(rig.connect(), handedToStore);
-    QCOMPARE(rig.registry.isMade<AlarmProvider>(), handedToStore);
+    QCOMPARE(rig.registry->isMade<AlarmProvider>(), handedToStore);
     if (handedToStore) {
         QCOMPARE(int(rig.store().receivedMessage()->size()), imageLength);
     } else {
@@ -470,7 +469,7 @@ void TestSerialPortProvider::disconnectAlwaysNotifiesAndReleasesRecords()
 
     QVERIFY(rig.connect());
     rig.library->clearCalls();
-    rig.registry.disposeAll();
+    rig.registry->disposeAll();
     QCOMPARE(rig.library->calls(),
              (Calls{"close ttyACM0", "free_config config1", "free_port ttyACM0"}));
     QCOMPARE(rig.connectionNotifications, 3);

@@ -1,4 +1,4 @@
-#include "closeGuard.h"
+#include "main/closeGuard.h"
 
 #include "pages/homepage/settingsUpload.h"
 #include "providers/alarmProvider/alarmProvider.h"
@@ -47,13 +47,13 @@ void CloseGuard::_ask()
     text->setFixedWidth(520);
     DialogFrame *frame = question.get();
     question->addButton("Cancel", DialogFrame::ButtonKind::Plain,
-                        [frame] { frame->closeDialog(); });
+                        [frame] { frame->reject(); });
     question->addButton("Close without uploading", DialogFrame::ButtonKind::Plain, [this, frame] {
-        frame->closeDialog();
+        frame->accept();
         _closeAnyway();
     });
     question->addButton("Upload", DialogFrame::ButtonKind::Emphasized, [this, frame] {
-        frame->closeDialog();
+        frame->accept();
         uploadSettings(_models, _dialogs, [this] { _closeAnyway(); });
     });
     _dialogs.open(std::move(question));

@@ -1,12 +1,13 @@
-#include "connectScreen.h"
+#include "main/connectScreen.h"
 
-#include "inputDropper.h"
+#include "main/inputDropper.h"
+#include "pages/windowServices.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
-#include "uiContext.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/dialogHost/messageDialog.h"
+#include "widgets/theme/colours.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
@@ -16,9 +17,9 @@
 #include <QVBoxLayout>
 #include <cerrno>
 
-ConnectScreen::ConnectScreen(UiContext &context, std::function<void()> onConnected, QWidget *parent)
+ConnectScreen::ConnectScreen(WindowServices &services, std::function<void()> onConnected, QWidget *parent)
     : QWidget(parent)
-    , _context(context)
+    , _services(services)
     , _onConnected(std::move(onConnected))
 {
     setObjectName("connectScreen");
@@ -30,12 +31,14 @@ ConnectScreen::ConnectScreen(UiContext &context, std::function<void()> onConnect
     QFont font = _connectButton->font();
     font.setPixelSize(20);
     _connectButton->setFont(font);
+    using Colours::css;
     _connectButton->setStyleSheet(
-        "QPushButton { background: white; color: #0b2a5b; border: none; border-radius: 24px;"
-        " padding: 12px 40px; font-weight: 600; }"
-        "QPushButton:hover { background: #e8f0fb; }"
-        "QPushButton:pressed { background: #d3e3f8; }"
-        "QPushButton:focus { border: 2px solid #0b2a5b; }");
+        QString("QPushButton { background: white; color: %1; border: none; border-radius: 24px;"
+                " padding: 12px 40px; font-weight: 600; }"
+                "QPushButton:hover { background: %2; }"
+                "QPushButton:pressed { background: %3; }"
+                "QPushButton:focus { border: 2px solid %1; }")
+            .arg(css(Colours::kInk), css(Colours::kHoverTint), css(Colours::kPressedTint)));
     auto *shadow = new QGraphicsDropShadowEffect(_connectButton);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 4);
@@ -56,8 +59,8 @@ void ConnectScreen::_connect()
     _attemptRunning = true;
     const InputDropper dropper;
     try {
-        auto &connection = _context.registry.lookup<SerialPortProvider>();
-        if (connection.connectToDevice(_context.registry))
+        auto &connection = _services.models.lookup<SerialPortProvider>();
+        if (connection.connectToDevice(_services.models))
             _onConnected();
         else
             _showError();
@@ -77,13 +80,13 @@ void ConnectScreen::_connect()
 
 void ConnectScreen::_showError()
 {
-    _context.dialogs.open(
+    _services.dialogs.open(
         makeMessageDialog("errorDialog", "Error", {"Device not found or connection failed"}, "OK"));
 }
 
 void ConnectScreen::_showPortError(const SerialError &error)
 {
-    _context.dialogs.open(makeMessageDialog("portErrorDialog", "Cannot use the altimeter's port",
+    _services.dialogs.open(makeMessageDialog("portErrorDialog", "Cannot use the altimeter's port",
                                             portErrorParagraphs(error), "OK"));
 }
 
@@ -91,17 +94,17 @@ QStringList ConnectScreen::portErrorParagraphs(const SerialError &error)
 {
     const QString reason = QString::fromStdString(error.what());
     const QString port = QString::fromStdString(error.portName());
-    const QString what = port.isEmpty()
-                             ? "Ostrevan Classic could not list the serial ports: " + reason + "."
-                             : "Ostrevan Classic could not use the port " + port + ": " + reason +
-                                   ".";
+    const QString what =
+        port.isEmpty() ? "Ostrevan Classic could not list the serial ports: " + reason + "."
+                       : "Ostrevan Classic could not use the port " + port + ": " + reason + ".";
     switch (error.code()) {
     case EACCES:
     case EPERM:
-        return {what, "You may not open this port yet. Install the ostrevan-classic package, "
-                      "whose udev rule gives you access, then unplug the altimeter and plug it "
-                      "in again. Or join the dialout group (sudo usermod -aG dialout $USER) and "
-                      "log out and in again.",
+        return {what,
+                "You may not open this port yet. Install the ostrevan-classic package, "
+                "whose udev rule gives you access, then unplug the altimeter and plug it "
+                "in again. Or join the dialout group (sudo usermod -aG dialout $USER) and "
+                "log out and in again.",
                 "Then press Connect again."};
     case EBUSY:
         return {what, "Another program holds the port, such as a serial terminal or another copy "
@@ -114,7 +117,7 @@ QStringList ConnectScreen::portErrorParagraphs(const SerialError &error)
 void ConnectScreen::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0x6f, 0xb7, 0xf0));
+    painter.fillRect(rect(), Colours::kGradientBottom);
     _loadCover();
     if (_cover.isNull())
         return;

@@ -7,7 +7,7 @@
 
 class QPushButton;
 class SerialError;
-struct UiContext;
+struct WindowServices;
 
 // The first screen: the cover picture over the whole window and one Connect button. Connect
 // runs a connection attempt on the UI thread; a yes calls onConnected, a no shows the error
@@ -21,7 +21,7 @@ public:
     // The port error dialog's text: the port, the reason, and how to get on.
     static QStringList portErrorParagraphs(const SerialError &error);
 
-    ConnectScreen(UiContext &context, std::function<void()> onConnected, QWidget *parent = nullptr);
+    ConnectScreen(WindowServices &services, std::function<void()> onConnected, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,7 +33,7 @@ private:
     void _showPortError(const SerialError &error);
     void _loadCover();
 
-    UiContext &_context;
+    WindowServices &_services;
     std::function<void()> _onConnected;
     // The cover picture, decoded when first painted and dropped while the screen is hidden
     // (under the home screen for good); and its full size.

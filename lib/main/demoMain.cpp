@@ -4,8 +4,8 @@
 // the firmware does; the device connection prints its "bytes written: " lines as usual.
 
 #include "deviceSimulator.h"
-#include "models.h"
-#include "myApp.h"
+#include "providers/models.h"
+#include "main/myApp.h"
 #include "scriptedSerialLibrary.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "inputDropper.h"
+#include "main/inputDropper.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
-#include "models.h"
-#include "myApp.h"
+#include "providers/models.h"
+#include "main/myApp.h"
 #include "providers/serialPortProvider/serialLibrary.h"
 
 #include <QApplication>

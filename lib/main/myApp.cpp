@@ -1,11 +1,11 @@
-#include "myApp.h"
+#include "main/myApp.h"
 
 #include "buildSettings.h"
-#include "closeGuard.h"
-#include "connectScreen.h"
+#include "main/closeGuard.h"
+#include "main/connectScreen.h"
+#include "main/screenStack.h"
 #include "pages/homepage/homePage.h"
 #include "providers/modelRegistry.h"
-#include "screenStack.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/webPageOpener/webPageOpener.h"
 
@@ -61,12 +61,12 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     _screens = new ScreenStack(_window.get());
     layout->addWidget(_screens);
     _dialogs = new DialogHost(_window.get(), _screens);
-    _context = std::make_unique<UiContext>(
-        UiContext{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl)});
-    _screens->addNamedScreen(kHomePage, [this] { return new HomePage(*_context, _screens); });
+    _services = std::make_unique<WindowServices>(
+        WindowServices{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl)});
+    _screens->addNamedScreen(kHomePage, [this] { return new HomePage(*_services, _screens); });
     new CloseGuard(*_window, *_registry, *_dialogs);
     _screens->setFirstScreen(new ConnectScreen(
-        *_context, [this] { _screens->pushNamed(kHomePage); }, _screens));
+        *_services, [this] { _screens->pushNamed(kHomePage); }, _screens));
 }
 
 MyApp::~MyApp()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uiContext.h"
+#include "pages/windowServices.h"
 #include "widgets/webPageOpener/webPageOpener.h"
 
 #include <QObject>
@@ -30,7 +30,7 @@ public:
     QWidget &window() const { return *_window; }
     ScreenStack &screens() const { return *_screens; }
     DialogHost &dialogs() const { return *_dialogs; }
-    UiContext &context() { return *_context; }
+    WindowServices &services() { return *_services; }
     ModelRegistry &registry() const { return *_registry; }
 
     // Shows the window and runs the event loop until the window closes or SIGINT/SIGTERM.
@@ -45,7 +45,7 @@ private:
     std::unique_ptr<QWidget> _window;
     ScreenStack *_screens = nullptr;
     DialogHost *_dialogs = nullptr;
-    std::unique_ptr<UiContext> _context;
+    std::unique_ptr<WindowServices> _services;
     QSocketNotifier *_signalNotifier = nullptr;
     bool _disposed = false;
 };

@@ -1,4 +1,4 @@
-#include "screenStack.h"
+#include "main/screenStack.h"
 
 #include "widgets/focus/focusFirst.h"
 

@@ -1,4 +1,4 @@
-#include "modelRegistry.h"
+#include "providers/modelRegistry.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "observableModel.h"
+#include "providers/observableModel.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "observableModel.h"
+#include "providers/observableModel.h"
 
 #include <vector>
 

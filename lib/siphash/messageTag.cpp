@@ -1,7 +1,7 @@
-#include "messageTag.h"
+#include "siphash/messageTag.h"
 
 #include "buildSettings.h"
-#include "siphash_2_4.h"
+#include "siphash/siphash_2_4.h"
 
 const TagKey &buildTagKey()
 {

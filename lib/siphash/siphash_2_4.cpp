@@ -1,4 +1,4 @@
-#include "siphash_2_4.h"
+#include "siphash/siphash_2_4.h"
 
 #include <array>
 #include <bit>

@@ -5,6 +5,7 @@
 //   bits 2-5  which call fails (0: none)
 // The connection ends in one of three ways and never leaks a record: yes with the port open,
 // no with the port closed, or a serial error (one line on the error stream) with it closed.
+#include "providers/models.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
@@ -70,10 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::ostringstream log, errors;
     {
-        ModelRegistry registry;
-        registry.registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
-        registry.registerFactory<SerialPortProvider>(
-            [&] { return std::make_unique<SerialPortProvider>(library, log, errors); });
+        const std::unique_ptr<ModelRegistry> models = makeModels(library, log, errors);
+        ModelRegistry &registry = *models;
         bool accepted = false;
         bool failed = false;
         try {

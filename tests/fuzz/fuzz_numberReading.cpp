@@ -1,6 +1,6 @@
 // Any text through the alarm dialog's two readers: no crash, and both agree with a plain
 // reference of the same grammar written here with std::regex and wide integers.
-#include "widgets/alarmDetails/numberReading.h"
+#include "providers/alarmProvider/numberReading.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "main/screenStack.h"
 #include "pages/homepage/homePage.h"
 #include "providers/modelRegistry.h"
+#include "providers/models.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 
@@ -36,10 +37,7 @@ void ScriptedWebPageOpener::answerAll()
 UiRig::UiRig(std::vector<ScriptedSerialLibrary::Port> ports)
     : library(std::make_shared<ScriptedSerialLibrary>(std::move(ports)))
 {
-    auto registry = std::make_unique<ModelRegistry>();
-    registry->registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
-    registry->registerFactory<SerialPortProvider>(
-        [this] { return std::make_unique<SerialPortProvider>(library, log, errors); });
+    auto registry = makeModels(library, log, errors);
     auto scriptedOpener = std::make_unique<ScriptedWebPageOpener>();
     opener = scriptedOpener.get();
     app = std::make_unique<MyApp>(std::move(registry), std::move(scriptedOpener));

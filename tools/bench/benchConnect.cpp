@@ -3,6 +3,7 @@
 // median, the fastest and the slowest of the runs in milliseconds:
 //   ostrevan-bench-connect [RUNS]
 #include "fakeUsb.h"
+#include "providers/models.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -30,11 +31,8 @@ int main(int argc, char **argv)
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         std::ostringstream log, errors;
-        ModelRegistry registry;
-        registry.registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
-        registry.registerFactory<SerialPortProvider>([&] {
-            return std::make_unique<SerialPortProvider>(makeLibSerialPort(), log, errors);
-        });
+        const std::unique_ptr<ModelRegistry> models = makeModels(makeLibSerialPort(), log, errors);
+        ModelRegistry &registry = *models;
         auto &connection = registry.lookup<SerialPortProvider>();
         const auto start = std::chrono::steady_clock::now();
         const bool accepted = connection.connectToDevice(registry);

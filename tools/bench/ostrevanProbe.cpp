@@ -3,7 +3,7 @@
 //   ostrevan-probe home      Connect pressed against a device with 20 alarms (the scripted
 //                            seam, as in the demo), then the home screen's first frame
 #include "deviceSimulator.h"
-#include "main/models.h"
+#include "providers/models.h"
 #include "main/myApp.h"
 #include "probeApplication.h"
 #include "providers/serialPortProvider/serialLibrary.h"

@@ -281,9 +281,8 @@ int ScriptedSerialLibrary::blockingRead(sp_port *port, void *buffer, std::size_t
 
 bool ScriptedSerialLibrary::isOpen(const std::string &name) const
 {
-    return std::any_of(_records.begin(), _records.end(), [&](const auto &record) {
-        return record->name == name && record->open;
-    });
+    return std::any_of(_records.begin(), _records.end(),
+                       [&](const auto &record) { return record->name == name && record->open; });
 }
 
 int ScriptedSerialLibrary::close(sp_port *port)

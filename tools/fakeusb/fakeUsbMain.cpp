@@ -24,8 +24,8 @@
 #include <optional>
 #include <poll.h>
 #include <sstream>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -34,8 +34,8 @@ DeviceSimulator::Behaviour behaviourNamed(const std::string &name)
 {
     using B = DeviceSimulator::Behaviour;
     static const std::map<std::string, B> kNames{
-        {"normal", B::Normal},    {"wrong-tag", B::WrongTag},   {"silent", B::Silent},
-        {"short", B::ShortReply}, {"garbage", B::GarbageReply}, {"late", B::LateReply},
+        {"normal", B::Normal},     {"wrong-tag", B::WrongTag},    {"silent", B::Silent},
+        {"short", B::ShortReply},  {"garbage", B::GarbageReply},  {"late", B::LateReply},
         {"vanished", B::Vanished}, {"not-reading", B::NotReading}};
     const auto found = kNames.find(name);
     if (found == kNames.end())
@@ -73,7 +73,8 @@ std::string refusalRule(const std::string &text)
     static const std::map<std::string, int> kErrnos{
         {"EACCES", EACCES}, {"EPERM", EPERM}, {"EBUSY", EBUSY}};
     const auto colon = text.find(':');
-    const auto found = colon == std::string::npos ? kErrnos.end() : kErrnos.find(text.substr(colon + 1));
+    const auto found =
+        colon == std::string::npos ? kErrnos.end() : kErrnos.find(text.substr(colon + 1));
     if (found == kErrnos.end())
         throw std::invalid_argument("--refuse-open wants NAME:EACCES|EPERM|EBUSY, not " + text);
     return "/dev/" + text.substr(0, colon) + ":" + std::to_string(found->second);
@@ -135,7 +136,8 @@ private:
             if (count <= 0)
                 continue;
             pending.append(buffer, static_cast<std::size_t>(count));
-            for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            for (auto end = pending.find('\n'); end != std::string::npos;
+                 end = pending.find('\n')) {
                 _carryOut(pending.substr(0, end));
                 pending.erase(0, end + 1);
             }

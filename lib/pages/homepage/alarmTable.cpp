@@ -1,4 +1,4 @@
-#include "alarmTable.h"
+#include "pages/homepage/alarmTable.h"
 
 #include "widgets/theme/colours.h"
 
@@ -17,7 +17,7 @@ void paint(QPainter &painter, const QRect &area, Qt::CheckState state)
     painter.setPen(QPen(Qt::white, 2));
     painter.setBrush(state == Qt::Unchecked ? QBrush(Qt::NoBrush) : QBrush(Qt::white));
     painter.drawRoundedRect(box, 3, 3);
-    painter.setPen(QPen(Colours::kBackgroundBlue, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Colours::kAccent, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (state == Qt::Checked) {
         QPainterPath tick;
         tick.moveTo(box.left() + 3, box.center().y());

@@ -1,8 +1,8 @@
-#include "homePage.h"
+#include "pages/homepage/homePage.h"
 
-#include "alarmTable.h"
-#include "settingsUpload.h"
-#include "main/uiContext.h"
+#include "pages/windowServices.h"
+#include "pages/homepage/alarmTable.h"
+#include "pages/homepage/settingsUpload.h"
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"
@@ -52,12 +52,17 @@ const char *kTableStyle =
     " min-height: 24px; }"
     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }";
 
-const char *kButtonStyle =
-    "QPushButton { background: white; color: #0b2a5b; border: none; border-radius: 18px;"
-    " min-height: 36px; font-size: 14px; font-weight: 600; padding: 0 10px; }"
-    "QPushButton:hover { background: #e8f0fb; }"
-    "QPushButton:focus { border: 2px solid #0b2a5b; }"
-    "QPushButton:disabled { background: rgba(255,255,255,110); color: rgba(11,42,91,120); }";
+QString buttonStyle()
+{
+    using Colours::css;
+    return QString("QPushButton { background: white; color: %1; border: none; border-radius: 18px;"
+                   " min-height: 36px; font-size: 14px; font-weight: 600; padding: 0 10px; }"
+                   "QPushButton:hover { background: %2; }"
+                   "QPushButton:focus { border: 2px solid %1; }"
+                   "QPushButton:disabled { background: rgba(255,255,255,110);"
+                   " color: rgba(11,42,91,120); }")
+        .arg(css(Colours::kInk), css(Colours::kHoverTint));
+}
 
 QLabel *panelLabel(const QString &text, QWidget *parent)
 {
@@ -90,10 +95,10 @@ QString valueOr(const std::optional<DeviceSettings> &settings,
 
 } // namespace
 
-HomePageState::HomePageState(UiContext &context, QWidget *parent)
+HomePageState::HomePageState(WindowServices &services, QWidget *parent)
     : QWidget(parent)
-    , _context(context)
-    , _store(context.registry.lookup<AlarmProvider>())
+    , _services(services)
+    , _store(services.models.lookup<AlarmProvider>())
 {
     setObjectName("homePageBody");
     auto *layout = new QHBoxLayout(this);
@@ -243,7 +248,7 @@ QPushButton *HomePageState::_makeButton(const QString &text, const QIcon &icon,
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(true); // Enter presses it too, not only Space
-    button->setStyleSheet(kButtonStyle);
+    button->setStyleSheet(buttonStyle());
     connect(button, &QPushButton::clicked, this, action);
     return button;
 }
@@ -455,8 +460,8 @@ void HomePageState::_edit()
 
 void HomePageState::_openAlarmDetails(const Alarm &alarm, std::function<void(const Alarm &)> onSave)
 {
-    _context.dialogs.open(std::make_unique<AlarmDetails>(alarm, _metricUnits(), std::move(onSave),
-                                                         _context.registry));
+    _services.dialogs.open(std::make_unique<AlarmDetails>(alarm, _metricUnits(), std::move(onSave),
+                                                         _services.models));
 }
 
 void HomePageState::_delete()
@@ -466,7 +471,7 @@ void HomePageState::_delete()
 
 void HomePageState::_upload()
 {
-    uploadSettings(_context.registry, _context.dialogs, [this] { _showSentNote(); });
+    uploadSettings(_services.models, _services.dialogs, [this] { _showSentNote(); });
 }
 
 // Says no more than happened: the bytes went out; nothing is read back to check them.
@@ -490,13 +495,13 @@ void HomePageState::_redrawSentNote()
 
 void HomePageState::_openUpgrade()
 {
-    _context.dialogs.open(
-        std::make_unique<UpgradeDialog>(_context.webPageOpener, _context.upgradeAddress));
+    _services.dialogs.open(
+        std::make_unique<UpgradeDialog>(_services.webPageOpener, _services.upgradeAddress));
 }
 
 void HomePageState::_openAbout()
 {
-    _context.dialogs.open(std::make_unique<CustomAboutDialog>());
+    _services.dialogs.open(std::make_unique<CustomAboutDialog>());
 }
 
 void HomePageState::paintEvent(QPaintEvent *)
@@ -508,7 +513,7 @@ void HomePageState::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), gradient);
 }
 
-HomePage::HomePage(UiContext &context, QWidget *parent)
+HomePage::HomePage(WindowServices &services, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName("homePage");
@@ -521,6 +526,6 @@ HomePage::HomePage(UiContext &context, QWidget *parent)
     topBar->setAttribute(Qt::WA_StyledBackground);
     topBar->setStyleSheet(QString("#topBar { background: %1; }").arg(Colours::kTopBar.name()));
     layout->addWidget(topBar);
-    _state = new HomePageState(context, this);
+    _state = new HomePageState(services, this);
     layout->addWidget(_state, 1);
 }

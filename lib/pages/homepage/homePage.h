@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class ToggleSwitch;
-struct UiContext;
+struct WindowServices;
 
 // The home screen's body and state: the device panel, the alarm table and the buttons, drawn
 // from the alarm store on each of its notifications. Its one field of its own is the direction
@@ -30,7 +30,7 @@ public:
     // Alarms after this many are shown, dimmed, but the device has no slot for them.
     static constexpr int kDeviceSlots = 20;
 
-    explicit HomePageState(UiContext &context, QWidget *parent = nullptr);
+    explicit HomePageState(WindowServices &services, QWidget *parent = nullptr);
     ~HomePageState() override;
 
     bool sortAscending = true;
@@ -73,7 +73,7 @@ private:
     void _openAlarmDetails(const Alarm &alarm, std::function<void(const Alarm &)> onSave);
     bool _metricUnits() const;
 
-    UiContext &_context;
+    WindowServices &_services;
     AlarmProvider &_store;
     ObservableModel::ListenerHandle _listener;
 
@@ -97,7 +97,7 @@ class HomePage : public QWidget
     Q_OBJECT
 
 public:
-    explicit HomePage(UiContext &context, QWidget *parent = nullptr);
+    explicit HomePage(WindowServices &services, QWidget *parent = nullptr);
 
     HomePageState &state() const { return *_state; }
 

@@ -1,4 +1,4 @@
-#include "settingsUpload.h"
+#include "pages/homepage/settingsUpload.h"
 
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/alarmProvider/alarmProvider.h"
@@ -36,11 +36,10 @@ void send(ModelRegistry &models, DialogHost &dialogs, const std::function<void()
         onSent();
 }
 
-void askBeforeDropping(ModelRegistry &models, DialogHost &dialogs,
-                       std::function<void()> onSent)
+void askBeforeDropping(ModelRegistry &models, DialogHost &dialogs, std::function<void()> onSent)
 {
-    const std::size_t beyond = models.lookup<AlarmProvider>().alarms().size() -
-                               SettingsImage::kSlotCount;
+    const std::size_t beyond =
+        models.lookup<AlarmProvider>().alarms().size() - SettingsImage::kSlotCount;
     auto question = std::make_unique<DialogFrame>("Upload the first 20 alarms?");
     question->setObjectName("tooManyAlarmsDialog");
     QLabel *text = question->addText(
@@ -52,11 +51,11 @@ void askBeforeDropping(ModelRegistry &models, DialogHost &dialogs,
     text->setFixedWidth(kQuestionWidth);
     DialogFrame *frame = question.get();
     question->addButton("Cancel", DialogFrame::ButtonKind::Plain,
-                        [frame] { frame->closeDialog(); });
+                        [frame] { frame->reject(); });
     question->addButton("Upload the first 20", DialogFrame::ButtonKind::Emphasized,
                         [frame, &models, &dialogs, onSent = std::move(onSent)] {
                             const std::function<void()> sentThen = onSent;
-                            frame->closeDialog();
+                            frame->accept();
                             send(models, dialogs, sentThen);
                         });
     dialogs.open(std::move(question));

@@ -1,4 +1,4 @@
-#include "alarmDisplay.h"
+#include "providers/alarmProvider/alarmDisplay.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "alarmProvider.h"
+#include "providers/alarmProvider/alarmProvider.h"
 
-#include "../../siphash/messageTag.h"
+#include "siphash/messageTag.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../observableModel.h"
-#include "alarm.h"
-#include "settingsImage.h"
+#include "providers/alarmProvider/alarm.h"
+#include "providers/alarmProvider/settingsImage.h"
+#include "providers/observableModel.h"
 
 #include <optional>
 

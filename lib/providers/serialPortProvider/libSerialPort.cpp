@@ -1,5 +1,5 @@
 // The only file that sees libserialport: every call is forwarded unchanged.
-#include "serialLibrary.h"
+#include "providers/serialPortProvider/serialLibrary.h"
 
 #include <libserialport.h>
 

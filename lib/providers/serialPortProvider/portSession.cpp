@@ -1,4 +1,4 @@
-#include "portSession.h"
+#include "providers/serialPortProvider/portSession.h"
 
 PortSession::PortSession(SerialLibrary &library, sp_port *record)
     : _library(library)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serialLibrary.h"
+#include "providers/serialPortProvider/serialLibrary.h"
 
 // One port record obtained by name, with the configuration record made for it on its first
 // configuration. The session owns both: it closes the port if it was opened and not closed,

@@ -1,7 +1,7 @@
-#include "serialPortProvider.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
 
-#include "../../siphash/messageTag.h"
-#include "../alarmProvider/alarmProvider.h"
+#include "providers/alarmProvider/alarmProvider.h"
+#include "siphash/messageTag.h"
 
 #include <array>
 #include <cstring>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "../alarmProvider/settingsImage.h"
-#include "../modelRegistry.h"
-#include "../observableModel.h"
-#include "portSession.h"
-#include "serialError.h"
-#include "serialLibrary.h"
+#include "providers/alarmProvider/settingsImage.h"
+#include "providers/modelRegistry.h"
+#include "providers/observableModel.h"
+#include "providers/serialPortProvider/portSession.h"
+#include "providers/serialPortProvider/serialError.h"
+#include "providers/serialPortProvider/serialLibrary.h"
 
 #include <cstdint>
 #include <iostream>

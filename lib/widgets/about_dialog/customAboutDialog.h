@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogFrame.h"
 
 // "About the app": the version, the copyright notice and what the tool is for.
 class CustomAboutDialog : public DialogFrame

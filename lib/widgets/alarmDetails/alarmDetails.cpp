@@ -1,10 +1,11 @@
-#include "alarmDetails.h"
+#include "widgets/alarmDetails/alarmDetails.h"
 
-#include "numberReading.h"
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
+#include "providers/alarmProvider/numberReading.h"
 #include "widgets/sendFailure/sendFailure.h"
+#include "widgets/theme/colours.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,12 +44,12 @@ QString invalidNumber()
 } // namespace
 
 AlarmDetails::AlarmDetails(Alarm alarm, bool metricUnits, SaveCallback onSave,
-                           ModelRegistry &context, QWidget *parent)
+                           ModelRegistry &models, QWidget *parent)
     : DialogFrame("Alarm Details", parent)
     , alarm(alarm)
     , metricUnits(metricUnits)
     , _onSave(std::move(onSave))
-    , _context(context)
+    , _models(models)
 {
     setObjectName("alarmDetailsDialog");
     _selectedTone = alarm.tone;
@@ -64,7 +65,7 @@ AlarmDetails::AlarmDetails(Alarm alarm, bool metricUnits, SaveCallback onSave,
     contentLayout()->addWidget(_makeVolumeRow());
 
     addButton("Test", ButtonKind::Emphasized, [this] { _test(); });
-    addButton("Cancel", ButtonKind::Plain, [this] { closeDialog(); });
+    addButton("Cancel", ButtonKind::Plain, [this] { reject(); });
     addButton("Save", ButtonKind::Emphasized, [this] { _save(); });
     _redraw();
 }
@@ -91,7 +92,7 @@ QWidget *AlarmDetails::_makeField(const QString &label, const QString &unit, con
     unitLabel->setMinimumWidth(64);
     message = new QLabel(box);
     message->setObjectName(name + "Message");
-    message->setStyleSheet("color: #c62828;");
+    message->setStyleSheet("color: " + Colours::css(Colours::kError) + ";");
     message->setWordWrap(true);
 
     layout->addWidget(caption, 0, 0, 1, 2);
@@ -232,7 +233,7 @@ void AlarmDetails::_save()
                       static_cast<int>(NumberReading::roundHalfAwayFromZero(_volume)),
                       static_cast<int>(NumberReading::roundHalfAwayFromZero(seconds * 1000))};
     _onSave(saved);
-    closeDialog();
+    accept();
 }
 
 // Sends what the fields hold without the checks, except what cannot be sent at all: a text
@@ -248,7 +249,7 @@ void AlarmDetails::_test()
         return;
     const auto volume = static_cast<std::int64_t>(NumberReading::roundHalfAwayFromZero(_volume));
     const auto send = [&] {
-        return _context.lookup<SerialPortProvider>().testAlarm(
+        return _models.lookup<SerialPortProvider>().testAlarm(
             _selectedTone, static_cast<std::int64_t>(milliseconds), volume);
     };
     // A failure is told over this dialog, which stays as it was beneath.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../dialogHost/dialogFrame.h"
 #include "providers/alarmProvider/alarm.h"
+#include "widgets/dialogHost/dialogFrame.h"
 
 #include <functional>
 #include <optional>
@@ -34,7 +34,7 @@ public:
     static constexpr int kMaxAltitudeMetres = 8000;
     static constexpr double kMaxDurationSeconds = 10;
 
-    AlarmDetails(Alarm alarm, bool metricUnits, SaveCallback onSave, ModelRegistry &context,
+    AlarmDetails(Alarm alarm, bool metricUnits, SaveCallback onSave, ModelRegistry &models,
                  QWidget *parent = nullptr);
 
     // A message, or nothing when the text passes.
@@ -56,7 +56,7 @@ private:
     void _volumeMoved(int value);
 
     const SaveCallback _onSave;
-    ModelRegistry &_context;
+    ModelRegistry &_models;
     QLabel *_altitudeMessage = nullptr;
     QLabel *_durationMessage = nullptr;
     QComboBox *_toneList = nullptr;

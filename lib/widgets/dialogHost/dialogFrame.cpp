@@ -1,6 +1,8 @@
-#include "dialogFrame.h"
+#include "widgets/dialogHost/dialogFrame.h"
 
-#include "dialogHost.h"
+#include "widgets/dialogHost/dialogHost.h"
+
+#include "widgets/theme/colours.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -18,18 +20,22 @@ DialogFrame::DialogFrame(const QString &title, QWidget *parent)
     setWindowTitle(title);
     setAccessibleName(title);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet("DialogFrame { background: white; border-radius: 12px; }"
-                  "QLabel { color: #1b1b1f; font-size: 14px; }"
-                  "QLineEdit { font-size: 14px; padding: 4px 6px; }"
-                  "QPushButton { min-height: 34px; padding: 0 16px; border-radius: 17px;"
-                  " font-weight: 600; }"
-                  "QPushButton[kind=\"plain\"] { background: transparent; border: none;"
-                  " color: #1c5da8; }"
-                  "QPushButton[kind=\"plain\"]:hover { background: #e8f0fb; }"
-                  "QPushButton[kind=\"emphasized\"] { background: #1c5da8; color: white;"
-                  " border: none; }"
-                  "QPushButton[kind=\"emphasized\"]:hover { background: #2a6fc0; }"
-                  "QPushButton:focus { outline: none; border: 2px solid #0b2a5b; }");
+    using Colours::css;
+    setStyleSheet(QString("DialogFrame { background: white; border-radius: 12px; }"
+                          "QLabel { color: %1; font-size: 14px; }"
+                          "QLineEdit { font-size: 14px; padding: 4px 6px; }"
+                          "QPushButton { min-height: 34px; padding: 0 16px; border-radius: 17px;"
+                          " font-weight: 600; }"
+                          "QPushButton[kind=\"plain\"] { background: transparent; border: none;"
+                          " color: %2; }"
+                          "QPushButton[kind=\"plain\"]:hover { background: %3; }"
+                          "QPushButton[kind=\"emphasized\"] { background: %2; color: white;"
+                          " border: none; }"
+                          "QPushButton[kind=\"emphasized\"]:hover { background: %4; }"
+                          "QPushButton:focus { outline: none; border: 2px solid %5; }")
+                      .arg(css(Colours::kDialogText), css(Colours::kAccent),
+                           css(Colours::kHoverTint), css(Colours::kAccentHover),
+                           css(Colours::kInk)));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 16);
@@ -75,30 +81,14 @@ QLabel *DialogFrame::addText(const QString &text)
     return label;
 }
 
-void DialogFrame::closeDialog()
+DialogHost *DialogFrame::host() const
 {
-    if (_host)
-        _host->close(this);
-    else
-        hide();
-}
-
-void DialogFrame::dismiss()
-{
-    closeDialog();
-}
-
-void DialogFrame::reject()
-{
-    dismiss();
+    return qobject_cast<DialogHost *>(parentWidget());
 }
 
 void DialogFrame::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        dismiss();
-        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());

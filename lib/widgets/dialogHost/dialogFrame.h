@@ -10,8 +10,9 @@ class QVBoxLayout;
 class DialogHost;
 
 // A dialog as the host shows it inside the main window: a title, content and a right-aligned
-// row of buttons. dismiss() is what its closing button does; a click on the backdrop and
-// Escape call it too.
+// row of buttons. It closes the one way a QDialog does: its closing button (OK, Close,
+// Cancel) rejects, as Escape and a click on the backdrop do; a button that acts and then
+// closes (Save, Upload) accepts. The host, told by `finished`, takes it away.
 class DialogFrame : public QDialog
 {
     Q_OBJECT
@@ -25,21 +26,14 @@ public:
     QPushButton *addButton(const QString &text, ButtonKind kind, std::function<void()> action);
     QLabel *addText(const QString &text);
 
-    // Closes this dialog through its host (or hides it when it has none).
-    void closeDialog();
-    virtual void dismiss();
-
-    void reject() override;
-    void setHost(DialogHost *host) { _host = host; }
     // The host that shows this dialog, or none while it is not shown by one.
-    DialogHost *host() const { return _host; }
+    DialogHost *host() const;
 
 protected:
-    // Escape dismisses; Enter presses the focused button and nothing else (no default button).
+    // Enter presses the focused button and nothing else (no default button); Escape rejects.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QVBoxLayout *_content;
     QHBoxLayout *_buttons;
-    DialogHost *_host = nullptr;
 };

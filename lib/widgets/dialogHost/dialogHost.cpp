@@ -1,7 +1,7 @@
-#include "dialogHost.h"
+#include "widgets/dialogHost/dialogHost.h"
 
-#include "../focus/focusFirst.h"
-#include "dialogFrame.h"
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/focus/focusFirst.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,7 +25,7 @@ DialogFrame *DialogHost::open(std::unique_ptr<DialogFrame> dialog)
         _focusBefore = QApplication::focusWidget();
     DialogFrame *frame = dialog.release();
     frame->setParent(this);
-    frame->setHost(this);
+    connect(frame, &QDialog::finished, this, [this, frame] { _remove(frame); });
     if (!_dialogs.empty())
         _dialogs.back()->setEnabled(false);
     _dialogs.emplace_back(frame);
@@ -39,15 +39,13 @@ DialogFrame *DialogHost::open(std::unique_ptr<DialogFrame> dialog)
     return frame;
 }
 
-void DialogHost::close(DialogFrame *dialog)
+void DialogHost::_remove(DialogFrame *dialog)
 {
     const auto found = std::find(_dialogs.begin(), _dialogs.end(), dialog);
     if (found == _dialogs.end())
         return;
     _dialogs.erase(found);
-    dialog->hide();
-    dialog->setHost(nullptr);
-    // Closing may come from one of the dialog's own buttons: delete it once that returns.
+    // Finishing may come from one of the dialog's own buttons: delete it once that returns.
     dialog->deleteLater();
     if (!_dialogs.empty()) {
         _dialogs.back()->setEnabled(true);
@@ -58,7 +56,6 @@ void DialogHost::close(DialogFrame *dialog)
         if (_focusBefore)
             _focusBefore->setFocus(Qt::OtherFocusReason);
     }
-    emit dialogClosed();
 }
 
 DialogFrame *DialogHost::topmost() const
@@ -76,7 +73,7 @@ void DialogHost::mousePressEvent(QMouseEvent *event)
 {
     DialogFrame *dialog = topmost();
     if (dialog && !dialog->geometry().contains(event->position().toPoint()))
-        dialog->dismiss();
+        dialog->reject();
     event->accept();
 }
 

@@ -9,7 +9,8 @@ class DialogFrame;
 
 // Shows dialogs inside the main window over a dimmed backdrop. While one is open the screens
 // beneath are disabled, so they take no mouse or keyboard input (Tab included). A click on the
-// backdrop or Escape dismisses the topmost dialog as its closing button would.
+// backdrop rejects the topmost dialog, as its closing button and Escape do; a dialog that has
+// finished, either way, is taken away.
 class DialogHost : public QWidget
 {
     Q_OBJECT
@@ -20,12 +21,7 @@ public:
 
     // Takes the dialog, shows it on top and gives it the focus.
     DialogFrame *open(std::unique_ptr<DialogFrame> dialog);
-    void close(DialogFrame *dialog);
     DialogFrame *topmost() const;
-    bool hasOpenDialog() const { return !_dialogs.empty(); }
-
-signals:
-    void dialogClosed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,6 +31,7 @@ protected:
 
 private:
     void _place();
+    void _remove(DialogFrame *dialog);
 
     QWidget *_screens;
     std::vector<QPointer<DialogFrame>> _dialogs;

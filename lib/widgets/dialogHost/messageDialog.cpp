@@ -1,6 +1,6 @@
-#include "messageDialog.h"
+#include "widgets/dialogHost/messageDialog.h"
 
-#include "dialogFrame.h"
+#include "widgets/dialogHost/dialogFrame.h"
 
 #include <QLabel>
 
@@ -25,6 +25,6 @@ std::unique_ptr<DialogFrame> makeMessageDialog(const QString &objectName, const 
         }
     }
     DialogFrame *frame = dialog.get();
-    dialog->addButton(closeText, DialogFrame::ButtonKind::Plain, [frame] { frame->closeDialog(); });
+    dialog->addButton(closeText, DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
     return dialog;
 }

@@ -1,4 +1,4 @@
-#include "focusFirst.h"
+#include "widgets/focus/focusFirst.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "widgets/icons/icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

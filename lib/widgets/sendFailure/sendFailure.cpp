@@ -1,4 +1,4 @@
-#include "sendFailure.h"
+#include "widgets/sendFailure/sendFailure.h"
 
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
@@ -26,8 +26,8 @@ void showFailure(DialogHost *dialogs, const SendFailureTexts &texts, const QStri
     if (!dialogs)
         return;
     dialogs->open(makeMessageDialog(texts.objectName, texts.title,
-                                   {texts.whatFailed, "Reason: " + reason + ".", texts.nextStep},
-                                   "OK"));
+                                    {texts.whatFailed, "Reason: " + reason + ".", texts.nextStep},
+                                    "OK"));
 }
 
 } // namespace

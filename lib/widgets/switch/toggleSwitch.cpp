@@ -1,6 +1,6 @@
-#include "toggleSwitch.h"
+#include "widgets/switch/toggleSwitch.h"
 
-#include "../theme/colours.h"
+#include "widgets/theme/colours.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -37,7 +37,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     const qreal knobDiameter = height() - 6;
     const qreal x = isChecked() ? width() - knobDiameter - 3 : 3.0;
     const QRectF knob(x, 3, knobDiameter, knobDiameter);
-    painter.setBrush(isChecked() ? Colours::kBackgroundBlue : QColor(0xe8, 0xee, 0xf6));
+    painter.setBrush(isChecked() ? Colours::kAccent : Colours::kSwitchKnobOff);
     painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
     painter.drawEllipse(knob);
 

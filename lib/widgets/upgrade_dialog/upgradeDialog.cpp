@@ -1,6 +1,6 @@
-#include "upgradeDialog.h"
+#include "widgets/upgrade_dialog/upgradeDialog.h"
 
-#include "../webPageOpener/webPageOpener.h"
+#include "widgets/webPageOpener/webPageOpener.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -26,7 +26,7 @@ UpgradeDialog::UpgradeDialog(WebPageOpener &opener, QUrl address, QWidget *paren
     picture->setAlignment(Qt::AlignCenter);
     contentLayout()->addWidget(picture);
     addButton("Visit Website", ButtonKind::Plain, [this] { _launchWebsite(); });
-    addButton("Close", ButtonKind::Emphasized, [this] { closeDialog(); });
+    addButton("Close", ButtonKind::Emphasized, [this] { reject(); });
 }
 
 // The answers may come after this dialog is gone: they hold the opener, never the dialog.

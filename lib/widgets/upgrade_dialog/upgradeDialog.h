@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogFrame.h"
 
 #include <QUrl>
 

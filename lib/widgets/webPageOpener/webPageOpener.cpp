@@ -1,4 +1,4 @@
-#include "webPageOpener.h"
+#include "widgets/webPageOpener/webPageOpener.h"
 
 #include <QtGlobal>
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)

@@ -1,4 +1,4 @@
-#include "numberReading.h"
+#include "providers/alarmProvider/numberReading.h"
 
 #include <clocale>
 #include <cmath>
