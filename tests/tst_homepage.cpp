@@ -10,7 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -29,15 +29,20 @@ struct Home
         rig.store().addListener([this] { ++notifications; });
     }
 
-    QTableWidget *table() const { return rig.find<QTableWidget>("alarmTable"); }
+    QTableView *table() const { return rig.find<QTableView>("alarmTable"); }
+    QVariant cell(int row, int column, int role = Qt::DisplayRole) const
+    {
+        return table()->model()->index(row, column).data(role);
+    }
+    int rows() const { return table()->model()->rowCount(); }
     QHeaderView *header() const { return table()->horizontalHeader(); }
     HomePageState &state() const { return *rig.home(); }
     QStringList altitudes() const { return tableColumn(table(), AltitudeColumn); }
     QStringList header_texts() const
     {
         QStringList texts;
-        for (int c = 0; c < table()->columnCount(); ++c)
-            texts << table()->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < table()->model()->columnCount(); ++c)
+            texts << table()->model()->headerData(c, Qt::Horizontal).toString();
         return texts;
     }
     void clickHeader(int section) const
@@ -49,18 +54,18 @@ struct Home
     }
     void clickRow(int row, int column = DurationColumn) const
     {
-        const QRect cell = table()->visualItemRect(table()->item(row, column));
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect area = table()->visualRect(table()->model()->index(row, column));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, area.center());
     }
     Qt::CheckState box(int row) const
     {
         return static_cast<Qt::CheckState>(
-            table()->item(row, CheckColumn)->data(Qt::CheckStateRole).toInt());
+            cell(row, CheckColumn, Qt::CheckStateRole).toInt());
     }
     Qt::CheckState headerBox() const
     {
         return static_cast<Qt::CheckState>(
-            table()->horizontalHeaderItem(CheckColumn)->data(Qt::CheckStateRole).toInt());
+            table()->model()->headerData(CheckColumn, Qt::Horizontal, Qt::CheckStateRole).toInt());
     }
     // Opens New or Edit, types the values and saves.
     void saveThroughDialog(const QString &button, const QString &altitude, const QString &duration)
@@ -157,11 +162,12 @@ void TestHomePage::tableInMetresAndFeet()
     QCOMPARE(tableColumn(home.table(), DurationColumn), (QStringList{"1.0", "1.3", "0.3"}));
     QCOMPARE(tableColumn(home.table(), ToneColumn), (QStringList{"1", "2", "3"}));
     QCOMPARE(tableColumn(home.table(), VolumeColumn), (QStringList{"10", "20", "30"}));
-    QCOMPARE(home.table()->item(0, AltitudeColumn)->textAlignment() & Qt::AlignHorizontal_Mask,
+    QCOMPARE(home.cell(0, AltitudeColumn, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
              int(Qt::AlignLeft));
 
     home.rig.click("metricUnitsSwitch");
-    QCOMPARE(home.table()->horizontalHeaderItem(AltitudeColumn)->text(), QString("Altitude (m)"));
+    QCOMPARE(home.table()->model()->headerData(AltitudeColumn, Qt::Horizontal).toString(),
+             QString("Altitude (m)"));
     QCOMPARE(home.altitudes(), (QStringList{"1000", "1", "2"}));
     QCOMPARE(home.rig.store().alarms()[0].altitude, 1000); // stored metres unchanged
 }
@@ -176,7 +182,7 @@ void TestHomePage::devicePanelWithoutSettings()
     QVERIFY(page.findChild<ToggleSwitch *>("metricUnitsSwitch")->isChecked());
     QVERIFY(!page.findChild<ToggleSwitch *>("climbBeepsSwitch")->isChecked());
     QCOMPARE(page.findChild<QComboBox *>("hardDeckSpeedList")->currentText(), QString("Low"));
-    QVERIFY(page.findChild<QTableWidget *>("alarmTable")->isColumnHidden(CheckColumn));
+    QVERIFY(page.findChild<QTableView *>("alarmTable")->isColumnHidden(CheckColumn));
 }
 
 void TestHomePage::headerArrowAndSortOrder()
@@ -275,7 +281,7 @@ void TestHomePage::deletingTheLastAlarmLeavesTheHeaderAlone()
     QVERIFY(!home.table()->isColumnHidden(CheckColumn));
     home.clickRow(0);
     home.rig.click("deleteButton");
-    QCOMPARE(home.table()->rowCount(), 0);
+    QCOMPARE(home.rows(), 0);
     QVERIFY(home.table()->isColumnHidden(CheckColumn));
     QVERIFY(home.header()->isVisible());
 }
@@ -401,7 +407,7 @@ void TestHomePage::moreAlarmsThanSlotsAsksFirst()
     const bool uploads = answer == "Upload the first 20";
     QCOMPARE(writes.size(), std::size_t(uploads ? 2 : 0));
     QCOMPARE(home.rig.find<QLabel>("sentNote")->isVisible(), uploads);
-    QCOMPARE(home.table()->rowCount(), 21); // the window keeps the 21st either way
+    QCOMPARE(home.rows(), 21); // the window keeps the 21st either way
     if (uploads)
         QVERIFY(!home.rig.store().hasUnsentChanges()); // as much as fits was sent
 }
@@ -462,10 +468,10 @@ void TestHomePage::alarmsBeyondTheDeviceAreDimmed()
     Home home(threeAlarms());
     for (int i = 0; i < 18; ++i)
         home.rig.store().addAlarm(Alarm{100 + i, 0, 0, 100});
-    QCOMPARE(home.table()->rowCount(), 21);
-    QVERIFY(home.table()->item(19, AltitudeColumn)->toolTip().isEmpty());
-    QVERIFY(home.table()->item(20, AltitudeColumn)->toolTip().contains("first 20 alarms"));
-    QVERIFY(home.table()->item(20, AltitudeColumn)->foreground().color().alpha() < 255);
+    QCOMPARE(home.rows(), 21);
+    QVERIFY(home.cell(19, AltitudeColumn, Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(home.cell(20, AltitudeColumn, Qt::ToolTipRole).toString().contains("first 20 alarms"));
+    QVERIFY(home.cell(20, AltitudeColumn, Qt::ForegroundRole).value<QColor>().alpha() < 255);
     QVERIFY(home.rig.find<QPushButton>("newButton")->isEnabled());
 }
 
@@ -500,7 +506,7 @@ void TestHomePage::keyboardWorksTheScreen()
     QVERIFY(!home.rig.store().settings()->climbBeeps);
 
     home.table()->setFocus();
-    home.table()->setCurrentCell(2, AltitudeColumn);
+    home.table()->setCurrentIndex(home.table()->model()->index(2, AltitudeColumn));
     QTest::keyClick(home.table(), Qt::Key_Space);
     QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(2));
 

@@ -8,7 +8,7 @@
 #include "widgets/dialogHost/dialogHost.h"
 
 #include <QLabel>
-#include <QTableWidget>
+#include <QAbstractItemView>
 #include <QTest>
 
 void ScriptedWebPageOpener::canOpen(const QUrl &, std::function<void(bool)> answer)
@@ -83,10 +83,10 @@ bool UiRig::connectThroughScreen()
 
 QStringList tableColumn(QWidget *table, int column)
 {
-    auto *t = qobject_cast<QTableWidget *>(table);
+    auto *view = qobject_cast<QAbstractItemView *>(table);
     QStringList texts;
-    for (int row = 0; t && row < t->rowCount(); ++row)
-        texts << t->item(row, column)->text();
+    for (int row = 0; view && row < view->model()->rowCount(); ++row)
+        texts << view->model()->index(row, column).data().toString();
     return texts;
 }
 

@@ -1,84 +1,114 @@
 #include "pages/homepage/alarmTable.h"
 
-#include "widgets/theme/colours.h"
+#include "pages/homepage/alarmTableModel.h"
+#include "pages/homepage/checkBoxDelegate.h"
+#include "providers/alarmProvider/alarmProvider.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
-namespace CheckBoxPainter {
-
-void paint(QPainter &painter, const QRect &area, Qt::CheckState state)
-{
-    const qreal side = kBoxSize - 2; // inside the pen
-    const QRectF box(area.left() + (area.width() - side) / 2.0,
-                     area.top() + (area.height() - side) / 2.0, side, side);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(state == Qt::Unchecked ? QBrush(Qt::NoBrush) : QBrush(Qt::white));
-    painter.drawRoundedRect(box, 3, 3);
-    painter.setPen(QPen(Colours::kAccent, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (state == Qt::Checked) {
-        QPainterPath tick;
-        tick.moveTo(box.left() + 3, box.center().y());
-        tick.lineTo(box.left() + 6, box.bottom() - 3.5);
-        tick.lineTo(box.right() - 3, box.top() + 3.5);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(tick);
-    } else if (state == Qt::PartiallyChecked) {
-        painter.drawLine(QPointF(box.left() + 3.5, box.center().y()),
-                         QPointF(box.right() - 3.5, box.center().y()));
-    }
-    painter.restore();
-}
-
-} // namespace CheckBoxPainter
-
-void CheckBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                             const QModelIndex &index) const
-{
-    const auto state = static_cast<Qt::CheckState>(index.data(Qt::CheckStateRole).toInt());
-    const QVariant background = index.data(Qt::BackgroundRole);
-    if (background.canConvert<QBrush>())
-        painter->fillRect(option.rect, background.value<QBrush>());
-    // Lined up with the header's box, which stands after the section's 8 px padding.
-    const QRect area(option.rect.left() + 8, option.rect.top(), CheckBoxPainter::kBoxSize,
-                     option.rect.height());
-    CheckBoxPainter::paint(*painter, area, state);
-}
-
-namespace HeaderIcons {
+#include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
-constexpr int kIconSize = 16; // the header's small icon size
-}
 
-QIcon checkBox(Qt::CheckState state)
+constexpr int kCheckColumnWidth = 48;
+constexpr int kRowHeight = 36;
+
+const char *kTableStyle =
+    "QTableView { background: transparent; color: white; border: none;"
+    " gridline-color: rgba(255,255,255,60); font-size: 15px; }"
+    "QTableView::item { padding-left: 8px; border: none; }"
+    "QTableView:focus { outline: none; border: 1px dotted rgba(255,255,255,160); }"
+    "QHeaderView { background: transparent; }"
+    "QHeaderView::section { background: rgba(255,255,255,30); color: white; border: none;"
+    " border-bottom: 1px solid rgba(255,255,255,120); padding: 6px 8px; font-size: 15px;"
+    " font-weight: 600; }"
+    "QTableCornerButton::section { background: transparent; border: none; }"
+    "QScrollBar:vertical { background: transparent; width: 10px; }"
+    "QScrollBar::handle:vertical { background: rgba(255,255,255,110); border-radius: 5px;"
+    " min-height: 24px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }";
+
+} // namespace
+
+AlarmTable::AlarmTable(AlarmProvider &store, QWidget *parent)
+    : QTableView(parent)
+    , _store(store)
+    , _model(new AlarmTableModel(store, this))
 {
-    QPixmap pixmap(kIconSize, kIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    CheckBoxPainter::paint(painter, pixmap.rect(), state);
-    return QIcon(pixmap);
+    setObjectName("alarmTable");
+    setAccessibleName("Alarms");
+    setModel(_model);
+    _setUpHeader();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    setItemDelegateForColumn(AlarmTableModel::CheckColumn, new CheckBoxDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setShowGrid(false);
+    setStyleSheet(kTableStyle);
+    viewport()->setAutoFillBackground(false);
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        _store.selectAlarm(static_cast<std::size_t>(index.row()));
+    });
 }
 
-QIcon sortArrow(bool ascending)
+void AlarmTable::_setUpHeader()
 {
-    QPixmap pixmap(kIconSize, kIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(kIconSize / 2.0, kIconSize / 2.0);
-    QPainterPath arrow;
-    const qreal tipY = ascending ? -5 : 5;
-    arrow.moveTo(c + QPointF(0, tipY));
-    arrow.lineTo(c + QPointF(5, -tipY * 0.6));
-    arrow.lineTo(c + QPointF(-5, -tipY * 0.6));
-    arrow.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawPath(arrow);
-    return QIcon(pixmap);
+    QHeaderView *header = horizontalHeader();
+    header->setObjectName("alarmTableHeader");
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    // The altitude column takes what the others leave; it holds the sort arrow too.
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(AlarmTableModel::AltitudeColumn, QHeaderView::Stretch);
+    header->resizeSection(AlarmTableModel::CheckColumn, kCheckColumnWidth);
+    header->resizeSection(AlarmTableModel::DurationColumn, 90);
+    header->resizeSection(AlarmTableModel::ToneColumn, 66);
+    header->resizeSection(AlarmTableModel::VolumeColumn, 82);
+    connect(header, &QHeaderView::sectionClicked, this, &AlarmTable::_headerClicked);
 }
 
-} // namespace HeaderIcons
+void AlarmTable::redraw(bool sortAscending)
+{
+    _model->setSortAscending(sortAscending);
+    _model->reload();
+    setColumnHidden(AlarmTableModel::CheckColumn, _store.alarms().empty());
+}
+
+void AlarmTable::_headerClicked(int section)
+{
+    if (section == AlarmTableModel::CheckColumn)
+        _headerBoxClicked();
+    else if (section == AlarmTableModel::AltitudeColumn)
+        emit sortRequested();
+}
+
+// Empty or dash: select each unselected row, top to bottom, so the lowest ends up selected.
+// Ticked: select the selected row again.
+void AlarmTable::_headerBoxClicked()
+{
+    const std::size_t count = _store.alarms().size();
+    const auto selected = _store.selectedIndex();
+    if (count == 1 && selected == std::size_t(0)) {
+        _store.selectAlarm(0);
+        return;
+    }
+    for (std::size_t row = 0; row < count; ++row) {
+        if (_store.selectedIndex() != row)
+            _store.selectAlarm(row);
+    }
+}
+
+// Space or Enter on the table selects the current row, as a click would.
+void AlarmTable::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        currentIndex().isValid()) {
+        _store.selectAlarm(static_cast<std::size_t>(currentIndex().row()));
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

@@ -1,29 +1,37 @@
 #pragma once
 
-#include <QIcon>
-#include <QStyledItemDelegate>
+#include <QTableView>
 
-// The check boxes of the alarm table, drawn to stand out on the blue background: a selected
-// row's box filled white with the tick in the background blue, the others white outlines.
-namespace CheckBoxPainter {
-constexpr int kBoxSize = 16;
-// The box centred in `area`.
-void paint(QPainter &painter, const QRect &area, Qt::CheckState state);
-} // namespace CheckBoxPainter
+class AlarmProvider;
+class AlarmTableModel;
 
-class CheckBoxDelegate : public QStyledItemDelegate
+// The alarm table: a check-box column, then altitude (the one sortable column, with its
+// direction arrow), duration, tone and volume, drawn from the alarm store through its model.
+// A click on a row, or Space or Enter on the current row, selects it in the store; the header's
+// box selects rows as the home screen's rules say; a click on the altitude header asks for a
+// sort, which the screen carries out.
+class AlarmTable : public QTableView
 {
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-};
+    explicit AlarmTable(AlarmProvider &store, QWidget *parent = nullptr);
 
-// The header's pictures, shown as its sections' icons: the check box in the first section and
-// the sort arrow (up for ascending) of the altitude section.
-namespace HeaderIcons {
-QIcon checkBox(Qt::CheckState state);
-QIcon sortArrow(bool ascending);
-} // namespace HeaderIcons
+    AlarmTableModel &alarmModel() const { return *_model; }
+    // Re-reads the store; `sortAscending` is the direction the header shows.
+    void redraw(bool sortAscending);
+
+signals:
+    void sortRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void _setUpHeader();
+    void _headerClicked(int section);
+    void _headerBoxClicked();
+
+    AlarmProvider &_store;
+    AlarmTableModel *_model;
+};

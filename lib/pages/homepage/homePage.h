@@ -2,6 +2,7 @@
 
 #include "providers/alarmProvider/alarm.h"
 #include "providers/observableModel.h"
+#include "widgets/theme/gradientBody.h"
 
 #include <QWidget>
 #include <array>
@@ -9,26 +10,22 @@
 #include <functional>
 
 class AlarmProvider;
-class QComboBox;
-class QHeaderView;
+class AlarmTable;
+class DevicePanel;
 class QLabel;
 class QPushButton;
-class QTableWidget;
-class ToggleSwitch;
 struct WindowServices;
 
-// The home screen's body and state: the device panel, the alarm table and the buttons, drawn
-// from the alarm store on each of its notifications. Its one field of its own is the direction
-// of the altitude sort.
-class HomePageState : public QWidget
+// The home screen's body and state: the alarm table on the left, the device panel and the two
+// button rows on the right, laid out on the gradient and redrawn from the alarm store on each
+// of its notifications. It holds the buttons' actions and its one field of its own, the
+// direction of the altitude sort.
+class HomePageState : public GradientBody
 {
     Q_OBJECT
 
 public:
     using SortKey = std::function<std::int64_t(const Alarm &)>;
-
-    // Alarms after this many are shown, dimmed, but the device has no slot for them.
-    static constexpr int kDeviceSlots = 20;
 
     explicit HomePageState(WindowServices &services, QWidget *parent = nullptr);
     ~HomePageState() override;
@@ -43,23 +40,12 @@ public:
 
     void _redraw();
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *_makeAlarmHalf();
     QWidget *_makeDeviceHalf();
-    QWidget *_makeDevicePanel();
     QWidget *_makeButtons();
     QPushButton *_makeButton(const QString &text, const QIcon &icon,
                              void (HomePageState::*action)());
-    void _redrawDevicePanel();
-    void _redrawTable();
-    void _fillRow(int row, const Alarm &alarm, bool metricUnits, bool selected);
-    void _rowChosen(int row);
-    void _headerClicked(int section);
-    void _headerBoxClicked();
     static std::int64_t _altitudeOf(const Alarm &alarm) { return alarm.altitude; }
 
     void _new();
@@ -77,14 +63,8 @@ private:
     AlarmProvider &_store;
     ObservableModel::ListenerHandle _listener;
 
-    QLabel *_serialNumber = nullptr;
-    QLabel *_firmwareId = nullptr;
-    ToggleSwitch *_metricSwitch = nullptr;
-    ToggleSwitch *_climbSwitch = nullptr;
-    QComboBox *_hardDeckList = nullptr;
-    QLabel *_jumpCount = nullptr;
-    QTableWidget *_table = nullptr;
-    QHeaderView *_header = nullptr;
+    AlarmTable *_table = nullptr;
+    DevicePanel *_devicePanel = nullptr;
     QPushButton *_editButton = nullptr;
     QPushButton *_deleteButton = nullptr;
     QLabel *_sentNote = nullptr; // after a good upload, until the next change

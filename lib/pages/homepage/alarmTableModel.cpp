@@ -1,0 +1,153 @@
+#include "pages/homepage/alarmTableModel.h"
+
+#include "pages/homepage/headerIcons.h"
+#include "providers/alarmProvider/alarmDisplay.h"
+#include "providers/alarmProvider/alarmProvider.h"
+
+#include <QColor>
+
+namespace {
+
+const char *kBeyondDevice = "Only the first 20 alarms fit on the device; this one is not uploaded.";
+
+} // namespace
+
+AlarmTableModel::AlarmTableModel(AlarmProvider &store, QObject *parent)
+    : QAbstractTableModel(parent)
+    , _store(store)
+    , _rows(static_cast<int>(store.alarms().size()))
+{}
+
+int AlarmTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : _rows;
+}
+
+int AlarmTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+Qt::ItemFlags AlarmTableModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+QVariant AlarmTableModel::data(const QModelIndex &index, int role) const
+{
+    const int row = index.row();
+    if (!index.isValid() || row >= static_cast<int>(_store.alarms().size()))
+        return {};
+    const bool beyondDevice = row >= kDeviceSlots;
+    const bool checkColumn = index.column() == CheckColumn;
+    switch (role) {
+    case Qt::DisplayRole:
+        return _cellText(row, index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        return beyondDevice ? QVariant(QColor(255, 255, 255, 110)) : QVariant();
+    case Qt::ToolTipRole:
+        return beyondDevice ? QVariant(kBeyondDevice) : QVariant();
+    case Qt::CheckStateRole:
+        return checkColumn ? QVariant(_isSelected(row) ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::AccessibleTextRole:
+        return checkColumn ? QVariant(_isSelected(row) ? "Selected" : "Not selected") : QVariant();
+    case Qt::BackgroundRole:
+        return _isSelected(row) ? QVariant(QColor(255, 255, 255, 45)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant AlarmTableModel::_cellText(int row, int column) const
+{
+    const Alarm &alarm = _store.alarms()[static_cast<std::size_t>(row)];
+    switch (column) {
+    case AltitudeColumn:
+        return QString::number(AlarmDisplay::displayAltitude(alarm.altitude, _metricUnits()));
+    case DurationColumn:
+        return QString::fromStdString(AlarmDisplay::formatDuration(alarm.duration));
+    case ToneColumn:
+        return QString::number(alarm.tone);
+    case VolumeColumn:
+        return QString::number(alarm.volume);
+    default:
+        return QString();
+    }
+}
+
+QVariant AlarmTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    const bool checkColumn = section == CheckColumn;
+    const bool altitudeColumn = section == AltitudeColumn;
+    switch (role) {
+    case Qt::DisplayRole: {
+        static const QStringList kFixed{"", "", "Duration", "Tone", "Volume"};
+        if (altitudeColumn)
+            return _metricUnits() ? "Altitude (m)" : "Altitude (ft)";
+        return section < kFixed.size() ? kFixed[section] : QString();
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::DecorationRole:
+        if (checkColumn)
+            return HeaderIcons::checkBox(headerBoxState());
+        return altitudeColumn ? QVariant(HeaderIcons::sortArrow(_sortAscending)) : QVariant();
+    case Qt::CheckStateRole:
+        return checkColumn ? QVariant(headerBoxState()) : QVariant();
+    case Qt::AccessibleTextRole:
+        return checkColumn ? QVariant("Select rows") : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        if (!altitudeColumn)
+            return {};
+        return _sortAscending ? "sorted ascending" : "sorted descending";
+    default:
+        return {};
+    }
+}
+
+Qt::CheckState AlarmTableModel::headerBoxState() const
+{
+    const auto selected = _store.selectedIndex();
+    const std::size_t count = _store.alarms().size();
+    const bool anySelected = selected && *selected < count;
+    if (anySelected && count == 1)
+        return Qt::Checked;
+    return anySelected ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+void AlarmTableModel::setSortAscending(bool ascending)
+{
+    _sortAscending = ascending;
+}
+
+void AlarmTableModel::reload()
+{
+    const int rows = static_cast<int>(_store.alarms().size());
+    if (rows > _rows) {
+        beginInsertRows({}, _rows, rows - 1);
+        _rows = rows;
+        endInsertRows();
+    } else if (rows < _rows) {
+        beginRemoveRows({}, rows, _rows - 1);
+        _rows = rows;
+        endRemoveRows();
+    }
+    if (_rows > 0)
+        emit dataChanged(index(0, 0), index(_rows - 1, ColumnCount - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+bool AlarmTableModel::_isSelected(int row) const
+{
+    return _store.selectedIndex() == static_cast<std::size_t>(row);
+}
+
+bool AlarmTableModel::_metricUnits() const
+{
+    const auto &settings = _store.settings();
+    return settings ? settings->metricUnits : true;
+}

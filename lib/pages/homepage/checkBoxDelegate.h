@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// The check boxes of the alarm table, drawn to stand out on the blue background: a selected
+// row's box filled white with the tick in the background blue, the others white outlines.
+namespace CheckBoxPainter {
+constexpr int kBoxSize = 16;
+// The box centred in `area`.
+void paint(QPainter &painter, const QRect &area, Qt::CheckState state);
+} // namespace CheckBoxPainter
+
+// Paints the check-box column from the cell's CheckStateRole.
+class CheckBoxDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+};
