@@ -86,6 +86,7 @@ private slots:
     void unchangedSaveKeepsTheMetres();
     void testSendsTheEnteredAlarm_data();
     void testSendsTheEnteredAlarm();
+    void testSendsTheChosenToneAndVolume();
     void testFailureIsShownOverTheDialog_data();
     void testFailureIsShownOverTheDialog();
 };
@@ -258,6 +259,13 @@ void TestAlarmDetails::messagesShowAtOpeningAndAfterASliderMove()
     d.slider()->setValue(40);
     QCOMPARE(d.altitudeMessage(), kInvalid);
     QCOMPARE(d.altitude()->text(), QString("abc")); // the redraw keeps what was typed
+
+    Dialog tone; // a change of tone redraws as well
+    tone.duration()->setText("0");
+    QVERIFY(tone.durationMessage().isEmpty());
+    tone.tones()->setFocus();
+    QTest::keyClick(tone.tones(), Qt::Key_Down);
+    QCOMPARE(tone.durationMessage(), kDuration);
 }
 
 void TestAlarmDetails::sliderEndAndUnusualTone()
@@ -379,6 +387,24 @@ void TestAlarmDetails::testSendsTheEnteredAlarm()
     const std::string payload = "blocking_write ttyACM0 " + data.toStdString() + " timeout=2000";
     QCOMPARE(writes, (std::vector<std::string>{"blocking_write ttyACM0 32 timeout=2000", payload,
                                                "blocking_write ttyACM0 32 timeout=2000", payload}));
+}
+
+// The tone and volume that go out are the ones the user chose, not the alarm's own.
+void TestAlarmDetails::testSendsTheChosenToneAndVolume()
+{
+    Dialog d(Alarm{100, 5, 200, 1000});
+    d.tones()->setFocus();
+    QTest::keyClick(d.tones(), Qt::Key_Down); // 5 -> 6
+    d.slider()->setFocus();
+    QTest::keyClick(d.slider(), Qt::Key_Home); // 0
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(d.slider(), Qt::Key_Right); // 3
+    QCOMPARE(d.readout(), QString("3"));
+    d.rig.library->clearCalls();
+    d.press("test");
+    QCOMPARE(d.trialWrites(),
+             (std::vector<std::string>{"blocking_write ttyACM0 32 timeout=2000",
+                                       "blocking_write ttyACM0 0603E803 timeout=2000"}));
 }
 
 void TestAlarmDetails::testFailureIsShownOverTheDialog_data()

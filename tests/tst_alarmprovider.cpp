@@ -64,6 +64,9 @@ private slots:
     void notificationCounts_data();
     void notificationCounts();
     void oneSharedListAndCopyOnChange();
+    void everyOtherFieldIsCarriedOver_data();
+    void everyOtherFieldIsCarriedOver();
+    void deleteWithoutSettingsChangesNothing();
     void modifySortsDescendingAndKeepsSelection();
     void selectionOutsideTheListChangesNothing();
     void addAndDeleteMoveTheSelection();
@@ -312,8 +315,8 @@ void TestAlarmProvider::oneSharedListAndCopyOnChange()
     QCOMPARE(store.settings()->alarms.get(), &store.alarms());
 
     const DeviceSettings before = *store.settings();
+    QVERIFY(before.metricUnits); // the image's flag: the toggle below has something to flip
     store.toggleUnits();
-    QVERIFY(before.metricUnits);
     QVERIFY(!store.settings()->metricUnits);
     QCOMPARE(store.settings()->serialNumber, before.serialNumber);
     QCOMPARE(store.settings()->alarms.get(), before.alarms.get());
@@ -334,6 +337,79 @@ void TestAlarmProvider::oneSharedListAndCopyOnChange()
     loadImage(store, withSlots({}));
     QVERIFY(store.settings()->alarms.get() == &store.alarms());
     QCOMPARE(old->size(), std::size_t(2)); // the old list still lives in `before`
+}
+
+void TestAlarmProvider::everyOtherFieldIsCarriedOver_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("changes"); // the one field that may differ afterwards
+    QTest::newRow("toggleUnits") << "units"
+                                 << "metricUnits";
+    QTest::newRow("toggleClimbBeeps") << "climb"
+                                      << "climbBeeps";
+    QTest::newRow("toggleHardDeckSpeed(false)") << "low"
+                                                << "hardDeckSpeedHigh";
+    QTest::newRow("toggleHardDeckSpeed(true), as it was") << "high"
+                                                          << "";
+    QTest::newRow("addAlarm") << "add"
+                              << "alarms";
+    QTest::newRow("modifySelectedAlarm") << "modify"
+                                         << "alarms";
+    QTest::newRow("deleteSelectedAlarm") << "delete"
+                                         << "alarms";
+}
+
+// Copy-on-change: each operation builds the new record from the current one with its one
+// change; every other field comes over, and the record holds the store's own list.
+void TestAlarmProvider::everyOtherFieldIsCarriedOver()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, changes);
+    AlarmProvider store;
+    // Serial 0x1234, firmware 01 AB 00 FF, 321 jumps; metric, climb beeps and High all on.
+    loadImage(store, withSlots({{3000, 1, 200, 1500}, {1000, 2, 128, 1250}}, 0x07));
+    store.selectAlarm(1);
+    const DeviceSettings before = *store.settings();
+    const AlarmList alarmsBefore = store.alarms();
+    if (operation == "units")
+        store.toggleUnits();
+    else if (operation == "climb")
+        store.toggleClimbBeeps();
+    else if (operation == "low")
+        store.toggleHardDeckSpeed(false);
+    else if (operation == "high")
+        store.toggleHardDeckSpeed(true);
+    else if (operation == "add")
+        store.addAlarm(Alarm{500, 3, 30, 300});
+    else if (operation == "modify")
+        store.modifySelectedAlarm(Alarm{500, 3, 30, 300});
+    else if (operation == "delete")
+        store.deleteSelectedAlarm();
+    const DeviceSettings &after = *store.settings();
+    QCOMPARE(after.serialNumber, before.serialNumber);
+    QCOMPARE(after.firmwareId, before.firmwareId);
+    QCOMPARE(after.jumpCount, before.jumpCount);
+    QCOMPARE(after.metricUnits,
+             changes == "metricUnits" ? !before.metricUnits : before.metricUnits);
+    QCOMPARE(after.climbBeeps, changes == "climbBeeps" ? !before.climbBeeps : before.climbBeeps);
+    QCOMPARE(after.hardDeckSpeedHigh,
+             changes == "hardDeckSpeedHigh" ? !before.hardDeckSpeedHigh : before.hardDeckSpeedHigh);
+    QCOMPARE(after.alarms.get(), &store.alarms());
+    QCOMPARE(store.alarms() != alarmsBefore, changes == "alarms");
+}
+
+// Alarms can be added before any settings were read; delete then leaves them alone.
+void TestAlarmProvider::deleteWithoutSettingsChangesNothing()
+{
+    CountedStore counted;
+    counted.store.addAlarm(Alarm{500, 0, 128, 1000});
+    QCOMPARE(counted.store.selectedIndex(), std::optional<std::size_t>(0));
+    counted.notifications = 0;
+    counted.store.deleteSelectedAlarm();
+    QCOMPARE(counted.store.alarms().size(), std::size_t(1));
+    QCOMPARE(counted.store.selectedIndex(), std::optional<std::size_t>(0));
+    QCOMPARE(counted.notifications, 0);
+    QVERIFY(!counted.store.settings());
 }
 
 void TestAlarmProvider::modifySortsDescendingAndKeepsSelection()

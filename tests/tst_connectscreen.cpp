@@ -111,7 +111,7 @@ void TestConnectScreen::noPortShowsTheErrorDialog()
     for (QLabel *label : dialog->findChildren<QLabel *>())
         texts << label->text();
     QVERIFY(texts.contains("Device not found or connection failed"));
-    QVERIFY(dialog->findChild<QPushButton *>("okButton"));
+    QCOMPARE(buttonTexts(dialog), QStringList{"OK"});
     QVERIFY(!rig.currentScreen()->isEnabled()); // nothing beneath takes input
 }
 
@@ -192,10 +192,16 @@ void TestConnectScreen::doublePressStartsOneAttempt()
     QWidget &window = rig.app->window();
     QWidget *button = rig.find("connectButton");
     const QPoint buttonSpot = button->mapTo(&window, button->rect().center());
-    // The second press both at once (a nested event loop would deliver it so) and queued.
+    // The second press at once (a nested event loop would deliver it so), queued, and as
+    // assistive technology presses it: a click() that is no input event, so only the guard
+    // against a second attempt stops it.
+    bool pressedAgain = false;
     rig.library->port("ttyACM0").duringRead = [&] {
+        if (std::exchange(pressedAgain, true))
+            return;
         QTest::mouseClick(button, Qt::LeftButton);
         queueClick(window, buttonSpot);
+        static_cast<QPushButton *>(button)->click();
     };
     QVERIFY(rig.connectThroughScreen());
     QCoreApplication::processEvents();

@@ -65,6 +65,7 @@ void TestDialogs::aboutShowsItsLinesInOrder()
     QVERIFY(lines[2].contains("2026") && lines[2].contains("Ostrevan"));
     QCOMPARE(lines[3], QString("Ostrevan Classic Desktop is a configuration tool for Ostrevan "
                                "audible altimeters."));
+    QCOMPARE(buttonTexts(about), QStringList{"Close"});
     auto *close = about->findChild<QPushButton *>("closeButton");
     QCOMPARE(kindOf(close), QString("plain"));
     const int calls = int(home.rig.library->calls().size());
@@ -81,6 +82,7 @@ void TestDialogs::upgradeShowsThePictureAndItsButtons()
     auto *picture = upgrade->findChild<QLabel *>("upgradePicture");
     QVERIFY(!picture->pixmap().isNull());
     QVERIFY(picture->pixmap().width() <= upgrade->width());
+    QCOMPARE(buttonTexts(upgrade), (QStringList{"Visit Website", "Close"}));
     QCOMPARE(kindOf(upgrade->findChild<QPushButton *>("visitwebsiteButton")), QString("plain"));
     QCOMPARE(kindOf(upgrade->findChild<QPushButton *>("closeButton")), QString("emphasized"));
 }

@@ -59,8 +59,7 @@ struct Home
     }
     Qt::CheckState box(int row) const
     {
-        return static_cast<Qt::CheckState>(
-            cell(row, CheckColumn, Qt::CheckStateRole).toInt());
+        return static_cast<Qt::CheckState>(cell(row, CheckColumn, Qt::CheckStateRole).toInt());
     }
     Qt::CheckState headerBox() const
     {
@@ -81,6 +80,34 @@ struct Home
         QVERIFY(!rig.topDialog());
     }
 };
+
+// Whether the altitude header's arrow, as drawn, points up: narrower near its top than near its
+// bottom.
+bool arrowPointsUp(const QAbstractItemModel *model)
+{
+    const auto icon =
+        model->headerData(AltitudeColumn, Qt::Horizontal, Qt::DecorationRole).value<QIcon>();
+    const QImage image = icon.pixmap(16, 16).toImage();
+    const auto inkIn = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 128;
+        return count;
+    };
+    return inkIn(6) < inkIn(10);
+}
+
+// The brightest pixel painted inside a cell.
+int brightestIn(QTableView *table, int row, int column)
+{
+    const QImage shot = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    int brightest = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            brightest = std::max(brightest, qGray(shot.pixel(x, y)));
+    return brightest;
+}
 
 ByteString threeAlarms(std::uint8_t flags = 0x01)
 {
@@ -103,6 +130,8 @@ private slots:
     void headerArrowAndSortOrder();
     void selectionByRow();
     void selectionByHeaderBox();
+    void headerBoxSelectsTheRowsThatWereNotSelected_data();
+    void headerBoxSelectsTheRowsThatWereNotSelected();
     void switchesAndDropDownCallTheStore();
     void deleteClearsTheSelection();
     void deletingTheLastAlarmLeavesTheHeaderAlone();
@@ -189,9 +218,11 @@ void TestHomePage::headerArrowAndSortOrder()
 {
     Home home(threeAlarms());
     QVERIFY(home.state().sortAscending); // ascending arrow, slot order
+    QVERIFY(arrowPointsUp(home.table()->model()));
     QCOMPARE(home.altitudes(), (QStringList{"1000", "1", "2"}));
     home.clickHeader(AltitudeColumn);
     QVERIFY(!home.state().sortAscending);
+    QVERIFY(!arrowPointsUp(home.table()->model()));
     QCOMPARE(home.altitudes(), (QStringList{"1000", "2", "1"}));
     QCOMPARE(home.notifications, 0); // the in-place sort is not the store's
     home.clickHeader(AltitudeColumn);
@@ -240,6 +271,40 @@ void TestHomePage::selectionByHeaderBox()
     single.clickHeader(CheckColumn); // ticked: the selected row again
     QCOMPARE(single.notifications, 1);
     QCOMPARE(single.rig.store().selectedIndex(), std::optional<std::size_t>(0));
+}
+
+void TestHomePage::headerBoxSelectsTheRowsThatWereNotSelected_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("selected"); // -1: none
+    QTest::addColumn<QList<int>>("calls");
+    QTest::newRow("3 rows, none: 0, 1, 2") << 3 << -1 << QList<int>{0, 1, 2};
+    QTest::newRow("3 rows, the first: 1, 2") << 3 << 0 << QList<int>{1, 2};
+    QTest::newRow("3 rows, the middle: 0, 2") << 3 << 1 << QList<int>{0, 2};
+    QTest::newRow("3 rows, the last: 0, 1; the second ends selected") << 3 << 2 << QList<int>{0, 1};
+    QTest::newRow("1 row, ticked: it again") << 1 << 0 << QList<int>{0};
+    QTest::newRow("1 row, none: it") << 1 << -1 << QList<int>{0};
+}
+
+// One selectAlarm per row that was not selected when the box was clicked, top to bottom: each
+// call notifies once, and the selection at each notification is the row of that call.
+void TestHomePage::headerBoxSelectsTheRowsThatWereNotSelected()
+{
+    QFETCH(int, rows);
+    QFETCH(int, selected);
+    QFETCH(QList<int>, calls);
+    std::vector<std::vector<int>> alarms;
+    for (int row = 0; row < rows; ++row)
+        alarms.push_back({3000 - 1000 * row, 1, 1, 1000});
+    Home home(DeviceSimulator::image(1, 0x01, 1, alarms));
+    if (selected >= 0)
+        home.rig.store().selectAlarm(static_cast<std::size_t>(selected));
+    QList<int> seen;
+    home.rig.store().addListener(
+        [&] { seen << static_cast<int>(home.rig.store().selectedIndex().value_or(99)); });
+    home.clickHeader(CheckColumn);
+    QCOMPARE(seen, calls);
+    QCOMPARE(home.box(calls.back()), Qt::Checked);
 }
 
 void TestHomePage::switchesAndDropDownCallTheStore()
@@ -472,6 +537,13 @@ void TestHomePage::alarmsBeyondTheDeviceAreDimmed()
     QVERIFY(home.cell(19, AltitudeColumn, Qt::ToolTipRole).toString().isEmpty());
     QVERIFY(home.cell(20, AltitudeColumn, Qt::ToolTipRole).toString().contains("first 20 alarms"));
     QVERIFY(home.cell(20, AltitudeColumn, Qt::ForegroundRole).value<QColor>().alpha() < 255);
+    // And so it is painted: the 21st row's text is fainter than the 20th's.
+    home.table()->scrollToBottom();
+    QVERIFY2(brightestIn(home.table(), 20, AltitudeColumn) <
+                 brightestIn(home.table(), 19, AltitudeColumn) - 40,
+             qPrintable(QString("%1 against %2")
+                            .arg(brightestIn(home.table(), 20, AltitudeColumn))
+                            .arg(brightestIn(home.table(), 19, AltitudeColumn))));
     QVERIFY(home.rig.find<QPushButton>("newButton")->isEnabled());
 }
 
@@ -486,6 +558,8 @@ void TestHomePage::buttonsAndAccessibleNames()
         QVERIFY(!button->icon().isNull());
         QCOMPARE(button->accessibleName(), button->text());
     }
+    QCOMPARE(buttonTexts(&home.state()),
+             (QStringList{"New", "Edit", "Delete", "Upload", "Upgrade", "About"}));
     QCOMPARE(home.rig.find<ToggleSwitch>("metricUnitsSwitch")->accessibleName(),
              QString("Metric Units"));
     QCOMPARE(home.rig.find<ToggleSwitch>("climbBeepsSwitch")->accessibleName(),

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -135,10 +136,17 @@ void TestNumberReading::decimalsIgnoreTheLocale()
 {
     const char *before = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = before ? before : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        std::setlocale(LC_NUMERIC, "C.UTF-8"); // no comma locale here: still checks the path
+    // tools/packages.sh install test makes this locale; without it the test proves nothing.
+    QVERIFY2(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"),
+             "no de_DE.UTF-8 locale: run tools/packages.sh install test");
+    // A reader that follows the locale would take the comma and stop at the point.
+    char *end = nullptr;
+    const char *comma = "2,5";
+    QCOMPARE(std::strtod(comma, &end), 2.5);
+    QCOMPARE(end, comma + 3);
     QCOMPARE(readDecimalNumber("2.5"), std::optional<double>(2.5));
     QVERIFY(!readDecimalNumber("2,5"));
+    QCOMPARE(readDecimalNumber("1e1"), std::optional<double>(10));
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

@@ -297,18 +297,26 @@ void TestSerialPortProvider::nothingIsSentWithoutAPort()
 void TestSerialPortProvider::handshakeErrorClosesThePort_data()
 {
     QTest::addColumn<QString>("failingCall");
-    // Its result is not looked at: the calls that need an open port fail in its place.
-    QTest::newRow("open") << "open";
-    QTest::newRow("new_config") << "new_config";
-    QTest::newRow("get_config") << "get_config";
-    QTest::newRow("set_config") << "set_config";
-    QTest::newRow("nonblocking_write") << "nonblocking_write";
-    QTest::newRow("blocking_read") << "blocking_read";
+    QTest::addColumn<QString>("next"); // the call right after the failing one
+    // Its result is not looked at: the configuration follows, and fails in its place.
+    QTest::newRow("open") << "open"
+                          << "new_config";
+    QTest::newRow("new_config") << "new_config"
+                                << "last_error_code";
+    QTest::newRow("get_config") << "get_config"
+                                << "last_error_code";
+    QTest::newRow("set_config") << "set_config"
+                                << "last_error_code";
+    QTest::newRow("nonblocking_write") << "nonblocking_write"
+                                       << "last_error_code";
+    QTest::newRow("blocking_read") << "blocking_read"
+                                   << "last_error_code";
 }
 
 void TestSerialPortProvider::handshakeErrorClosesThePort()
 {
     QFETCH(QString, failingCall);
+    QFETCH(QString, next);
     Rig rig({devicePort("ttyACM0"), devicePort("ttyACM1")});
     rig.library->failNext(failingCall.toStdString(), {-2, 16, "Device or resource busy"});
 
@@ -321,6 +329,12 @@ void TestSerialPortProvider::handshakeErrorClosesThePort()
         QCOMPARE(error.portName(), std::string("ttyACM0"));
     }
     const Calls &calls = rig.library->calls();
+    const auto failing = std::find_if(calls.begin(), calls.end(), [&](const std::string &call) {
+        return call.rfind(failingCall.toStdString() + " ", 0) == 0 ||
+               call == failingCall.toStdString();
+    });
+    QVERIFY(failing != calls.end() && failing + 1 != calls.end());
+    QCOMPARE(QString::fromStdString(*(failing + 1)).section(' ', 0, 0), next);
     const auto failure = std::find(calls.begin(), calls.end(), "last_error_code");
     QVERIFY(calls.end() - failure >= 4);
     QCOMPARE(Calls(failure, failure + 4), (Calls{"last_error_code", "last_error_message",

@@ -15,14 +15,15 @@ build_packages=(
 # close request as a window manager sends it), D-Bus, and
 # util-linux for unshare; the validators of the desktop entry and the metainfo, and what cpack
 # needs to compute a Debian package's dependencies, and Debian's package checker; udevadm to
-# try the udev rule; valgrind.
+# try the udev rule; valgrind; and the locales package, to make a comma-decimal locale for
+# the number readers' test (below).
 test_packages=(
     libasan8 libubsan1 clang-14 libclang-rt-14-dev
     xvfb xauth xdotool imagemagick
     at-spi2-core python3 python3-pyatspi python3-xlib dbus dbus-x11
     util-linux mount
     desktop-file-utils appstream dpkg-dev file udev lintian
-    valgrind
+    valgrind locales
 )
 
 # Benchmarks add Google Benchmark, Python for the table, and unshare for the fake USB port.
@@ -59,8 +60,20 @@ install_for() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
+# The number readers must not follow the user's locale; their test runs under one whose
+# decimal point is a comma, which a fresh machine does not have.
+make_test_locale() {
+    locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+}
+
 case "${1:-}" in
 list) packages_for "${2:?run, test or bench}" ;;
-install) install_for "${2:?run, test or bench}" ;;
+install)
+    install_for "${2:?run, test or bench}"
+    if [ "$2" = test ]; then make_test_locale; fi
+    ;;
 *) echo "usage: $0 list|install run|test|bench" >&2; exit 2 ;;
 esac

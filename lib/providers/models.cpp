@@ -8,9 +8,8 @@ std::unique_ptr<ModelRegistry> makeModels(std::shared_ptr<SerialLibrary> serial,
 {
     auto registry = std::make_unique<ModelRegistry>();
     registry->registerFactory<AlarmProvider>([] { return std::make_unique<AlarmProvider>(); });
-    registry->registerFactory<SerialPortProvider>(
-        [serial = std::move(serial), &log, &errors] {
-            return std::make_unique<SerialPortProvider>(serial, log, errors);
-        });
+    registry->registerFactory<SerialPortProvider>([serial = std::move(serial), &log, &errors] {
+        return std::make_unique<SerialPortProvider>(serial, log, errors);
+    });
     return registry;
 }

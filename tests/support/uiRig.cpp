@@ -100,6 +100,14 @@ QString textsIn(const QWidget *root)
     return texts.join('\n');
 }
 
+QStringList buttonTexts(const QWidget *root)
+{
+    QStringList texts;
+    for (const QPushButton *button : root->findChildren<QPushButton *>())
+        texts << button->text();
+    return texts;
+}
+
 QPushButton *buttonLabelled(const QWidget *root, const QString &text)
 {
     for (QPushButton *button : root->findChildren<QPushButton *>()) {

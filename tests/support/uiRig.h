@@ -70,5 +70,7 @@ struct UiRig
 QStringList tableColumn(QWidget *table, int column);
 // Every non-empty label text inside `root`, one line each.
 QString textsIn(const QWidget *root);
+// The visible texts of the push buttons inside `root`, in the order they were made.
+QStringList buttonTexts(const QWidget *root);
 // The push button inside `root` whose visible text is exactly `text`.
 QPushButton *buttonLabelled(const QWidget *root, const QString &text);

@@ -84,20 +84,23 @@ void AlarmTable::_headerClicked(int section)
         emit sortRequested();
 }
 
-// Empty or dash: select each unselected row, top to bottom, so the lowest ends up selected.
-// Ticked: select the selected row again.
+// Ticked: select the selected row again. Empty or dash: select each row that was not selected
+// when the box was clicked, top to bottom, so the lowest of them ends up selected. The rows are
+// taken before the first call, which moves the selection.
 void AlarmTable::_headerBoxClicked()
 {
-    const std::size_t count = _store.alarms().size();
     const auto selected = _store.selectedIndex();
-    if (count == 1 && selected == std::size_t(0)) {
-        _store.selectAlarm(0);
+    if (_model->headerBoxState() == Qt::Checked) {
+        _store.selectAlarm(*selected);
         return;
     }
-    for (std::size_t row = 0; row < count; ++row) {
-        if (_store.selectedIndex() != row)
-            _store.selectAlarm(row);
+    std::vector<std::size_t> notSelected;
+    for (std::size_t row = 0; row < _store.alarms().size(); ++row) {
+        if (selected != row)
+            notSelected.push_back(row);
     }
+    for (const std::size_t row : notSelected)
+        _store.selectAlarm(row);
 }
 
 // Space or Enter on the table selects the current row, as a click would.

@@ -14,7 +14,14 @@ class AlarmTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { CheckColumn, AltitudeColumn, DurationColumn, ToneColumn, VolumeColumn, ColumnCount };
+    enum Column {
+        CheckColumn,
+        AltitudeColumn,
+        DurationColumn,
+        ToneColumn,
+        VolumeColumn,
+        ColumnCount
+    };
 
     // Alarms after this many are shown, dimmed, but the device has no slot for them.
     static constexpr int kDeviceSlots = 20;

@@ -204,8 +204,8 @@ void HomePageState::_edit()
 
 void HomePageState::_openAlarmDetails(const Alarm &alarm, std::function<void(const Alarm &)> onSave)
 {
-    _services.dialogs.open(std::make_unique<AlarmDetails>(alarm, _metricUnits(), std::move(onSave),
-                                                         _services.models));
+    _services.dialogs.open(
+        std::make_unique<AlarmDetails>(alarm, _metricUnits(), std::move(onSave), _services.models));
 }
 
 void HomePageState::_delete()

@@ -50,8 +50,7 @@ void askBeforeDropping(ModelRegistry &models, DialogHost &dialogs, std::function
     text->setWordWrap(true);
     text->setFixedWidth(kQuestionWidth);
     DialogFrame *frame = question.get();
-    question->addButton("Cancel", DialogFrame::ButtonKind::Plain,
-                        [frame] { frame->reject(); });
+    question->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
     question->addButton("Upload the first 20", DialogFrame::ButtonKind::Emphasized,
                         [frame, &models, &dialogs, onSent = std::move(onSent)] {
                             const std::function<void()> sentThen = onSent;
