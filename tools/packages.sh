@@ -26,9 +26,11 @@ test_packages=(
     valgrind locales
 )
 
-# Benchmarks add Google Benchmark, Python for the table, and unshare for the fake USB port.
+# Benchmarks add Google Benchmark, Python for the table, unshare for the fake USB port, and an X
+# server with a session bus and the accessibility bus for the desktop start-up row.
 bench_packages=(
     libbenchmark-dev python3 util-linux mount
+    xvfb dbus at-spi2-core
 )
 
 packages_for() {

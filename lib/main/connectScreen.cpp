@@ -7,10 +7,10 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/dialogHost/messageDialog.h"
+#include "widgets/pillButton/pillButton.h"
 #include "widgets/theme/colours.h"
 
 #include <QCoreApplication>
-#include <QGraphicsDropShadowEffect>
 #include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
@@ -23,27 +23,13 @@ ConnectScreen::ConnectScreen(WindowServices &services, std::function<void()> onC
     , _onConnected(std::move(onConnected))
 {
     setObjectName("connectScreen");
-    _connectButton = new QPushButton("Connect", this);
+    _connectButton = new PillButton("Connect", this);
     _connectButton->setObjectName("connectButton");
     _connectButton->setAccessibleName("Connect");
-    _connectButton->setCursor(Qt::PointingHandCursor);
     _connectButton->setAutoDefault(true); // Enter presses it too, not only Space
     QFont font = _connectButton->font();
     font.setPixelSize(20);
     _connectButton->setFont(font);
-    using Colours::css;
-    _connectButton->setStyleSheet(
-        QString("QPushButton { background: white; color: %1; border: none; border-radius: 24px;"
-                " padding: 12px 40px; font-weight: 600; }"
-                "QPushButton:hover { background: %2; }"
-                "QPushButton:pressed { background: %3; }"
-                "QPushButton:focus { border: 2px solid %1; }")
-            .arg(css(Colours::kInk), css(Colours::kHoverTint), css(Colours::kPressedTint)));
-    auto *shadow = new QGraphicsDropShadowEffect(_connectButton);
-    shadow->setBlurRadius(18);
-    shadow->setOffset(0, 4);
-    shadow->setColor(QColor(0, 0, 0, 110));
-    _connectButton->setGraphicsEffect(shadow);
     connect(_connectButton, &QPushButton::clicked, this, &ConnectScreen::_connect);
 
     auto *layout = new QVBoxLayout(this);
@@ -60,8 +46,11 @@ void ConnectScreen::_connect()
     const InputDropper dropper;
     try {
         auto &connection = _services.models.lookup<SerialPortProvider>();
-        if (connection.connectToDevice(_services.models))
+        if (connection.connectToDevice(_services.models)) {
+            // The picture is not seen again: its memory goes before the home screen is built.
+            _cover = QImage();
             _onConnected();
+        }
         else
             _showError();
     } catch (const SerialError &error) {
@@ -127,26 +116,36 @@ void ConnectScreen::paintEvent(QPaintEvent *)
     const QRect target(QPoint((width() - covering.width()) / 2, (height() - covering.height()) / 2),
                        covering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, _cover);
+    painter.drawImage(target, _cover);
 }
 
 void ConnectScreen::hideEvent(QHideEvent *event)
 {
-    _cover = QPixmap();
+    _cover = QImage();
     QWidget::hideEvent(event);
 }
 
-// The picture is decoded at half its size, which the decoder does for little more than the
-// cost of reading it, and the painter's smooth scaling brings it up as it draws. The full-size
-// picture would be 2.5 MB of fresh memory, the most expensive part of starting up.
+// The picture comes as cover_photo.jpg at the window's default size and, for 2x screens and
+// larger windows, as cover_photo@2x.jpg at twice that. The smaller file that holds the device
+// pixels the window shows is decoded, scaled down as it decodes where the window is smaller,
+// so the picture is never enlarged: sharp at either scale, decoded again only when the window
+// outgrows it. At the default size on a 1x screen it is the small file, unscaled.
 void ConnectScreen::_loadCover()
 {
-    if (!_cover.isNull())
-        return;
-    QImageReader decoder(QStringLiteral(":/lib/images/cover_photo.jpg"));
-    _coverSize = decoder.size();
+    const QString small = QStringLiteral(":/lib/images/cover_photo.jpg");
+    if (!_coverSize.isValid())
+        _coverSize = QImageReader(small).size();
     if (!_coverSize.isValid())
         return;
-    decoder.setScaledSize(_coverSize / 2);
-    _cover = QPixmap::fromImage(decoder.read());
+    const QSize shown = _coverSize.scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QSize needed = (QSizeF(shown) * devicePixelRatioF()).toSize();
+    if (!_cover.isNull() && _cover.width() >= needed.width() && _cover.height() >= needed.height())
+        return;
+    const bool smallHolds =
+        needed.width() <= _coverSize.width() && needed.height() <= _coverSize.height();
+    QImageReader decoder(smallHolds ? small : QStringLiteral(":/lib/images/cover_photo@2x.jpg"));
+    const QSize file = decoder.size();
+    if (needed.width() < file.width() || needed.height() < file.height())
+        decoder.setScaledSize(needed.boundedTo(file));
+    _cover = decoder.read();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -35,9 +35,10 @@ private:
 
     WindowServices &_services;
     std::function<void()> _onConnected;
-    // The cover picture, decoded when first painted and dropped while the screen is hidden
-    // (under the home screen for good); and its full size.
-    QPixmap _cover;
+    // The cover picture, decoded when first painted at the size it is drawn in device pixels,
+    // again only when the window outgrows it, and dropped while the screen is hidden (under
+    // the home screen for good); and the size of its 1x file.
+    QImage _cover;
     QSize _coverSize;
     QPushButton *_connectButton;
     bool _attemptRunning = false;

@@ -85,11 +85,11 @@ void canopy(QPainter &p, QPointF top, qreal span)
     p.drawPath(body);
 }
 
-// Drawn on a 1280 x 800 plan and made at the window's default size, 1024 x 640, so that at
-// that size it is shown as decoded, with no scaling.
-QImage cover()
+// Drawn on a 1280 x 800 plan and made at the window's default size, 1024 x 640, and at twice
+// that for 2x screens (and larger windows), so that it is shown as decoded, never enlarged.
+QImage cover(int scale)
 {
-    QImage image(1024, 640, QImage::Format_RGB32);
+    QImage image(1024 * scale, 640 * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(image.width() / 1280.0, image.height() / 800.0);
@@ -211,7 +211,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("lib/images");
-    const bool ok = save(cover(), folder + "/cover_photo.jpg", "JPG", 78) &&
+    const bool ok = save(cover(1), folder + "/cover_photo.jpg", "JPG", 78) &&
+                    save(cover(2), folder + "/cover_photo@2x.jpg", "JPG", 78) &&
                     save(logo(), folder + "/vector_logo_short_proto.png", "PNG", -1) &&
                     save(wirelessAltimeter(), folder + "/blue_ostrevan.png", "PNG", -1);
     return ok ? 0 : 1;
