@@ -537,7 +537,10 @@ void TestHomePage::alarmsBeyondTheDeviceAreDimmed()
     QVERIFY(home.cell(19, AltitudeColumn, Qt::ToolTipRole).toString().isEmpty());
     QVERIFY(home.cell(20, AltitudeColumn, Qt::ToolTipRole).toString().contains("first 20 alarms"));
     QVERIFY(home.cell(20, AltitudeColumn, Qt::ForegroundRole).value<QColor>().alpha() < 255);
-    // And so it is painted: the 21st row's text is fainter than the 20th's.
+    // And so it is painted: the 21st row's text is fainter than the 20th's (neither selected,
+    // nor ringed as the current row of a focused table).
+    home.rig.store().selectAlarm(0);
+    home.rig.find("newButton")->setFocus();
     home.table()->scrollToBottom();
     QVERIFY2(brightestIn(home.table(), 20, AltitudeColumn) <
                  brightestIn(home.table(), 19, AltitudeColumn) - 40,

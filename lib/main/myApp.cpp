@@ -7,6 +7,7 @@
 #include "pages/homepage/homePage.h"
 #include "providers/modelRegistry.h"
 #include "widgets/dialogHost/dialogHost.h"
+#include "widgets/focus/focusRing.h"
 #include "widgets/webPageOpener/webPageOpener.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
         WindowServices{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl)});
     _screens->addNamedScreen(kHomePage, [this] { return new HomePage(*_services, _screens); });
     new CloseGuard(*_window, *_registry, *_dialogs);
+    new FocusRing(*_window);
     _screens->setFirstScreen(new ConnectScreen(
         *_services, [this] { _screens->pushNamed(kHomePage); }, _screens));
 }

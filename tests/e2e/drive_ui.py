@@ -126,6 +126,16 @@ def scenario_alarms(display, events, out):
     check(alarms[3] == (1000, 2, 128, 1500), "the edited alarm: %r" % (alarms[3],))
 
 
+def flip(display, name):
+    """Presses a switch and waits until it shows the change: a press through the bus may be
+    carried out after the next request has gone out by another way (an X message)."""
+    switch = find(display.window, "check box", name)
+    was = switch.getState().contains(uiDriver.pyatspi.STATE_CHECKED)
+    press(switch)
+    wait_for(name + " to flip", lambda: find(display.window, "check box", name).getState().contains(
+        uiDriver.pyatspi.STATE_CHECKED) != was)
+
+
 def close_failure(display, title, reason):
     """The failure dialog says what did not happen and the system's reason; OK closes it."""
     dialog = wait_find(display.window, "dialog", title, "the dialog " + title)
@@ -202,7 +212,7 @@ def scenario_close_unsent(display, events, out):
     """Closing with unsent edits asks; Cancel keeps the window; Upload sends, then closes."""
     connect(display)
     wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
-    press(find(display.window, "check box", "Climb Beeps"))
+    flip(display, "Climb Beeps")
     display.request_close()
     question = wait_find(display.window, "dialog", "Upload your changes?", "the close question")
     buttons = [node.name for node in find_all(question, "push button")]
@@ -223,7 +233,7 @@ def scenario_close_after_upload(display, events, out):
     """After a good Upload the window closes at once: nothing is unsent."""
     connect(display)
     wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
-    press(find(display.window, "check box", "Climb Beeps"))
+    flip(display, "Climb Beeps")
     press(find(display.window, "push button", "Upload"))
     events.wait_line("the upload", lambda l: " upload " in l)
     note = wait_for("the note", lambda: [l for l in labels(display.window) if l.startswith("Settings sent")])
@@ -341,7 +351,7 @@ def scenario_upload_screenshots(display, events, out):
     press(find(display.window, "push button", "Upload"))
     wait_for("the note", lambda: [l for l in labels(display.window) if l.startswith("Settings sent")])
     display.screenshot(os.path.join(out, "home-sent-note.png"))
-    press(find(display.window, "check box", "Climb Beeps"))
+    flip(display, "Climb Beeps")
     display.request_close()
     question = wait_find(display.window, "dialog", "Upload your changes?")
     display.screenshot(os.path.join(out, "close-question.png"))
@@ -363,8 +373,59 @@ def scenario_full_screenshot(display, events, out):
     display.screenshot(os.path.join(out, "too-many-alarms.png"))
 
 
+INTERACTIVE = ("push button", "check box", "combo box", "slider", "text", "table")
+
+
+def names_of(root):
+    """(role, name) of every interactive control showing under root; none may be nameless."""
+    controls = [(node.getRoleName(), node.name) for node in find_all(root)
+                if node.getRoleName() in INTERACTIVE]
+    nameless = [role for role, name in controls if not name]
+    check(not nameless, "controls without a name: %r" % nameless)
+    return controls
+
+
+def scenario_names(display, events, out):
+    """What a screen reader hears: each control named by its visible label, on both screens
+    and in the dialogs, and the table's cells and header box describing themselves."""
+    check(names_of(display.window) == [("push button", "Connect")], "the connect screen")
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 2718", "the home screen")
+    home = names_of(display.window)
+    for control in [("table", "Alarms"), ("check box", "Metric Units"), ("check box", "Climb Beeps"),
+                    ("combo box", "Hard Deck Speed"), ("push button", "New"), ("push button", "Edit"),
+                    ("push button", "Delete"), ("push button", "Upload"), ("push button", "Upgrade"),
+                    ("push button", "About")]:
+        check(control in home, "%r on the home screen: %r" % (control, home))
+    table = find(display.window, "table", "Alarms").queryTable()
+    cell = table.getAccessibleAt(0, 2)
+    check(cell.description == "Duration", "a cell names its column: %r" % cell.description)
+    header = find(display.window, "table column header", "Select rows")
+    check(header.description == "no row selected", "the header box: %r" % header.description)
+    select_row(display, 1)
+    wait_for("the header box to say some", lambda: find(
+        display.window, "table column header", "Select rows").description == "some rows selected")
+    press(find(display.window, "push button", "Edit"))
+    dialog = wait_find(display.window, "dialog", "Alarm Details")
+    details = names_of(dialog)
+    for control in [("text", "Altitude"), ("text", "Duration"), ("combo box", "Tone"),
+                    ("slider", "Volume"), ("push button", "Test"), ("push button", "Cancel"),
+                    ("push button", "Save")]:
+        check(control in details, "%r in the alarm dialog: %r" % (control, details))
+    press(find(dialog, "push button", "Cancel"))
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
+    for button, title, buttons in (("About", "About the app", ["Close"]),
+                                   ("Upgrade", "Upgrade to Wireless", ["Visit Website", "Close"])):
+        press(find(display.window, "push button", button))
+        dialog = wait_find(display.window, "dialog", title)
+        check(names_of(dialog) == [("push button", b) for b in buttons], title)
+        press(find(dialog, "push button", "Close"))
+        wait_for(title + " to close", lambda: not find(display.window, "dialog", title))
+
+
 SCENARIOS = {
     "upload": scenario_upload,
+    "names": scenario_names,
     "wrong-tag": scenario_wrong_tag,
     "alarms": scenario_alarms,
     "vanish": scenario_vanish,

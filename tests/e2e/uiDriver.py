@@ -122,9 +122,9 @@ class Display:
         """Asks the window to close as a window manager does for the close box or Alt+F4: the
         WM_DELETE_WINDOW client message of the ICCCM. There is no window manager here."""
         from Xlib import X, display as xdisplay, protocol
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Ostrevan Classic"],
-                               capture_output=True, text=True).stdout.split()
-        check(found, "the program's window on the X server")
+        found = wait_for("the program's window on the X server", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
+             "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())
         server = xdisplay.Display()
         try:
             window = server.create_resource_object("window", int(found[0]))

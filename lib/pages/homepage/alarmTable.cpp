@@ -3,9 +3,12 @@
 #include "pages/homepage/alarmTableModel.h"
 #include "pages/homepage/checkBoxDelegate.h"
 #include "providers/alarmProvider/alarmProvider.h"
+#include "widgets/focus/focusRing.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -40,7 +43,10 @@ AlarmTable::AlarmTable(AlarmProvider &store, QWidget *parent)
     _setUpHeader();
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(kRowHeight);
+    setItemDelegate(new RowShadingDelegate(this));
     setItemDelegateForColumn(AlarmTableModel::CheckColumn, new CheckBoxDelegate(this));
+    setTabKeyNavigation(false);
+    setProperty("ownFocusMark", true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -74,6 +80,80 @@ void AlarmTable::redraw(bool sortAscending)
     _model->setSortAscending(sortAscending);
     _model->reload();
     setColumnHidden(AlarmTableModel::CheckColumn, _store.alarms().empty());
+    _followSelection();
+}
+
+// A new selection, or a new row count (a New lands at the bottom of a long list), brings the
+// selected row into view and makes it the current row, where the keyboard goes on from.
+void AlarmTable::_followSelection()
+{
+    const auto selected = _store.selectedIndex();
+    const int rows = _model->rowCount();
+    const bool moved = selected != _shownSelection || rows != _shownRows;
+    _shownSelection = selected;
+    _shownRows = rows;
+    if (!moved || !selected || *selected >= static_cast<std::size_t>(rows))
+        return;
+    const QModelIndex row =
+        _model->index(static_cast<int>(*selected), AlarmTableModel::AltitudeColumn);
+    setCurrentIndex(row);
+    scrollTo(row);
+}
+
+// The arrows and the page keys move by rows; Home and End go to the first and the last row,
+// not along the row; the cursor stays in the altitude column, left and right go nowhere.
+QModelIndex AlarmTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = _model->rowCount();
+    if (rows == 0)
+        return {};
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)) - 1);
+    int row = current;
+    switch (action) {
+    case MoveUp:
+        row = current < 0 ? 0 : current - 1;
+        break;
+    case MoveDown:
+        row = current + 1;
+        break;
+    case MovePageUp:
+        row = current - page;
+        break;
+    case MovePageDown:
+        row = current + page;
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = rows - 1;
+        break;
+    default:
+        return QTableView::moveCursor(action, modifiers)
+            .siblingAtColumn(AlarmTableModel::AltitudeColumn);
+    }
+    return _model->index(std::clamp(row, 0, rows - 1), AlarmTableModel::AltitudeColumn);
+}
+
+QRect AlarmTable::_rowRect(int row) const
+{
+    const QRect first = visualRect(_model->index(row, AlarmTableModel::CheckColumn));
+    const QRect last = visualRect(_model->index(row, AlarmTableModel::VolumeColumn));
+    return first.isValid() ? first.united(last) : last;
+}
+
+// The current row's ring while the table has the focus: white outside, ink inside, so that
+// one of the two stands out from any shade of the gradient beneath.
+void AlarmTable::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    const QRect area =
+        currentIndex().isValid() ? _rowRect(currentIndex().row()) : viewport()->rect();
+    paintFocusRing(painter, QRectF(area).adjusted(2, 1, -2, -1), 4);
 }
 
 void AlarmTable::_headerClicked(int section)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableView>
+#include <optional>
 
 class AlarmProvider;
 class AlarmTableModel;
@@ -10,6 +11,9 @@ class AlarmTableModel;
 // A click on a row, or Space or Enter on the current row, selects it in the store; the header's
 // box selects rows as the home screen's rules say; a click on the altitude header asks for a
 // sort, which the screen carries out.
+// For the keyboard the table is one Tab stop: Up, Down, Page Up, Page Down, Home and End move
+// the current row, which is ringed while the table has the focus; Tab and Shift+Tab leave. The
+// selected row is shaded across its width and scrolled into view when the selection moves.
 class AlarmTable : public QTableView
 {
     Q_OBJECT
@@ -26,12 +30,18 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void _setUpHeader();
+    void _followSelection();
+    QRect _rowRect(int row) const;
     void _headerClicked(int section);
     void _headerBoxClicked();
 
     AlarmProvider &_store;
     AlarmTableModel *_model;
+    std::optional<std::size_t> _shownSelection; // the selection the view last followed
+    int _shownRows = 0;
 };

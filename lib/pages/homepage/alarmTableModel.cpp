@@ -54,10 +54,22 @@ QVariant AlarmTableModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return checkColumn ? QVariant(_isSelected(row) ? "Selected" : "Not selected") : QVariant();
     case Qt::BackgroundRole:
-        return _isSelected(row) ? QVariant(QColor(255, 255, 255, 45)) : QVariant();
+        return _isSelected(row) ? QVariant(QColor(255, 255, 255, 60)) : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        return _cellDescription(row, index.column());
     default:
         return {};
     }
+}
+
+// A cell tells assistive technology its column, and a row that will not be uploaded says so,
+// as its tooltip does for the mouse.
+QString AlarmTableModel::_cellDescription(int row, int column) const
+{
+    const QString header = column == CheckColumn
+                               ? QString("Select rows")
+                               : headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return row >= kDeviceSlots ? header + ". Not uploaded: " + kBeyondDevice : header;
 }
 
 QVariant AlarmTableModel::_cellText(int row, int column) const
@@ -101,6 +113,8 @@ QVariant AlarmTableModel::headerData(int section, Qt::Orientation orientation, i
     case Qt::AccessibleTextRole:
         return checkColumn ? QVariant("Select rows") : QVariant();
     case Qt::AccessibleDescriptionRole:
+        if (checkColumn)
+            return _headerBoxDescription();
         if (!altitudeColumn)
             return {};
         return _sortAscending ? "sorted ascending" : "sorted descending";
@@ -117,6 +131,18 @@ Qt::CheckState AlarmTableModel::headerBoxState() const
     if (anySelected && count == 1)
         return Qt::Checked;
     return anySelected ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+QString AlarmTableModel::_headerBoxDescription() const
+{
+    switch (headerBoxState()) {
+    case Qt::Checked:
+        return "all rows selected";
+    case Qt::PartiallyChecked:
+        return "some rows selected";
+    default:
+        return "no row selected";
+    }
 }
 
 void AlarmTableModel::setSortAscending(bool ascending)

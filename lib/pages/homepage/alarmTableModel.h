@@ -44,6 +44,8 @@ public:
 
 private:
     QVariant _cellText(int row, int column) const;
+    QString _cellDescription(int row, int column) const;
+    QString _headerBoxDescription() const;
     bool _isSelected(int row) const;
     bool _metricUnits() const;
 

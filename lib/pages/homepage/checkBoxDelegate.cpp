@@ -34,13 +34,29 @@ void paint(QPainter &painter, const QRect &area, Qt::CheckState state)
 
 } // namespace CheckBoxPainter
 
+namespace {
+
+void paintShade(QPainter *painter, const QRect &area, const QModelIndex &index)
+{
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.canConvert<QBrush>())
+        painter->fillRect(area, background.value<QBrush>());
+}
+
+} // namespace
+
+void RowShadingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    paintShade(painter, option.rect, index);
+    QStyledItemDelegate::paint(painter, option, index);
+}
+
 void CheckBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
     const auto state = static_cast<Qt::CheckState>(index.data(Qt::CheckStateRole).toInt());
-    const QVariant background = index.data(Qt::BackgroundRole);
-    if (background.canConvert<QBrush>())
-        painter->fillRect(option.rect, background.value<QBrush>());
+    paintShade(painter, option.rect, index);
     // Lined up with the header's box, which stands after the section's 8 px padding.
     const QRect area(option.rect.left() + 8, option.rect.top(), CheckBoxPainter::kBoxSize,
                      option.rect.height());

@@ -10,7 +10,19 @@ constexpr int kBoxSize = 16;
 void paint(QPainter &painter, const QRect &area, Qt::CheckState state);
 } // namespace CheckBoxPainter
 
-// Paints the check-box column from the cell's CheckStateRole.
+// Paints a cell's BackgroundRole (the selected row's shade), which the table's style sheet
+// would leave out, beneath what the item view paints.
+class RowShadingDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+};
+
+// Paints the check-box column from the cell's CheckStateRole, over its shade.
 class CheckBoxDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

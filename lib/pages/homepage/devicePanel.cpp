@@ -1,6 +1,7 @@
 #include "pages/homepage/devicePanel.h"
 
 #include "providers/alarmProvider/alarmProvider.h"
+#include "widgets/labelledList/labelledList.h"
 #include "widgets/switch/toggleSwitch.h"
 
 #include <QComboBox>
@@ -96,9 +97,8 @@ void DevicePanel::_makeSwitches()
         _store.toggleClimbBeeps();
         redraw();
     });
-    _hardDeckList = new QComboBox(this);
+    _hardDeckList = new LabelledList("Hard Deck Speed", this);
     _hardDeckList->setObjectName("hardDeckSpeedList");
-    _hardDeckList->setAccessibleName("Hard Deck Speed");
     _hardDeckList->addItems({"Low", "High"});
     _hardDeckList->setMinimumSize(110, 30);
     _hardDeckList->setStyleSheet("QComboBox { font-size: 15px; padding: 2px 10px; }");

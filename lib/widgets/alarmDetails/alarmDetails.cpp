@@ -4,6 +4,7 @@
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 #include "providers/alarmProvider/numberReading.h"
+#include "widgets/labelledList/labelledList.h"
 #include "widgets/sendFailure/sendFailure.h"
 #include "widgets/theme/colours.h"
 
@@ -112,7 +113,7 @@ QWidget *AlarmDetails::_makeToneRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 0);
     auto *caption = new QLabel("Tone", row);
-    _toneList = new QComboBox(row);
+    _toneList = new LabelledList("Tone", row);
     _toneList->setObjectName("toneList");
     _toneList->setAccessibleName("Tone");
     caption->setBuddy(_toneList);

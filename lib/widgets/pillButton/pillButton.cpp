@@ -1,5 +1,6 @@
 #include "widgets/pillButton/pillButton.h"
 
+#include "widgets/focus/focusRing.h"
 #include "widgets/theme/colours.h"
 
 #include <QPainter>
@@ -32,6 +33,7 @@ PillButton::PillButton(const QString &text, QWidget *parent)
 {
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_TranslucentBackground);
+    setProperty("ownFocusMark", true); // around the pill, not around its shadow's room
     setCursor(Qt::PointingHandCursor);
     QFont bold = font();
     bold.setWeight(QFont::DemiBold);
@@ -42,8 +44,8 @@ QSize PillButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
     const QSize text(metrics.horizontalAdvance(this->text()), metrics.height());
-    return text + QSize(2 * (kPaddingX + kShadowReach),
-                        2 * (kPaddingY + kShadowReach) + kShadowDrop);
+    return text +
+           QSize(2 * (kPaddingX + kShadowReach), 2 * (kPaddingY + kShadowReach) + kShadowDrop);
 }
 
 QRectF PillButton::_pill() const
@@ -59,12 +61,13 @@ void PillButton::paintEvent(QPaintEvent *)
     const QRectF pill = _pill();
     const qreal radius = pill.height() / 2;
     paintShadow(painter, pill);
-    const QColor face = isDown() ? Colours::kPressedTint
-                                 : (underMouse() ? Colours::kHoverTint : QColor(Qt::white));
+    const QColor face =
+        isDown() ? Colours::kPressedTint : (underMouse() ? Colours::kHoverTint : QColor(Qt::white));
     painter.setBrush(face);
-    if (hasFocus())
-        painter.setPen(QPen(Colours::kInk, 2));
-    painter.drawRoundedRect(hasFocus() ? pill.adjusted(1, 1, -1, -1) : pill, radius, radius);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(pill, radius, radius);
     painter.setPen(Colours::kInk);
     painter.drawText(pill, Qt::AlignCenter, text());
+    if (hasFocus())
+        paintFocusRing(painter, pill.adjusted(-4, -4, 4, 4), radius + 4);
 }

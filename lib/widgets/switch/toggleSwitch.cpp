@@ -40,13 +40,6 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     painter.setBrush(isChecked() ? Colours::kAccent : Colours::kSwitchKnobOff);
     painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
     painter.drawEllipse(knob);
-
-    if (hasFocus()) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::white, 1.5, Qt::DotLine));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), height() / 2.0,
-                                height() / 2.0);
-    }
 }
 
 void ToggleSwitch::keyPressEvent(QKeyEvent *event)

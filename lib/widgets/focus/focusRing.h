@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+
+class QPainter;
+class QWidget;
+
+// The focus mark of every control: a ring of white with ink inside it. Against any colour one
+// of the two has at least 3.7:1 contrast, on the gradient and on a white dialog alike.
+void paintFocusRing(QPainter &painter, const QRectF &area, qreal radius);
+
+// Draws the focus mark around whichever control has the keyboard focus, inside the window it
+// watches: an overlay on the control's parent that follows focus changes, moves and resizes.
+// Controls that mark their own focus (the alarm table rings its current row) set the property
+// "ownFocusMark" to true.
+class FocusRing : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FocusRing(QWidget &window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void _follow(QWidget *focused);
+    void _place();
+
+    QWidget &_window;
+    QPointer<QWidget> _target;
+    QPointer<QWidget> _overlay; // a child of the focused control's parent, gone with it
+};
