@@ -6,6 +6,7 @@
 #include "widgets/switch/toggleSwitch.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -146,6 +147,8 @@ private slots:
     void alarmsBeyondTheDeviceAreDimmed();
     void buttonsAndAccessibleNames();
     void keyboardWorksTheScreen();
+    void tableIsOneTabStopWalkedByRows();
+    void selectionIsShadedAcrossAndScrolledIntoView();
 };
 
 void TestHomePage::formatDuration_data()
@@ -591,6 +594,65 @@ void TestHomePage::keyboardWorksTheScreen()
     about->setFocus();
     QTest::keyClick(about, Qt::Key_Return);
     QVERIFY(home.rig.topDialog());
+}
+
+// Tab and Ctrl+Tab leave the table, Shift+Tab comes back; the keys that move go by rows.
+void TestHomePage::tableIsOneTabStopWalkedByRows()
+{
+    std::vector<std::vector<int>> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({100 * (i + 1), 1, 1, 1000});
+    Home home(DeviceSimulator::image(1, 0x01, 1, twenty));
+    for (int i = 20; i < 30; ++i)
+        home.rig.store().addAlarm(Alarm{100 * (i + 1), 1, 1, 1000});
+    QTableView *table = home.table();
+    table->setFocus();
+    const auto currentRow = [&] { return table->currentIndex().row(); };
+    QTest::keyClick(table, Qt::Key_Home);
+    QCOMPARE(currentRow(), 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(currentRow(), 1);
+    QTest::keyClick(table, Qt::Key_Right); // no walking along the row
+    QCOMPARE(table->currentIndex().column(), int(AltitudeColumn));
+    QTest::keyClick(table, Qt::Key_PageDown);
+    QVERIFY(currentRow() > 2);
+    QTest::keyClick(table, Qt::Key_End);
+    QCOMPARE(currentRow(), 29);
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(29));
+
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), home.rig.find("metricUnitsSwitch"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(QApplication::focusWidget() != table);
+}
+
+// The selected row is shaded in every cell, not only in its box, and a selection that moves
+// (New on a full device lands at the bottom) is brought into view.
+void TestHomePage::selectionIsShadedAcrossAndScrolledIntoView()
+{
+    std::vector<std::vector<int>> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({4000 - 100 * i, 1, 1, 1000});
+    Home home(DeviceSimulator::image(1, 0x01, 1, twenty));
+    home.rig.find("newButton")->setFocus(); // no focus ring in the table's pixels
+    home.rig.store().selectAlarm(1);        // and no pointer over the rows
+    const auto shade = [&](int row) {
+        const QImage shot = home.table()->viewport()->grab().toImage();
+        const QRect cell =
+            home.table()->visualRect(home.table()->model()->index(row, VolumeColumn));
+        return qGray(shot.pixel(cell.right() - 3, cell.center().y()));
+    };
+    QVERIFY2(shade(1) > shade(2) + 10,
+             qPrintable(QString("%1 against %2").arg(shade(1)).arg(shade(2))));
+
+    home.saveThroughDialog("newButton", "300", "1.0");
+    const QModelIndex added = home.table()->model()->index(20, AltitudeColumn);
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(20));
+    QVERIFY(home.table()->viewport()->rect().contains(home.table()->visualRect(added)));
+    QCOMPARE(home.table()->currentIndex().row(), 20);
 }
 
 QTEST_MAIN(TestHomePage)

@@ -423,9 +423,72 @@ def scenario_names(display, events, out):
         wait_for(title + " to close", lambda: not find(display.window, "dialog", title))
 
 
+def focused(display):
+    nodes = [node for node in uiDriver.walk(display.window)
+             if node.getState().contains(uiDriver.pyatspi.STATE_FOCUSED)]
+    return (nodes[-1].getRoleName(), nodes[-1].name) if nodes else None
+
+
+def wait_focus(display, role, name):
+    return wait_for("the focus on %s %r (now %r)" % (role, name, focused(display)),
+                    lambda: focused(display) == (role, name))
+
+
+def scenario_keyboard(display, events, out):
+    """The whole road by key presses alone, sent to the window as a keyboard would; the
+    accessibility tree is only read, to know when each step has landed."""
+    display.keys("Tab")
+    wait_focus(display, "push button", "Connect")
+    display.keys("Return")
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    wait_focus(display, "table cell", "3000")  # the table, on its first row
+    display.keys("Down")
+    wait_focus(display, "table cell", "1000")  # the second alarm
+    display.keys("space")
+    wait_for("the second row selected", lambda: find(display.window, "push button", "Edit")
+             .getState().contains(uiDriver.pyatspi.STATE_ENABLED))
+    display.keys("Tab")
+    wait_focus(display, "check box", "Metric Units")  # Tab leaves the table
+    display.keys("Tab", "Tab", "Tab", "Tab")
+    wait_focus(display, "push button", "Edit")
+    display.keys("Return")
+    dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
+    wait_focus(display, "text", "Altitude")
+    display.keys("ctrl+a", "type:2500", "Tab", "ctrl+a", "type:2.5")
+    wait_for("the typed duration", lambda: find(dialog, "text", "Duration").queryText()
+             .getText(0, -1) == "2.5")
+    display.keys("Tab", "Tab", "Tab", "Tab", "Tab")
+    wait_focus(display, "push button", "Save")
+    display.keys("Return")
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
+    wait_for("the edit in the table", lambda: table_column(display, 1) == ["2000", "2500", "3000"])
+    wait_focus(display, "push button", "Edit")  # where the focus was before the dialog
+    display.keys("shift+Tab", "shift+Tab", "shift+Tab")
+    wait_focus(display, "check box", "Climb Beeps")
+    display.keys("space")
+    wait_for("climb beeps on", lambda: find(display.window, "check box", "Climb Beeps")
+             .getState().contains(uiDriver.pyatspi.STATE_CHECKED))
+    display.keys("Tab", "Tab", "Tab", "Tab", "Tab")
+    wait_focus(display, "push button", "Upload")
+    display.keys("Return")
+    _, flags, alarms, tag_ok = decode_upload(events.wait_line("the upload", lambda l: " upload " in l))
+    check(tag_ok, "a valid tag")
+    check(flags == 0x03, "metric and climb beeps: %#x" % flags)
+    check(alarms == [(2000, 3, 255, 250), (2500, 2, 128, 2500), (3000, 1, 200, 1500)],
+          "the edited alarms in table order: %r" % (alarms,))
+    display.keys("Tab", "Tab")
+    wait_focus(display, "push button", "About")
+    display.keys("Return")
+    wait_find(display.window, "dialog", "About the app")
+    display.keys("Escape")
+    wait_for("About to close", lambda: not find(display.window, "dialog", "About the app"))
+    wait_focus(display, "push button", "About")
+
+
 SCENARIOS = {
     "upload": scenario_upload,
     "names": scenario_names,
+    "keyboard": scenario_keyboard,
     "wrong-tag": scenario_wrong_tag,
     "alarms": scenario_alarms,
     "vanish": scenario_vanish,

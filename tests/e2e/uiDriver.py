@@ -137,6 +137,19 @@ class Display:
         finally:
             server.close()
 
+    def keys(self, *keys):
+        """Key presses as the keyboard makes them (XTEST), into the program's window, which is
+        given the X input focus first: there is no window manager to give it."""
+        window = wait_for("the program's window", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
+             "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        for key in keys:
+            if key.startswith("type:"):
+                subprocess.run(["xdotool", "type", key[len("type:"):]], check=True)
+            else:
+                subprocess.run(["xdotool", "key", key], check=True)
+
     def wait_exit(self, what):
         """Waits until the program ends by itself; gives its exit status."""
         wait_for(what, lambda: self.program.poll() is not None)

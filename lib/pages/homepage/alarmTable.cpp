@@ -183,10 +183,16 @@ void AlarmTable::_headerBoxClicked()
         _store.selectAlarm(row);
 }
 
-// Space or Enter on the table selects the current row, as a click would.
+// Space or Enter on the table selects the current row, as a click would. Ctrl+Tab leaves the
+// table as Tab does (the item view would keep it).
 void AlarmTable::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        focusNextPrevChild(key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
         currentIndex().isValid()) {
         _store.selectAlarm(static_cast<std::size_t>(currentIndex().row()));

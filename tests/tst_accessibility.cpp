@@ -1,0 +1,160 @@
+#include "pages/homepage/homePage.h"
+#include "uiRig.h"
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/dialogHost.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+bool isControl(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) ||
+           qobject_cast<const QComboBox *>(widget) ||
+           qobject_cast<const QAbstractSlider *>(widget) ||
+           qobject_cast<const QLineEdit *>(widget) ||
+           qobject_cast<const QAbstractItemView *>(widget);
+}
+
+// What a sighted user reads as the control's name: the label that stands for it, without its
+// colon and blank, or the button's own text; empty when nothing on screen names it.
+QString visibleLabel(const QWidget *control, const QWidget *root)
+{
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->buddy() == control)
+            return label->text().remove(QRegularExpression(":\\s*$"));
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return {};
+}
+
+QString accessibleName(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+ByteString twentyOneAlarms()
+{
+    std::vector<std::vector<int>> alarms;
+    for (int i = 0; i < 20; ++i)
+        alarms.push_back({4000 - 100 * i, 1, 128, 1000});
+    return DeviceSimulator::image(1, 0x01, 1, alarms);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlIsNamedByItsLabel_data();
+    void everyControlIsNamedByItsLabel();
+    void valuesAreValues();
+};
+
+void TestAccessibility::everyControlIsNamedByItsLabel_data()
+{
+    QTest::addColumn<QString>("where");
+    for (const char *where : {"connect screen", "error dialog", "port error dialog", "home screen",
+                              "alarm details", "trial alarm failed", "about", "upgrade",
+                              "upload failed", "close question", "too many alarms"})
+        QTest::newRow(where) << where;
+}
+
+// On every screen and in every dialog each control a user can reach has a name, and where a
+// label or its own text names it on screen, that is its name.
+void TestAccessibility::everyControlIsNamedByItsLabel()
+{
+    QFETCH(QString, where);
+    const bool full = where == "too many alarms";
+    UiRig rig(
+        {UiRig::device("ttyACM0", full ? twentyOneAlarms() : DeviceSimulator::defaultImage())});
+    if (where == "error dialog")
+        rig.library->port("ttyACM0").device->behaviour = DeviceSimulator::Behaviour::WrongTag;
+    if (where == "port error dialog")
+        rig.library->failNext("open", {-2, 13, "Permission denied"});
+    if (where != "connect screen")
+        rig.click("connectButton");
+    const auto open = [&](const char *button) { rig.click(buttonLabelled(rig.home(), button)); };
+    if (where == "alarm details" || where == "trial alarm failed")
+        open("New");
+    if (where == "trial alarm failed") {
+        rig.library->failNext("blocking_write");
+        rig.click(buttonLabelled(rig.topDialog(), "Test"));
+    }
+    if (where == "about")
+        open("About");
+    if (where == "upgrade")
+        open("Upgrade");
+    if (where == "upload failed") {
+        rig.library->failNext("blocking_write");
+        open("Upload");
+    }
+    if (where == "close question") {
+        rig.click("climbBeepsSwitch");
+        rig.app->window().close();
+    }
+    if (full) {
+        rig.store().addAlarm(Alarm{300, 0, 128, 1000});
+        open("Upload");
+    }
+    QWidget *root = rig.topDialog() ? static_cast<QWidget *>(rig.topDialog()) : rig.currentScreen();
+    int checked = 0;
+    for (QWidget *control : root->findChildren<QWidget *>()) {
+        if (!isControl(control) || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        const QString name = accessibleName(control);
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName() + " has no accessible name"));
+        const QString label = visibleLabel(control, root);
+        if (!label.isEmpty())
+            QCOMPARE(name, label);
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+}
+
+// A list's value is its entry, a slider's its number, a switch's its state.
+void TestAccessibility::valuesAreValues()
+{
+    UiRig rig({UiRig::device("ttyACM0", DeviceSimulator::image(1, 0x05, 1, {{500, 3, 77, 1000}}))});
+    QVERIFY(rig.connectThroughScreen());
+    QAccessibleInterface *list =
+        QAccessible::queryAccessibleInterface(rig.find("hardDeckSpeedList"));
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QCOMPARE(list->text(QAccessible::Name), QString("Hard Deck Speed"));
+    QCOMPARE(list->text(QAccessible::Value), QString("High"));
+    QAccessibleInterface *climb =
+        QAccessible::queryAccessibleInterface(rig.find("climbBeepsSwitch"));
+    QVERIFY(!climb->state().checked);
+    rig.click("climbBeepsSwitch");
+    QVERIFY(climb->state().checked);
+
+    rig.store().selectAlarm(0);
+    rig.click(buttonLabelled(rig.home(), "Edit"));
+    auto *slider = rig.topDialog()->findChild<QAbstractSlider *>("volumeSlider");
+    QAccessibleInterface *volume = QAccessible::queryAccessibleInterface(slider);
+    QCOMPARE(volume->valueInterface()->currentValue().toInt(), 77);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_PageUp); // a step as a click on the track makes
+    QCOMPARE(volume->valueInterface()->currentValue().toInt(), slider->value());
+    QCOMPARE(rig.topDialog()->findChild<QLabel *>("volumeReadout")->text(),
+             QString::number(slider->value()));
+    QVERIFY(slider->value() != 77);
+    QAccessibleInterface *tone =
+        QAccessible::queryAccessibleInterface(rig.topDialog()->findChild<QComboBox *>("toneList"));
+    QCOMPARE(tone->text(QAccessible::Name), QString("Tone"));
+    QCOMPARE(tone->text(QAccessible::Value), QString("3"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
