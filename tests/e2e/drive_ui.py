@@ -332,6 +332,27 @@ def scenario_screenshots(display, events, out):
         wait_for("the dialog to close", lambda: not find(display.window, "dialog", title))
 
 
+def scenario_focus_screenshots(display, events, out):
+    """The focus mark on a table row, on a switch and on a dialog button, reached by keys."""
+    display.keys("Tab", "Return")
+    wait_find(display.window, "label", "Serial Number: 2718", "the home screen")
+    wait_focus(display, "table cell", "4002")
+    display.keys("Down", "Down")
+    wait_focus(display, "table cell", "3001")
+    display.screenshot(os.path.join(out, "focus-table-row.png"))
+    display.keys("Tab", "Tab")
+    wait_focus(display, "check box", "Climb Beeps")
+    display.screenshot(os.path.join(out, "focus-switch.png"))
+    display.keys("Tab", "Tab", "Return")
+    dialog = wait_find(display.window, "dialog", "Alarm Details")
+    wait_focus(display, "text", "Altitude")
+    display.keys("Tab", "Tab", "Tab", "Tab", "Tab")
+    wait_focus(display, "push button", "Cancel")
+    display.screenshot(os.path.join(out, "focus-dialog-button.png"))
+    display.keys("Escape")
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
+
+
 def scenario_error_screenshot(display, events, out):
     connect(display)
     wait_find(display.window, "dialog", "Error")
@@ -500,6 +521,7 @@ SCENARIOS = {
     "demo": scenario_demo,
     "screenshots": scenario_screenshots,
     "error-screenshot": scenario_error_screenshot,
+    "focus-screenshots": scenario_focus_screenshots,
     "port-error-screenshot": scenario_port_error_screenshot,
     "upload-screenshots": scenario_upload_screenshots,
     "full-screenshot": scenario_full_screenshot,

@@ -136,6 +136,25 @@ QModelIndex AlarmTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     return _model->index(std::clamp(row, 0, rows - 1), AlarmTableModel::AltitudeColumn);
 }
 
+// The ring spans the whole row: the item view would repaint only the cells that changed.
+void AlarmTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    viewport()->update();
+}
+
+void AlarmTable::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void AlarmTable::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
 QRect AlarmTable::_rowRect(int row) const
 {
     const QRect first = visualRect(_model->index(row, AlarmTableModel::CheckColumn));

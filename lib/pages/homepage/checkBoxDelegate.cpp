@@ -49,7 +49,10 @@ void RowShadingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                                const QModelIndex &index) const
 {
     paintShade(painter, option.rect, index);
-    QStyledItemDelegate::paint(painter, option, index);
+    // The table rings its current row itself; the style's mark on one cell would be a second.
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
 }
 
 void CheckBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

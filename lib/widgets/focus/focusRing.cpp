@@ -59,27 +59,43 @@ FocusRing::FocusRing(QWidget &window)
 
 void FocusRing::_follow(QWidget *focused)
 {
-    if (_target)
-        _target->removeEventFilter(this);
-    _target = focused;
-    const bool marked = focused && focused->window() == &_window && focused->parentWidget() &&
+    _watch(false);
+    const bool marked = focused && focused != &_window && focused->window() == &_window &&
                         !focused->property("ownFocusMark").toBool();
-    if (!marked) {
-        if (_overlay)
-            _overlay->hide();
-        _target = nullptr;
-        return;
-    }
-    focused->installEventFilter(this);
+    _target = marked ? focused : nullptr;
+    _watch(true);
     _place();
 }
 
-bool FocusRing::eventFilter(QObject *watched, QEvent *event)
+void FocusRing::_watch(bool on)
 {
-    if (watched == _target && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                               event->type() == QEvent::Hide || event->type() == QEvent::Show))
+    if (!on) {
+        for (const QPointer<QWidget> &widget : std::as_const(_watched)) {
+            if (widget)
+                widget->removeEventFilter(this);
+        }
+        _watched.clear();
+        return;
+    }
+    for (QWidget *widget = _target; widget && widget != &_window; widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        _watched.append(widget);
+    }
+}
+
+bool FocusRing::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
         _place();
-    return QObject::eventFilter(watched, event);
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void FocusRing::_place()
@@ -89,12 +105,10 @@ void FocusRing::_place()
             _overlay->hide();
         return;
     }
-    QWidget *parent = _target->parentWidget();
-    if (!_overlay || _overlay->parentWidget() != parent) {
-        delete _overlay;
-        _overlay = new RingOverlay(parent);
-    }
-    const QRect area = _target->geometry().adjusted(-kReach, -kReach, kReach, kReach);
+    if (!_overlay)
+        _overlay = new RingOverlay(&_window);
+    const QRect area = QRect(_target->mapTo(&_window, QPoint(0, 0)), _target->size())
+                           .adjusted(-kReach, -kReach, kReach, kReach);
     static_cast<RingOverlay *>(_overlay.data())->radius = std::min(area.height() / 2.0, 18.0);
     _overlay->setGeometry(area);
     _overlay->show();

@@ -12,7 +12,8 @@ class QWidget;
 void paintFocusRing(QPainter &painter, const QRectF &area, qreal radius);
 
 // Draws the focus mark around whichever control has the keyboard focus, inside the window it
-// watches: an overlay on the control's parent that follows focus changes, moves and resizes.
+// watches: an overlay on the window, above the screens and the dialogs, that follows focus
+// changes and the moves and resizes of the control and of everything it sits in.
 // Controls that mark their own focus (the alarm table rings its current row) set the property
 // "ownFocusMark" to true.
 class FocusRing : public QObject
@@ -27,9 +28,11 @@ protected:
 
 private:
     void _follow(QWidget *focused);
+    void _watch(bool on);
     void _place();
 
     QWidget &_window;
     QPointer<QWidget> _target;
+    QList<QPointer<QWidget>> _watched; // the control and its ancestors below the window
     QPointer<QWidget> _overlay; // a child of the focused control's parent, gone with it
 };
