@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
 #include <QTimer>
 #include <QtTest>
 
@@ -46,6 +47,10 @@ private slots:
     void serialErrorShowsThePortDialog();
     void escapeDoesNotLeaveTheHomeScreen();
     void teardownClosesThePort();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
+    void everyButtonInsideASmallWindow_data();
+    void everyButtonInsideASmallWindow();
 };
 
 void TestConnectScreen::windowAndConnectScreen()
@@ -274,6 +279,58 @@ void TestConnectScreen::teardownClosesThePort()
     rig.app.reset();
     QCOMPARE(rig.library->callsNamed({"close"}), (std::vector<std::string>{"close ttyACM0"}));
     QCOMPARE(rig.library->liveRecords(), 0);
+}
+
+void TestConnectScreen::windowFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("least");
+    QTest::newRow("a large screen: the default size") << QSize(1920, 1050) << QSize(1024, 640)
+                                                      << QSize(940, 480);
+    QTest::newRow("1366 x 768 at 125%, less panels") << QSize(1092, 560) << QSize(1024, 560)
+                                                     << QSize(940, 480);
+    QTest::newRow("1024 x 540: never larger") << QSize(1024, 540) << QSize(1024, 540)
+                                              << QSize(940, 480);
+    QTest::newRow("smaller still: the least bows too") << QSize(900, 400) << QSize(900, 400)
+                                                       << QSize(900, 400);
+}
+
+void TestConnectScreen::windowFitsTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, size);
+    QFETCH(QSize, least);
+    QCOMPARE(MyApp::windowSizeFor(available), size);
+    QCOMPARE(MyApp::minimumWindowSizeFor(available), least);
+}
+
+void TestConnectScreen::everyButtonInsideASmallWindow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1024 x 540") << QSize(1024, 540);
+    QTest::newRow("the least, 940 x 480") << MyApp::minimumWindowSizeFor(QSize(1024, 540));
+}
+
+// Down to the least size every button of the home screen shows whole inside the window.
+void TestConnectScreen::everyButtonInsideASmallWindow()
+{
+    QFETCH(QSize, size);
+    std::vector<std::vector<int>> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({4000 - 100 * i, 1, 128, 1000});
+    UiRig rig({UiRig::device("ttyACM0", DeviceSimulator::image(1, 0x01, 1, twenty))});
+    rig.app->window().resize(size);
+    QVERIFY(rig.connectThroughScreen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(rig.app->window().size(), size);
+    const QRect window = rig.app->window().rect();
+    const auto buttons = rig.currentScreen()->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 6);
+    for (QPushButton *button : buttons) {
+        const QRect area(button->mapTo(&rig.app->window(), QPoint(0, 0)), button->size());
+        QVERIFY2(window.contains(area), qPrintable(button->text()));
+    }
 }
 
 QTEST_MAIN(TestConnectScreen)

@@ -11,6 +11,7 @@
 #include "widgets/webPageOpener/webPageOpener.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleFactory>
@@ -55,8 +56,7 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     _window->setObjectName("mainWindow");
     _window->setWindowTitle(kTitle);
     _window->setAccessibleName(kTitle);
-    _window->resize(1024, 640);
-    _window->setMinimumSize(940, 580);
+    _fitWindowToScreen();
     auto *layout = new QVBoxLayout(_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     _screens = new ScreenStack(_window.get());
@@ -69,6 +69,28 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     new FocusRing(*_window);
     _screens->setFirstScreen(new ConnectScreen(
         *_services, [this] { _screens->pushNamed(kHomePage); }, _screens));
+}
+
+// 1024 x 640, or the screen's available area where that is smaller (a 1366 x 768 laptop at
+// 125% has about 1024 x 560 to give). The minimum is what the home screen needs: six buttons
+// of 135 px in its right half, and the device panel above two button rows; the table scrolls
+// and the alarm plan shrinks below that.
+QSize MyApp::windowSizeFor(QSize available)
+{
+    return QSize(1024, 640).boundedTo(available);
+}
+
+QSize MyApp::minimumWindowSizeFor(QSize available)
+{
+    return QSize(940, 480).boundedTo(available);
+}
+
+void MyApp::_fitWindowToScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(1024, 640);
+    _window->setMinimumSize(minimumWindowSizeFor(available));
+    _window->resize(windowSizeFor(available));
 }
 
 MyApp::~MyApp()

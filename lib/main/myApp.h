@@ -4,6 +4,7 @@
 #include "widgets/webPageOpener/webPageOpener.h"
 
 #include <QObject>
+#include <QSize>
 #include <memory>
 
 class DialogHost;
@@ -33,12 +34,17 @@ public:
     WindowServices &services() { return *_services; }
     ModelRegistry &registry() const { return *_registry; }
 
+    // The window's size at start and its least size, for a screen's available area.
+    static QSize windowSizeFor(QSize available);
+    static QSize minimumWindowSizeFor(QSize available);
+
     // Shows the window and runs the event loop until the window closes or SIGINT/SIGTERM.
     int run();
     void dispose();
 
 private:
     void _installQuitSignals();
+    void _fitWindowToScreen();
 
     std::unique_ptr<ModelRegistry> _registry;
     std::unique_ptr<WebPageOpener> _webPageOpener;

@@ -506,10 +506,40 @@ def scenario_keyboard(display, events, out):
     wait_focus(display, "push button", "About")
 
 
+def scenario_small_screen(display, events, out):
+    """A 1024 x 540 screen: the window fits it, and every button of both screens and of the
+    alarm dialog lies inside it, with the alarm plan shrunk to what is left."""
+    area = display.screen
+
+    def inside(node, what):
+        box = node.queryComponent().getExtents(uiDriver.pyatspi.DESKTOP_COORDS)
+        check(box.x >= area[0] and box.y >= area[1] and box.x + box.width <= area[0] + area[2]
+              and box.y + box.height <= area[1] + area[3],
+              "%s lies inside the screen %r: %d,%d %dx%d"
+              % (what, area, box.x, box.y, box.width, box.height))
+
+    inside(display.app.getChildAtIndex(0), "the window")
+    inside(find(display.window, "push button", "Connect"), "Connect")
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    for node in find_all(display.window, "push button"):
+        inside(node, node.name)
+    inside(find(display.window, "image", "Ostrevan logo"), "the logo")
+    display.screenshot(os.path.join(out, "small-screen-home.png"))
+    press(find(display.window, "push button", "New"))
+    dialog = wait_find(display.window, "dialog", "Alarm Details")
+    for node in find_all(dialog, "push button"):
+        inside(node, "the alarm dialog's " + node.name)
+    press(find(dialog, "push button", "Cancel"))
+
+
+SCREENS = {"small-screen": "1024x540"}
+
 SCENARIOS = {
     "upload": scenario_upload,
     "names": scenario_names,
     "keyboard": scenario_keyboard,
+    "small-screen": scenario_small_screen,
     "wrong-tag": scenario_wrong_tag,
     "alarms": scenario_alarms,
     "vanish": scenario_vanish,
@@ -533,7 +563,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     events = Events(events_path) if events_path != "-" else None
     try:
-        display = Display(program, os.path.join(out, scenario + "-program-output.txt"))
+        display = Display(program, os.path.join(out, scenario + "-program-output.txt"),
+                          SCREENS.get(scenario, "1024x640"))
     except Failure as failure:
         print("FAILED:", failure, file=sys.stderr)
         return 1

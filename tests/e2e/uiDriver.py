@@ -49,6 +49,8 @@ class Display:
 
     def __init__(self, program, output_path, size="1024x640"):
         self.xvfb = self.bus = self.program = self.output = None
+        width, height = size.split("x")
+        self.screen = (0, 0, int(width), int(height))
         # A runtime folder of its own: the accessibility bus puts its socket there, and a
         # socket left by another run on the same display number must not be found.
         self.runtime = tempfile.mkdtemp(prefix="ostrevan-e2e-")

@@ -1,5 +1,6 @@
 #include "pages/homepage/homePage.h"
 
+#include "pages/homepage/alarmLadder.h"
 #include "pages/homepage/alarmTable.h"
 #include "pages/homepage/devicePanel.h"
 #include "pages/homepage/settingsUpload.h"
@@ -95,7 +96,9 @@ QWidget *HomePageState::_makeDeviceHalf()
     _sentNote->hide();
     layout->addSpacing(12);
     layout->addWidget(_sentNote);
-    layout->addStretch(1);
+    _ladder = new AlarmLadder(_store, half);
+    layout->addWidget(_ladder, 1);
+    layout->addSpacing(8);
     layout->addWidget(_makeButtons());
     return half;
 }
@@ -149,6 +152,7 @@ void HomePageState::_redraw()
     _editButton->setEnabled(selected);
     _deleteButton->setEnabled(selected);
     _redrawSentNote();
+    _ladder->redraw();
     update();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 class AlarmProvider;
+class AlarmLadder;
 class AlarmTable;
 class DevicePanel;
 class QLabel;
@@ -64,6 +65,7 @@ private:
     ObservableModel::ListenerHandle _listener;
 
     AlarmTable *_table = nullptr;
+    AlarmLadder *_ladder = nullptr;
     DevicePanel *_devicePanel = nullptr;
     QPushButton *_editButton = nullptr;
     QPushButton *_deleteButton = nullptr;
