@@ -286,14 +286,14 @@ void TestConnectScreen::windowFitsTheScreen_data()
     QTest::addColumn<QSize>("available");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("least");
-    QTest::newRow("a large screen: the default size") << QSize(1920, 1050) << QSize(1024, 640)
-                                                      << QSize(940, 480);
-    QTest::newRow("1366 x 768 at 125%, less panels") << QSize(1092, 560) << QSize(1024, 560)
-                                                     << QSize(940, 480);
-    QTest::newRow("1024 x 540: never larger") << QSize(1024, 540) << QSize(1024, 540)
-                                              << QSize(940, 480);
-    QTest::newRow("smaller still: the least bows too") << QSize(900, 400) << QSize(900, 400)
-                                                       << QSize(900, 400);
+    QTest::newRow("a large screen: the default size")
+        << QSize(1920, 1050) << QSize(1024, 640) << QSize(940, 480);
+    QTest::newRow("1366 x 768 at 125%, less panels")
+        << QSize(1092, 560) << QSize(1024, 560) << QSize(940, 480);
+    QTest::newRow("1024 x 540: never larger")
+        << QSize(1024, 540) << QSize(1024, 540) << QSize(940, 480);
+    QTest::newRow("smaller still: the least bows too")
+        << QSize(900, 400) << QSize(900, 400) << QSize(900, 400);
 }
 
 void TestConnectScreen::windowFitsTheScreen()

@@ -41,6 +41,9 @@ UiRig::UiRig(std::vector<ScriptedSerialLibrary::Port> ports)
     auto scriptedOpener = std::make_unique<ScriptedWebPageOpener>();
     opener = scriptedOpener.get();
     app = std::make_unique<MyApp>(std::move(registry), std::move(scriptedOpener));
+    // The offscreen screen is 800 x 600; the tests see the window at its usual size.
+    app->window().setMinimumSize(MyApp::minimumWindowSizeFor(QSize(1024, 640)));
+    app->window().resize(MyApp::windowSizeFor(QSize(1920, 1080)));
     app->window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&app->window()));
 }

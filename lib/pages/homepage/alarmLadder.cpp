@@ -17,10 +17,10 @@ constexpr double kMarginY = 12;    // room above the top tick and below the grou
 constexpr double kScaleX = 64;     // the scale's line, right of its tick labels
 constexpr double kMarkLength = 22; // a mark, right of the scale's line
 constexpr double kLabelX = kScaleX + kMarkLength + 28;
-constexpr double kLabelHeight = 18;     // a label's room when there is room
-constexpr double kTightestLabel = 12;   // below this a label is unreadable: only the selected
-constexpr double kDrawingWidth = 330;   // what the scale and its labels take, centred
-constexpr double kHitRadius = 12; // a click this near a mark, or on its label, selects it
+constexpr double kLabelHeight = 18;   // a label's room when there is room
+constexpr double kTightestLabel = 12; // below this a label is unreadable: only the selected
+constexpr double kDrawingWidth = 330; // what the scale and its labels take, centred
+constexpr double kHitRadius = 12;     // a click this near a mark, or on its label, selects it
 
 QFont sized(QFont font, int pixels, bool bold = false)
 {
@@ -115,7 +115,8 @@ AlarmLadder::Plan AlarmLadder::_plan() const
                                                 plan.topY, plan.bottomY));
     plan.left = std::max(0.0, (width() - kDrawingWidth) / 2);
     // Many alarms in a short picture: tighter labels, and past readable only the selected one.
-    const double room = (plan.bottomY - plan.topY + kLabelHeight) / std::max<std::size_t>(alarms.size(), 1);
+    const double room =
+        (plan.bottomY - plan.topY + kLabelHeight) / std::max<std::size_t>(alarms.size(), 1);
     plan.labelHeight = std::clamp(room, kTightestLabel, kLabelHeight);
     plan.allLabels = room >= kTightestLabel;
     plan.labelYs =

@@ -30,8 +30,8 @@ double yFor(std::int64_t altitude, std::int64_t top, double topY, double bottomY
 
 // Top to bottom: each label no higher than its mark allows and at least a label below the one
 // above; then, from the bottom up, none past the bottom; then none above the top.
-std::vector<double> spreadLabels(const std::vector<double> &markYs, double labelHeight,
-                                 double topY, double bottomY)
+std::vector<double> spreadLabels(const std::vector<double> &markYs, double labelHeight, double topY,
+                                 double bottomY)
 {
     std::vector<std::size_t> order(markYs.size());
     std::iota(order.begin(), order.end(), std::size_t(0));

@@ -18,7 +18,7 @@ double yFor(std::int64_t altitude, std::int64_t top, double topY, double bottomY
 // Label positions for marks at `markYs` (in any order): each label as near its mark as it can
 // be, none closer than `labelHeight` to the next, all within topY..bottomY where there is
 // room. Given back in the order of `markYs`.
-std::vector<double> spreadLabels(const std::vector<double> &markYs, double labelHeight,
-                                 double topY, double bottomY);
+std::vector<double> spreadLabels(const std::vector<double> &markYs, double labelHeight, double topY,
+                                 double bottomY);
 
 } // namespace LadderScale
