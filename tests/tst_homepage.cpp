@@ -130,6 +130,7 @@ private slots:
     void devicePanelWithoutSettings();
     void headerArrowAndSortOrder();
     void selectionByRow();
+    void quickSecondClickSelectsToo();
     void selectionByHeaderBox();
     void headerBoxSelectsTheRowsThatWereNotSelected_data();
     void headerBoxSelectsTheRowsThatWereNotSelected();
@@ -253,6 +254,16 @@ void TestHomePage::selectionByRow()
     home.clickRow(2, ToneColumn);
     QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(2));
     QVERIFY(home.rig.find<QPushButton>("editButton")->isEnabled());
+}
+
+// Two quick clicks on rows are two clicks: the second selects its row as the first did.
+void TestHomePage::quickSecondClickSelectsToo()
+{
+    Home home(threeAlarms());
+    home.clickRow(1);
+    const QRect area = home.table()->visualRect(home.table()->model()->index(2, DurationColumn));
+    QTest::mouseDClick(home.table()->viewport(), Qt::LeftButton, {}, area.center());
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(2));
 }
 
 void TestHomePage::selectionByHeaderBox()

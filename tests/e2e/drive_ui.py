@@ -5,6 +5,7 @@ EVENTS_FIFO is "-" for the demo program, whose device is inside it.
 """
 
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -353,6 +354,47 @@ def scenario_focus_screenshots(display, events, out):
     wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
 
 
+def bottom_of(node):
+    box = node.queryComponent().getExtents(uiDriver.pyatspi.DESKTOP_COORDS)
+    return box.y + box.height
+
+
+def resize_window(display, width, height):
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(display.program.pid),
+                             "--name", "^Ostrevan Classic"], capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowsize", "--sync", window, str(width), str(height)], check=True)
+
+
+def scenario_ladder_screenshots(display, events, out):
+    """The alarm plan of the demo device: in feet and in metres, at the default and the least
+    window size, and with no alarms."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 2718", "the home screen")
+    select_row(display, 2)
+    display.screenshot(os.path.join(out, "ladder-feet.png"))
+    press(find(display.window, "check box", "Metric Units"))
+    wait_find(display.window, "table column header", "Altitude (m)", "metres")
+    display.screenshot(os.path.join(out, "ladder-metres.png"))
+    resize_window(display, 940, 480)
+    wait_for("the window laid out anew", lambda: bottom_of(find(display.window, "push button", "About")) <= 480)
+    display.screenshot(os.path.join(out, "ladder-least-size.png"))
+    resize_window(display, 1024, 640)
+    for left in range(6, 0, -1):
+        select_row(display, 0)
+        press(find(display.window, "push button", "Delete"))
+        wait_for("%d rows" % (left - 1), lambda: len(table_column(display, 1)) == left - 1)
+    display.screenshot(os.path.join(out, "ladder-no-alarms.png"))
+
+
+def scenario_ladder_full_screenshot(display, events, out):
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    press(find(display.window, "push button", "New"))
+    save_alarm(display, "300", "1")
+    wait_for("21 rows", lambda: len(table_column(display, 1)) == 21)
+    display.screenshot(os.path.join(out, "ladder-21-alarms.png"))
+
+
 def scenario_error_screenshot(display, events, out):
     connect(display)
     wait_find(display.window, "dialog", "Error")
@@ -551,6 +593,8 @@ SCENARIOS = {
     "demo": scenario_demo,
     "screenshots": scenario_screenshots,
     "error-screenshot": scenario_error_screenshot,
+    "ladder-screenshots": scenario_ladder_screenshots,
+    "ladder-full-screenshot": scenario_ladder_full_screenshot,
     "focus-screenshots": scenario_focus_screenshots,
     "port-error-screenshot": scenario_port_error_screenshot,
     "upload-screenshots": scenario_upload_screenshots,

@@ -13,9 +13,12 @@ scenario=tests/e2e/run_ui_scenario.sh
 tools=("$build/tools/ostrevan-fakeusb" "$build/tools/libostrevan_ioctl_shim.so" "$build/lib/ostrevan-classic")
 "$scenario" - - "$build/lib/ostrevan-classic-demo" "$out" screenshots
 "$scenario" - - "$build/lib/ostrevan-classic-demo" "$out" focus-screenshots
+"$scenario" - - "$build/lib/ostrevan-classic-demo" "$out" ladder-screenshots
 "$scenario" "${tools[@]}" "$out" error-screenshot ttyACM0:KYR7:wrong-tag
 "$scenario" "${tools[@]}" "$out" port-error-screenshot ttyACM0:KYR7:normal refuse:ttyACM0:EACCES
 "$scenario" "${tools[@]}" "$out" upload-screenshots ttyACM0:KYR7:normal
 "$scenario" "${tools[@]}" "$out" full-screenshot ttyACM0:KYR7:normal:full
+"$scenario" "${tools[@]}" "$out" ladder-full-screenshot ttyACM0:KYR7:normal:full
+"$scenario" "${tools[@]}" "$out" small-screen ttyACM0:KYR7:normal
 rm -f "$out"/*-program-output.txt
 ls -1 "$out"

@@ -20,6 +20,7 @@ constexpr double kLabelX = kScaleX + kMarkLength + 28;
 constexpr double kLabelHeight = 18;   // a label's room when there is room
 constexpr double kTightestLabel = 12; // below this a label is unreadable: only the selected
 constexpr double kDrawingWidth = 330; // what the scale and its labels take, centred
+constexpr double kShortestScale = 80;  // below this the picture would say nothing: none
 constexpr double kHitRadius = 12;     // a click this near a mark, or on its label, selects it
 
 QFont sized(QFont font, int pixels, bool bold = false)
@@ -117,10 +118,11 @@ AlarmLadder::Plan AlarmLadder::_plan() const
     // Many alarms in a short picture: tighter labels, and past readable only the selected one.
     const double room =
         (plan.bottomY - plan.topY + kLabelHeight) / std::max<std::size_t>(alarms.size(), 1);
-    plan.labelHeight = std::clamp(room, kTightestLabel, kLabelHeight);
     plan.allLabels = room >= kTightestLabel;
-    plan.labelYs =
-        LadderScale::spreadLabels(plan.markYs, plan.labelHeight, plan.topY, plan.bottomY);
+    plan.labelHeight = plan.allLabels ? std::min(room, kLabelHeight) : kLabelHeight;
+    plan.labelYs = plan.allLabels ? LadderScale::spreadLabels(plan.markYs, plan.labelHeight,
+                                                              plan.topY, plan.bottomY)
+                                  : plan.markYs; // the one label shown stands at its mark
     return plan;
 }
 
@@ -142,6 +144,8 @@ void AlarmLadder::paintEvent(QPaintEvent *)
         return;
     }
     const Plan plan = _plan();
+    if (plan.bottomY - plan.topY < kShortestScale)
+        return;
     painter.translate(plan.left, 0);
     _paintScale(painter, plan);
     _paintMarks(painter, plan);
@@ -200,6 +204,8 @@ void AlarmLadder::mousePressEvent(QMouseEvent *event)
     if (!_store.settings() || _store.alarms().empty())
         return;
     const Plan plan = _plan();
+    if (plan.bottomY - plan.topY < kShortestScale)
+        return;
     const QPointF at = event->position() - QPointF(plan.left, 0);
     std::optional<std::size_t> hit;
     double nearest = kHitRadius;

@@ -10,7 +10,8 @@ class AlarmProvider;
 // like the table's row (altitude, tone, duration), spread apart with leader lines where alarms
 // lie close. The selected alarm's mark stands out; alarms after the 20th are dimmed. A click
 // on a mark selects that alarm. Drawn from the store at every paint; redraw() after each
-// notification. For assistive technology it is a picture, "Alarm plan", whose description
+// notification. Too short to say anything (a small window), it draws nothing. For assistive
+// technology it is a picture, "Alarm plan", whose description
 // lists the alarms from the highest down; it takes no focus (the table is the keyboard path).
 class AlarmLadder : public QWidget
 {

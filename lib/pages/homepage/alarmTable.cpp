@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -141,6 +142,16 @@ void AlarmTable::currentChanged(const QModelIndex &current, const QModelIndex &p
 {
     QTableView::currentChanged(current, previous);
     viewport()->update();
+}
+
+// The second click of a quick pair is a click on its row too (the item view would take it as
+// a double click and let it select nothing).
+void AlarmTable::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        _store.selectAlarm(static_cast<std::size_t>(index.row()));
+    event->accept();
 }
 
 void AlarmTable::focusInEvent(QFocusEvent *event)
