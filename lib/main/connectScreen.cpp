@@ -132,9 +132,9 @@ void ConnectScreen::hideEvent(QHideEvent *event)
 // outgrows it. At the default size on a 1x screen it is the small file, unscaled.
 void ConnectScreen::_loadCover()
 {
-    const QString small = QStringLiteral(":/lib/images/cover_photo.jpg");
+    QImageReader small(QStringLiteral(":/lib/images/cover_photo.jpg"));
     if (!_coverSize.isValid())
-        _coverSize = QImageReader(small).size();
+        _coverSize = small.size();
     if (!_coverSize.isValid())
         return;
     const QSize shown = _coverSize.scaled(size(), Qt::KeepAspectRatioByExpanding);
@@ -143,7 +143,10 @@ void ConnectScreen::_loadCover()
         return;
     const bool smallHolds =
         needed.width() <= _coverSize.width() && needed.height() <= _coverSize.height();
-    QImageReader decoder(smallHolds ? small : QStringLiteral(":/lib/images/cover_photo@2x.jpg"));
+    QImageReader large;
+    if (!smallHolds)
+        large.setFileName(QStringLiteral(":/lib/images/cover_photo@2x.jpg"));
+    QImageReader &decoder = smallHolds ? small : large;
     const QSize file = decoder.size();
     if (needed.width() < file.width() || needed.height() < file.height())
         decoder.setScaledSize(needed.boundedTo(file));

@@ -127,9 +127,12 @@ def desktop_startup_row(bench, runs):
     with DesktopSession() as desktop:
         probe([bare], desktop.environment)  # the first start warms the X server and the bus
         starts, bare_starts = [], []
-        for _ in range(runs):
-            starts.append(probe([program, "startup"], desktop.environment)[0])
-            bare_starts.append(probe([bare], desktop.environment)[0])
+        # Twice the runs of the other rows, each pair in turn in either order, so that neither
+        # program is always the one that starts right after the other.
+        for run in range(2 * runs):
+            pair = [(starts, [program, "startup"]), (bare_starts, [bare])]
+            for times, command in pair if run % 2 == 0 else reversed(pair):
+                times.append(probe(command, desktop.environment)[0])
     start, bare_start = median(starts), median(bare_starts)
     return ("start-up, desktop (xcb, a11y bus)", "%.1f ms" % start,
             "%.1f ms (bare window)" % bare_start, start / bare_start,
