@@ -5,9 +5,9 @@
 #include "providers/modelRegistry.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
+#include "widgets/dialogHost/messageDialog.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QWidget>
 
 CloseGuard::CloseGuard(QWidget &window, ModelRegistry &models, DialogHost &dialogs)
@@ -41,13 +41,10 @@ void CloseGuard::_ask()
 {
     auto question = std::make_unique<DialogFrame>("Upload your changes?");
     question->setObjectName("closeQuestionDialog");
-    QLabel *text = question->addText("The settings shown differ from those on the altimeter. If "
-                                     "you close without uploading, your changes are lost.");
-    text->setWordWrap(true);
-    text->setFixedWidth(520);
+    addParagraph(*question, "The settings shown differ from those on the altimeter. If you close "
+                            "without uploading, your changes are lost.");
     DialogFrame *frame = question.get();
-    question->addButton("Cancel", DialogFrame::ButtonKind::Plain,
-                        [frame] { frame->reject(); });
+    question->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
     question->addButton("Close without uploading", DialogFrame::ButtonKind::Plain, [this, frame] {
         frame->accept();
         _closeAnyway();

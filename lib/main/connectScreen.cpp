@@ -17,7 +17,37 @@
 #include <QVBoxLayout>
 #include <cerrno>
 
-ConnectScreen::ConnectScreen(WindowServices &services, std::function<void()> onConnected, QWidget *parent)
+namespace {
+
+// The port error dialog's text: the port, the reason, and how to get on.
+QStringList portErrorParagraphs(const SerialError &error)
+{
+    const QString reason = QString::fromStdString(error.what());
+    const QString port = QString::fromStdString(error.portName());
+    const QString what =
+        port.isEmpty() ? "Ostrevan Classic could not list the serial ports: " + reason + "."
+                       : "Ostrevan Classic could not use the port " + port + ": " + reason + ".";
+    switch (error.code()) {
+    case EACCES:
+    case EPERM:
+        return {what,
+                "You may not open this port yet. Install the ostrevan-classic package, "
+                "whose udev rule gives you access, then unplug the altimeter and plug it "
+                "in again. Or join the dialout group (sudo usermod -aG dialout $USER) and "
+                "log out and in again.",
+                "Then press Connect again."};
+    case EBUSY:
+        return {what, "Another program holds the port, such as a serial terminal or another copy "
+                      "of this tool. Close it, then press Connect again."};
+    default:
+        return {what, "Unplug the altimeter, plug it in again and press Connect."};
+    }
+}
+
+} // namespace
+
+ConnectScreen::ConnectScreen(WindowServices &services, std::function<void()> onConnected,
+                             QWidget *parent)
     : QWidget(parent)
     , _services(services)
     , _onConnected(std::move(onConnected))
@@ -50,8 +80,7 @@ void ConnectScreen::_connect()
             // The picture is not seen again: its memory goes before the home screen is built.
             _cover = QImage();
             _onConnected();
-        }
-        else
+        } else
             _showError();
     } catch (const SerialError &error) {
         // Already on the error stream, which someone who started the tool from the desktop
@@ -76,31 +105,7 @@ void ConnectScreen::_showError()
 void ConnectScreen::_showPortError(const SerialError &error)
 {
     _services.dialogs.open(makeMessageDialog("portErrorDialog", "Cannot use the altimeter's port",
-                                            portErrorParagraphs(error), "OK"));
-}
-
-QStringList ConnectScreen::portErrorParagraphs(const SerialError &error)
-{
-    const QString reason = QString::fromStdString(error.what());
-    const QString port = QString::fromStdString(error.portName());
-    const QString what =
-        port.isEmpty() ? "Ostrevan Classic could not list the serial ports: " + reason + "."
-                       : "Ostrevan Classic could not use the port " + port + ": " + reason + ".";
-    switch (error.code()) {
-    case EACCES:
-    case EPERM:
-        return {what,
-                "You may not open this port yet. Install the ostrevan-classic package, "
-                "whose udev rule gives you access, then unplug the altimeter and plug it "
-                "in again. Or join the dialout group (sudo usermod -aG dialout $USER) and "
-                "log out and in again.",
-                "Then press Connect again."};
-    case EBUSY:
-        return {what, "Another program holds the port, such as a serial terminal or another copy "
-                      "of this tool. Close it, then press Connect again."};
-    default:
-        return {what, "Unplug the altimeter, plug it in again and press Connect."};
-    }
+                                             portErrorParagraphs(error), "OK"));
 }
 
 void ConnectScreen::paintEvent(QPaintEvent *)

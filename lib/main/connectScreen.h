@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -18,9 +17,6 @@ class ConnectScreen : public QWidget
     Q_OBJECT
 
 public:
-    // The port error dialog's text: the port, the reason, and how to get on.
-    static QStringList portErrorParagraphs(const SerialError &error);
-
     ConnectScreen(WindowServices &services, std::function<void()> onConnected, QWidget *parent = nullptr);
 
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "providers/alarmProvider/settingsImage.h"
+
 #include <QAbstractTableModel>
 
 class AlarmProvider;
@@ -24,7 +26,7 @@ public:
     };
 
     // Alarms after this many are shown, dimmed, but the device has no slot for them.
-    static constexpr int kDeviceSlots = 20;
+    static constexpr int kDeviceSlots = static_cast<int>(SettingsImage::kSlotCount);
 
     explicit AlarmTableModel(AlarmProvider &store, QObject *parent = nullptr);
 

@@ -6,9 +6,9 @@
 #include "providers/serialPortProvider/serialPortProvider.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
+#include "widgets/dialogHost/messageDialog.h"
 #include "widgets/sendFailure/sendFailure.h"
 
-#include <QLabel>
 #include <QStringList>
 
 namespace {
@@ -20,7 +20,19 @@ const SendFailureTexts kUploadFailure{
     "unplugged, it will not answer on this connection until Ostrevan Classic is started again: "
     "note your alarms first."};
 
-constexpr int kQuestionWidth = 520;
+// The altitudes of the alarms after the device's last slot, in the table's units: "300 m".
+QString alarmsBeyondDevice(ModelRegistry &models)
+{
+    auto &store = models.lookup<AlarmProvider>();
+    const bool metric = !store.settings() || store.settings()->metricUnits;
+    QStringList altitudes;
+    const AlarmList &alarms = store.alarms();
+    for (std::size_t i = SettingsImage::kSlotCount; i < alarms.size(); ++i)
+        altitudes << QString("%1 %2")
+                         .arg(AlarmDisplay::displayAltitude(alarms[i].altitude, metric))
+                         .arg(metric ? "m" : "ft");
+    return altitudes.join(", ");
+}
 
 void send(ModelRegistry &models, DialogHost &dialogs, const std::function<void()> &onSent)
 {
@@ -42,38 +54,23 @@ void askBeforeDropping(ModelRegistry &models, DialogHost &dialogs, std::function
         models.lookup<AlarmProvider>().alarms().size() - SettingsImage::kSlotCount;
     auto question = std::make_unique<DialogFrame>("Upload the first 20 alarms?");
     question->setObjectName("tooManyAlarmsDialog");
-    QLabel *text = question->addText(
-        QString("The altimeter has room for %1 alarms. %2 not be written: %3.")
-            .arg(SettingsImage::kSlotCount)
-            .arg(beyond == 1 ? QString("This one will") : QString("These %1 will").arg(beyond))
-            .arg(alarmsBeyondDevice(models)));
-    text->setWordWrap(true);
-    text->setFixedWidth(kQuestionWidth);
+    addParagraph(*question, QString("The altimeter has room for %1 alarms. %2 not be written: %3.")
+                                .arg(SettingsImage::kSlotCount)
+                                .arg(beyond == 1 ? QString("This one will")
+                                                 : QString("These %1 will").arg(beyond))
+                                .arg(alarmsBeyondDevice(models)));
     DialogFrame *frame = question.get();
     question->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
     question->addButton("Upload the first 20", DialogFrame::ButtonKind::Emphasized,
                         [frame, &models, &dialogs, onSent = std::move(onSent)] {
-                            const std::function<void()> sentThen = onSent;
+                            // The host deletes the question later, not under this call.
                             frame->accept();
-                            send(models, dialogs, sentThen);
+                            send(models, dialogs, onSent);
                         });
     dialogs.open(std::move(question));
 }
 
 } // namespace
-
-QString alarmsBeyondDevice(ModelRegistry &models)
-{
-    auto &store = models.lookup<AlarmProvider>();
-    const bool metric = !store.settings() || store.settings()->metricUnits;
-    QStringList altitudes;
-    const AlarmList &alarms = store.alarms();
-    for (std::size_t i = SettingsImage::kSlotCount; i < alarms.size(); ++i)
-        altitudes << QString("%1 %2")
-                         .arg(AlarmDisplay::displayAltitude(alarms[i].altitude, metric))
-                         .arg(metric ? "m" : "ft");
-    return altitudes.join(", ");
-}
 
 void uploadSettings(ModelRegistry &models, DialogHost &dialogs, std::function<void()> onSent)
 {

@@ -13,5 +13,3 @@ class ModelRegistry;
 // every byte went out the store takes the message as the device's and `onSent` runs.
 void uploadSettings(ModelRegistry &models, DialogHost &dialogs, std::function<void()> onSent);
 
-// The altitudes of the alarms after the device's last slot, in the table's units: "300 m".
-QString alarmsBeyondDevice(ModelRegistry &models);

@@ -6,10 +6,17 @@
 
 namespace {
 
-// Wide enough for a port name and a reason on one line, narrow enough for a 1024-wide window.
 constexpr int kParagraphWidth = 520;
 
 } // namespace
+
+QLabel *addParagraph(DialogFrame &dialog, const QString &text)
+{
+    QLabel *label = dialog.addText(text);
+    label->setWordWrap(true);
+    label->setFixedWidth(kParagraphWidth);
+    return label;
+}
 
 std::unique_ptr<DialogFrame> makeMessageDialog(const QString &objectName, const QString &title,
                                                const QStringList &paragraphs,
@@ -18,11 +25,10 @@ std::unique_ptr<DialogFrame> makeMessageDialog(const QString &objectName, const 
     auto dialog = std::make_unique<DialogFrame>(title);
     dialog->setObjectName(objectName);
     for (const QString &paragraph : paragraphs) {
-        QLabel *label = dialog->addText(paragraph);
-        if (paragraphs.size() > 1 || paragraph.size() > 60) {
-            label->setWordWrap(true);
-            label->setFixedWidth(kParagraphWidth);
-        }
+        if (paragraphs.size() > 1 || paragraph.size() > 60)
+            addParagraph(*dialog, paragraph);
+        else
+            dialog->addText(paragraph);
     }
     DialogFrame *frame = dialog.get();
     dialog->addButton(closeText, DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });

@@ -4,6 +4,10 @@
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/dialogHost/messageDialog.h"
 
+namespace {
+
+// The system's reason for a failed send, as the library reported it, or the count of a write
+// that was cut short.
 QString sendFailureReason(const SerialError &error)
 {
     return QString::fromStdString(error.what());
@@ -18,8 +22,6 @@ QString sendFailureReason(const SendReport &report)
         .arg(report.written)
         .arg(report.given);
 }
-
-namespace {
 
 void showFailure(DialogHost *dialogs, const SendFailureTexts &texts, const QString &reason)
 {

@@ -16,11 +16,6 @@ struct SendFailureTexts
     QString nextStep;   // what to do about it
 };
 
-// The system's reason for a failed send, as the library reported it, or the count of a write
-// that was cut short.
-QString sendFailureReason(const SerialError &error);
-QString sendFailureReason(const SendReport &report);
-
 // Runs `send`. A serial error or a write cut short opens a dialog through `dialogs` (when there
 // is one) that says what did not happen, why and what to do; the error has already gone to the
 // error stream. True only when every byte went out. With no port held nothing is shown.
