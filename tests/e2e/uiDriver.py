@@ -135,7 +135,11 @@ class Display:
             message = protocol.event.ClientMessage(window=window, client_type=protocols,
                                                    data=(32, [delete, X.CurrentTime, 0, 0, 0]))
             window.send_event(message, event_mask=X.NoEventMask)
-            server.flush()
+            # A round trip, not a flush: the server may find this connection hung up before it
+            # has read the request, and then drops it unread. That happened whenever the server
+            # was still busy with the program's redraw (right after a switch flipped): the
+            # program never saw the close request. The reply proves the request was carried out.
+            server.sync()
         finally:
             server.close()
 
