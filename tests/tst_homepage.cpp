@@ -1,3 +1,4 @@
+#include "pages/homepage/alarmLadder.h"
 #include "pages/homepage/homePage.h"
 #include "uiRig.h"
 #include "widgets/alarmDetails/alarmDetails.h"
@@ -130,7 +131,8 @@ private slots:
     void devicePanelWithoutSettings();
     void headerArrowAndSortOrder();
     void selectionByRow();
-    void quickSecondClickSelectsToo();
+    void quickPairsAreTwoClicks_data();
+    void quickPairsAreTwoClicks();
     void selectionByHeaderBox();
     void headerBoxSelectsTheRowsThatWereNotSelected_data();
     void headerBoxSelectsTheRowsThatWereNotSelected();
@@ -256,14 +258,70 @@ void TestHomePage::selectionByRow()
     QVERIFY(home.rig.find<QPushButton>("editButton")->isEnabled());
 }
 
-// Two quick clicks on rows are two clicks: the second selects its row as the first did.
-void TestHomePage::quickSecondClickSelectsToo()
+void TestHomePage::quickPairsAreTwoClicks_data()
 {
+    QTest::addColumn<QString>("target"); // "header", "row" or "mark"
+    QTest::addColumn<int>("first");      // a header section, a row or an alarm's position
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("altitudes");
+    QTest::addColumn<int>("notifications");
+    QTest::addColumn<int>("selected"); // -1: none
+    const QStringList slotOrder{"1000", "1", "2"};
+    QTest::newRow("Altitude header: sorted twice, ascending again")
+        << "header" << int(AltitudeColumn) << int(AltitudeColumn) << true
+        << QStringList{"1", "2", "1000"} << 0 << -1;
+    QTest::newRow("header box: empty selects all three, then the dash the first two")
+        << "header" << int(CheckColumn) << int(CheckColumn) << true << slotOrder << 5 << 1;
+    QTest::newRow("Duration header: nothing, twice")
+        << "header" << int(DurationColumn) << int(DurationColumn) << true << slotOrder << 0 << -1;
+    QTest::newRow("the same cell: selected once per click")
+        << "row" << 1 << 1 << true << slotOrder << 2 << 1;
+    QTest::newRow("another row: the second click selects it")
+        << "row" << 1 << 2 << true << slotOrder << 2 << 2;
+    QTest::newRow("a mark of the plan: selected once per click")
+        << "mark" << 0 << 0 << true << slotOrder << 2 << 0;
+}
+
+// Two quick clicks arrive as Qt delivers them to a widget: press, release, double click,
+// release. Each is a click: the second sorts, selects or ticks as the first did.
+void TestHomePage::quickPairsAreTwoClicks()
+{
+    QFETCH(QString, target);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, altitudes);
+    QFETCH(int, notifications);
+    QFETCH(int, selected);
     Home home(threeAlarms());
-    home.clickRow(1);
-    const QRect area = home.table()->visualRect(home.table()->model()->index(2, DurationColumn));
-    QTest::mouseDClick(home.table()->viewport(), Qt::LeftButton, {}, area.center());
-    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(2));
+    QWidget *surface = home.table()->viewport();
+    std::function<QPoint(int)> at = [&](int row) {
+        return home.table()->visualRect(home.table()->model()->index(row, DurationColumn)).center();
+    };
+    if (target == "header") {
+        surface = home.header()->viewport();
+        at = [&](int section) {
+            return QPoint(home.header()->sectionViewportPosition(section) +
+                              home.header()->sectionSize(section) / 2,
+                          home.header()->height() / 2);
+        };
+    } else if (target == "mark") {
+        auto *ladder = home.rig.find("alarmLadder");
+        surface = ladder;
+        at = [ladder](int position) {
+            return static_cast<AlarmLadder *>(ladder)->markAt(std::size_t(position)).toPoint();
+        };
+    }
+    QTest::mousePress(surface, Qt::LeftButton, {}, at(first));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at(first));
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, at(second));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at(second));
+    QCOMPARE(home.state().sortAscending, ascending);
+    QCOMPARE(home.altitudes(), altitudes);
+    QCOMPARE(home.notifications, notifications);
+    QCOMPARE(home.rig.store().selectedIndex().value_or(std::size_t(99)),
+             selected < 0 ? std::size_t(99) : std::size_t(selected));
 }
 
 void TestHomePage::selectionByHeaderBox()

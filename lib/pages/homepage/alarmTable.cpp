@@ -74,6 +74,9 @@ void AlarmTable::_setUpHeader()
     header->resizeSection(AlarmTableModel::ToneColumn, 66);
     header->resizeSection(AlarmTableModel::VolumeColumn, 82);
     connect(header, &QHeaderView::sectionClicked, this, &AlarmTable::_headerClicked);
+    // The header takes the second press of a quick pair as a double click alone, and its
+    // release as no click: that press is the second click.
+    connect(header, &QHeaderView::sectionDoubleClicked, this, &AlarmTable::_headerClicked);
 }
 
 void AlarmTable::redraw(bool sortAscending)
@@ -144,14 +147,16 @@ void AlarmTable::currentChanged(const QModelIndex &current, const QModelIndex &p
     viewport()->update();
 }
 
-// The second click of a quick pair is a click on its row too (the item view would take it as
-// a double click and let it select nothing).
+// The second press of a quick pair is a press like the first, so that its release is a click
+// as the first one's was (the item view would take it as a double click, which on the cell
+// pressed before selects nothing).
 void AlarmTable::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid())
-        _store.selectAlarm(static_cast<std::size_t>(index.row()));
-    event->accept();
+    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(),
+                      event->globalPosition(), event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    mousePressEvent(&press);
+    event->setAccepted(press.isAccepted());
 }
 
 void AlarmTable::focusInEvent(QFocusEvent *event)

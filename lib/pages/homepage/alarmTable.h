@@ -14,6 +14,7 @@ class AlarmTableModel;
 // For the keyboard the table is one Tab stop: Up, Down, Page Up, Page Down, Home and End move
 // the current row, which is ringed while the table has the focus; Tab and Shift+Tab leave. The
 // selected row is shaded across its width and scrolled into view when the selection moves.
+// Two quick clicks are two clicks, on the rows and on the header alike.
 class AlarmTable : public QTableView
 {
     Q_OBJECT
