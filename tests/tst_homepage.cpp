@@ -721,6 +721,7 @@ void TestHomePage::selectionIsShadedAcrossAndScrolledIntoView()
     const QModelIndex added = home.table()->model()->index(20, AltitudeColumn);
     QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(20));
     QVERIFY(home.table()->viewport()->rect().contains(home.table()->visualRect(added)));
+    home.table()->setFocus(Qt::TabFocusReason); // the keyboard goes on from the new row
     QCOMPARE(home.table()->currentIndex().row(), 20);
 }
 

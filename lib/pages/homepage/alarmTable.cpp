@@ -100,7 +100,11 @@ void AlarmTable::_followSelection()
         return;
     const QModelIndex row =
         _model->index(static_cast<int>(*selected), AlarmTableModel::AltitudeColumn);
-    setCurrentIndex(row);
+    if (hasFocus())
+        setCurrentIndex(row);
+    else
+        _cursorRowAway = row.row();
+    executeDelayedItemsLayout(); // a row just added has no place yet to scroll to
     scrollTo(row);
 }
 
@@ -159,8 +163,20 @@ void AlarmTable::mouseDoubleClickEvent(QMouseEvent *event)
     event->setAccepted(press.isAccepted());
 }
 
+// The item view's current index is what assistive technology hears as the focused cell, so
+// the table has one only while it has the focus: on the way out the row is kept aside, on
+// the way in it comes back, without scrolling (a click would land on another row).
 void AlarmTable::focusInEvent(QFocusEvent *event)
 {
+    if (_cursorRowAway >= 0 && !currentIndex().isValid() && _model->rowCount() > 0) {
+        const int row = std::min(_cursorRowAway, _model->rowCount() - 1);
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(_model->index(row, AlarmTableModel::AltitudeColumn),
+                                          QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+    }
+    _cursorRowAway = -1;
     QTableView::focusInEvent(event);
     viewport()->update();
 }
@@ -168,6 +184,9 @@ void AlarmTable::focusInEvent(QFocusEvent *event)
 void AlarmTable::focusOutEvent(QFocusEvent *event)
 {
     QTableView::focusOutEvent(event);
+    if (currentIndex().isValid())
+        _cursorRowAway = currentIndex().row();
+    selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     viewport()->update();
 }
 
