@@ -696,6 +696,12 @@ void TestHomePage::tableIsOneTabStopWalkedByRows()
     QCOMPARE(QApplication::focusWidget(), table);
     QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
     QVERIFY(QApplication::focusWidget() != table);
+
+    // Back by the mouse, scrolled far from the row the keyboard left: the click's row.
+    table->scrollToTop();
+    home.clickRow(1);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(1));
 }
 
 // The selected row is shaded in every cell, not only in its box, and a selection that moves
