@@ -609,6 +609,13 @@ void TestHomePage::alarmsBeyondTheDeviceAreDimmed()
     QVERIFY(home.cell(19, AltitudeColumn, Qt::ToolTipRole).toString().isEmpty());
     QVERIFY(home.cell(20, AltitudeColumn, Qt::ToolTipRole).toString().contains("first 20 alarms"));
     QVERIFY(home.cell(20, AltitudeColumn, Qt::ForegroundRole).value<QColor>().alpha() < 255);
+    // What assistive technology hears of a cell: its column, and from the 21st row on that it
+    // is not uploaded.
+    QCOMPARE(home.cell(19, AltitudeColumn, Qt::AccessibleDescriptionRole).toString(),
+             QString("Altitude (m)"));
+    QCOMPARE(home.cell(20, AltitudeColumn, Qt::AccessibleDescriptionRole).toString(),
+             QString("Altitude (m). Not uploaded: Only the first 20 alarms fit on the device; "
+                     "this one is not uploaded."));
     // And so it is painted: the 21st row's text is fainter than the 20th's (neither selected,
     // nor ringed as the current row of a focused table).
     home.rig.store().selectAlarm(0);
