@@ -142,8 +142,8 @@ private slots:
     void uploadPutsTheImageOnTheWire();
     void uploadFailureIsShownAndEditsStay_data();
     void uploadFailureIsShownAndEditsStay();
-    void moreAlarmsThanSlotsAsksFirst_data();
-    void moreAlarmsThanSlotsAsksFirst();
+    void uploadAsksOnlyPastTheLastSlot_data();
+    void uploadAsksOnlyPastTheLastSlot();
     void newSortsDescendingAndSelectsTheLastRow();
     void editKeepsTheDirectionAndThePosition();
     void editOutsideTheListDoesNothing();
@@ -495,26 +495,33 @@ void TestHomePage::uploadFailureIsShownAndEditsStay()
     QCOMPARE(home.altitudes(), (QStringList{"1000", "1", "2"}));
 }
 
-void TestHomePage::moreAlarmsThanSlotsAsksFirst_data()
+void TestHomePage::uploadAsksOnlyPastTheLastSlot_data()
 {
+    QTest::addColumn<int>("alarms");
     QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("answer"); // a button, "Escape" or "backdrop"
+    QTest::addColumn<QString>("answer"); // a button, "Escape" or "backdrop"; none for no question
     QTest::addColumn<QString>("named");
-    QTest::newRow("Cancel writes nothing") << true << "Cancel"
+    QTest::newRow("exactly 20: sent at once, no question") << 20 << true << ""
+                                                            << "";
+    QTest::newRow("Cancel writes nothing") << 21 << true << "Cancel"
                                            << "This one will not be written: 300 m.";
-    QTest::newRow("Escape acts as Cancel") << true << "Escape"
+    QTest::newRow("Escape acts as Cancel") << 21 << true << "Escape"
                                            << "300 m";
-    QTest::newRow("a backdrop click acts as Cancel") << true << "backdrop"
+    QTest::newRow("a backdrop click acts as Cancel") << 21 << true << "backdrop"
                                                      << "300 m";
-    QTest::newRow("in feet, named in feet") << false << "Cancel"
+    QTest::newRow("in feet, named in feet") << 21 << false << "Cancel"
                                             << "will not be written: 984 ft.";
-    QTest::newRow("Upload the first 20 writes them") << true << "Upload the first 20"
+    QTest::newRow("Upload the first 20 writes them") << 21 << true << "Upload the first 20"
                                                      << "300 m";
+    QTest::newRow("two past the last slot: both named")
+        << 22 << true << "Cancel" << "These 2 will not be written: 300 m, 300 m.";
 }
 
 // A full device and a 21st alarm: the user is told which alarm will not reach the device.
-void TestHomePage::moreAlarmsThanSlotsAsksFirst()
+// With the device full and nothing past it there is nothing to tell.
+void TestHomePage::uploadAsksOnlyPastTheLastSlot()
 {
+    QFETCH(int, alarms);
     QFETCH(bool, metric);
     QFETCH(QString, answer);
     QFETCH(QString, named);
@@ -522,29 +529,35 @@ void TestHomePage::moreAlarmsThanSlotsAsksFirst()
     for (int i = 0; i < 20; ++i)
         twenty.push_back({4000 - 100 * i, 1, 128, 1000});
     Home home(DeviceSimulator::image(1, metric ? 0x01 : 0x00, 1, twenty));
-    home.saveThroughDialog("newButton", metric ? "300" : "984", "1.0");
+    for (int added = 20; added < alarms; ++added)
+        home.saveThroughDialog("newButton", metric ? "300" : "984", "1.0");
+    if (alarms == 20)
+        home.rig.click("climbBeepsSwitch"); // something to send
     home.rig.library->clearCalls();
     home.rig.click("uploadButton");
 
-    DialogFrame *question = home.rig.topDialog();
-    QVERIFY(question);
-    QCOMPARE(question->objectName(), QString("tooManyAlarmsDialog"));
-    QCOMPARE(question->windowTitle(), QString("Upload the first 20 alarms?"));
-    QVERIFY2(textsIn(question).contains(named), qPrintable(textsIn(question)));
-    QVERIFY(home.rig.library->calls().empty()); // nothing before the answer
-    if (answer == "Escape")
-        QTest::keyClick(question, Qt::Key_Escape);
-    else if (answer == "backdrop")
-        QTest::mouseClick(&home.rig.app->dialogs(), Qt::LeftButton, {}, QPoint(4, 4));
-    else
-        home.rig.click(buttonLabelled(question, answer));
+    const bool asks = !answer.isEmpty();
+    if (asks) {
+        DialogFrame *question = home.rig.topDialog();
+        QVERIFY(question);
+        QCOMPARE(question->objectName(), QString("tooManyAlarmsDialog"));
+        QCOMPARE(question->windowTitle(), QString("Upload the first 20 alarms?"));
+        QVERIFY2(textsIn(question).contains(named), qPrintable(textsIn(question)));
+        QVERIFY(home.rig.library->calls().empty()); // nothing before the answer
+        if (answer == "Escape")
+            QTest::keyClick(question, Qt::Key_Escape);
+        else if (answer == "backdrop")
+            QTest::mouseClick(&home.rig.app->dialogs(), Qt::LeftButton, {}, QPoint(4, 4));
+        else
+            home.rig.click(buttonLabelled(question, answer));
+    }
     QVERIFY(!home.rig.topDialog());
 
     const auto writes = home.rig.library->callsNamed({"blocking_write"});
-    const bool uploads = answer == "Upload the first 20";
+    const bool uploads = !asks || answer == "Upload the first 20";
     QCOMPARE(writes.size(), std::size_t(uploads ? 2 : 0));
     QCOMPARE(home.rig.find<QLabel>("sentNote")->isVisible(), uploads);
-    QCOMPARE(home.rows(), 21); // the window keeps the 21st either way
+    QCOMPARE(home.rows(), alarms); // the window keeps those past the 20th either way
     if (uploads)
         QVERIFY(!home.rig.store().hasUnsentChanges()); // as much as fits was sent
 }
