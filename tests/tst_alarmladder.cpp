@@ -31,7 +31,8 @@ struct Ladder
     QString description() const { return ladder()->accessibleDescription(); }
 };
 
-// A paint device that keeps the texts drawn on it, in the order they were drawn.
+// A paint device that keeps the texts drawn on it, in the order they were drawn; a text drawn
+// in a translucent colour is marked "(faint)".
 class TextRecorder : public QPaintDevice
 {
 public:
@@ -76,14 +77,22 @@ private:
         {}
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyPen)
+                faint = state.pen().color().alpha() < 255;
+        }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         void drawPath(const QPainterPath &) override {}
         using QPaintEngine::drawPolygon;
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            texts << item.text() + (faint ? " (faint)" : "");
+        }
         Type type() const override { return User; }
         QStringList texts;
+        bool faint = false;
     };
 
     QSize _size;
@@ -113,6 +122,7 @@ private slots:
     void labelsOfCloseAlarmsAreSpread();
     void drawnInTheTableUnits_data();
     void drawnInTheTableUnits();
+    void aCrowdedPlanLabelsTheSelectedAlarmAlone();
     void aClickOnAMarkSelectsItsAlarm();
     void descriptionFollowsTheStore();
     void noAlarms();
@@ -218,6 +228,21 @@ void TestAlarmLadder::drawnInTheTableUnits()
     QFETCH(QStringList, drawn);
     Ladder home(sixAlarms(flags));
     QCOMPARE(textsDrawnBy(home.ladder()), drawn);
+}
+
+// More alarms than readable labels: the scale, and the selected alarm's label alone, faint
+// when it lies past the 20th.
+void TestAlarmLadder::aCrowdedPlanLabelsTheSelectedAlarmAlone()
+{
+    std::vector<std::vector<int>> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({2000 - 50 * i, 1, 128, 1000});
+    Ladder home(DeviceSimulator::image(1, 0x01, 1, twenty));
+    home.rig.store().addAlarm(Alarm{900, 2, 128, 1500}); // the 21st, selected
+    const QStringList scale{"0 m", "500 m", "1000 m", "1500 m", "2000 m", "2500 m"};
+    QCOMPARE(textsDrawnBy(home.ladder()), scale + QStringList{"900 m, tone 2, 1.5 s (faint)"});
+    home.rig.store().selectAlarm(19);
+    QCOMPARE(textsDrawnBy(home.ladder()), scale + QStringList{"1050 m, tone 1, 1.0 s"});
 }
 
 // The mark as drawn: a click on it is a click on its row.
