@@ -710,10 +710,14 @@ void TestHomePage::tableIsOneTabStopWalkedByRows()
     QTest::keyClick(table, Qt::Key_Space);
     QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(29));
 
+    // The window's ring marks the switch; the table rings its own row instead.
     QTest::keyClick(table, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), home.rig.find("metricUnitsSwitch"));
+    auto *ring = home.rig.find("focusRing");
+    QVERIFY(ring && ring->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), table);
+    QVERIFY(!ring->isVisible());
     QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
     QVERIFY(QApplication::focusWidget() != table);
 
