@@ -179,10 +179,9 @@ void TestAccessibility::valuesAreValues()
 // the keyboard goes on from the row it left.
 void TestAccessibility::oneThingIsFocusedAtATime()
 {
-    UiRig rig({UiRig::device("ttyACM0", DeviceSimulator::image(1, 0x01, 1,
-                                                               {{3000, 1, 1, 1000},
-                                                                {2000, 1, 1, 1000},
-                                                                {1000, 1, 1, 1000}}))});
+    const ByteString image = DeviceSimulator::image(
+        1, 0x01, 1, {{3000, 1, 1, 1000}, {2000, 1, 1, 1000}, {1000, 1, 1, 1000}});
+    UiRig rig({UiRig::device("ttyACM0", image)});
     QVERIFY(rig.connectThroughScreen());
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&rig.app->window());
     const auto focused = [window] { return focusedUnder(window).join("; "); };

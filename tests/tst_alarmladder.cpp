@@ -206,18 +206,17 @@ void TestAlarmLadder::labelsOfCloseAlarmsAreSpread()
 void TestAlarmLadder::drawnInTheTableUnits_data()
 {
     QTest::addColumn<std::uint8_t>("flags");
-    QTest::addColumn<QStringList>("drawn");
+    QTest::addColumn<QString>("drawn");
     QTest::newRow("a device in feet: the scale and the labels in feet")
         << std::uint8_t(0x00)
-        << QStringList{"0 ft", "1000 ft", "2000 ft", "3000 ft", "4000 ft", "5000 ft",
-                       "4002 ft, tone 1, 2.0 s", "3500 ft, tone 2, 1.5 s",
-                       "3001 ft, tone 3, 1.5 s", "2499 ft, tone 4, 1.0 s",
-                       "2001 ft, tone 5, 3.0 s", "1000 ft, tone 7, 5.0 s"};
+        << "0 ft; 1000 ft; 2000 ft; 3000 ft; 4000 ft; 5000 ft; 4002 ft, tone 1, 2.0 s; "
+           "3500 ft, tone 2, 1.5 s; 3001 ft, tone 3, 1.5 s; 2499 ft, tone 4, 1.0 s; "
+           "2001 ft, tone 5, 3.0 s; 1000 ft, tone 7, 5.0 s";
     QTest::newRow("a device in metres: in metres")
         << std::uint8_t(0x01)
-        << QStringList{"0 m", "500 m", "1000 m", "1500 m", "1220 m, tone 1, 2.0 s",
-                       "1067 m, tone 2, 1.5 s", "915 m, tone 3, 1.5 s", "762 m, tone 4, 1.0 s",
-                       "610 m, tone 5, 3.0 s", "305 m, tone 7, 5.0 s"};
+        << "0 m; 500 m; 1000 m; 1500 m; 1220 m, tone 1, 2.0 s; 1067 m, tone 2, 1.5 s; "
+           "915 m, tone 3, 1.5 s; 762 m, tone 4, 1.0 s; 610 m, tone 5, 3.0 s; "
+           "305 m, tone 7, 5.0 s";
 }
 
 // The numbers on the picture are the table's: a scale in metres under labels in feet would
@@ -225,9 +224,9 @@ void TestAlarmLadder::drawnInTheTableUnits_data()
 void TestAlarmLadder::drawnInTheTableUnits()
 {
     QFETCH(std::uint8_t, flags);
-    QFETCH(QStringList, drawn);
+    QFETCH(QString, drawn);
     Ladder home(sixAlarms(flags));
-    QCOMPARE(textsDrawnBy(home.ladder()), drawn);
+    QCOMPARE(textsDrawnBy(home.ladder()).join("; "), drawn);
 }
 
 // More alarms than readable labels: the scale, and the selected alarm's label alone, faint

@@ -351,8 +351,7 @@ void TestConnectScreen::windowOpensWithinThePrimaryScreensPanels_data()
         << QRect(0, 0, 1920, 1080) << QRect(0, 30, 1920, 1050) << QSize(1024, 640)
         << QSize(940, 480);
     QTest::newRow("1366 x 768 at 125%: 560 of its 614 px high left by the panels")
-        << QRect(0, 0, 1092, 614) << QRect(0, 27, 1092, 560) << QSize(1024, 560)
-        << QSize(940, 480);
+        << QRect(0, 0, 1092, 614) << QRect(0, 27, 1092, 560) << QSize(1024, 560) << QSize(940, 480);
     QTest::newRow("a dock at the side: narrower than the default")
         << QRect(0, 0, 1024, 768) << QRect(64, 0, 960, 768) << QSize(960, 640) << QSize(940, 480);
 }

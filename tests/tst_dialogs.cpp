@@ -158,8 +158,7 @@ void TestDialogs::focusRingShowsOverTheDialogAndFollowsIt()
     auto *ring = window.findChild<QWidget *>("focusRing");
     QVERIFY(ring && ring->isVisible());
     const auto around = [&] {
-        return QRect(focused->mapTo(&window, QPoint(0, 0)), focused->size())
-            .adjusted(-4, -4, 4, 4);
+        return QRect(focused->mapTo(&window, QPoint(0, 0)), focused->size()).adjusted(-4, -4, 4, 4);
     };
     QCOMPARE(ring->geometry(), around());
 

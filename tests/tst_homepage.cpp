@@ -502,7 +502,7 @@ void TestHomePage::uploadAsksOnlyPastTheLastSlot_data()
     QTest::addColumn<QString>("answer"); // a button, "Escape" or "backdrop"; none for no question
     QTest::addColumn<QString>("named");
     QTest::newRow("exactly 20: sent at once, no question") << 20 << true << ""
-                                                            << "";
+                                                           << "";
     QTest::newRow("Cancel writes nothing") << 21 << true << "Cancel"
                                            << "This one will not be written: 300 m.";
     QTest::newRow("Escape acts as Cancel") << 21 << true << "Escape"
@@ -514,7 +514,8 @@ void TestHomePage::uploadAsksOnlyPastTheLastSlot_data()
     QTest::newRow("Upload the first 20 writes them") << 21 << true << "Upload the first 20"
                                                      << "300 m";
     QTest::newRow("two past the last slot: both named")
-        << 22 << true << "Cancel" << "These 2 will not be written: 300 m, 300 m.";
+        << 22 << true << "Cancel"
+        << "These 2 will not be written: 300 m, 300 m.";
 }
 
 // A full device and a 21st alarm: the user is told which alarm will not reach the device.
