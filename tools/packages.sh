@@ -15,10 +15,11 @@ build_packages=(
 # close request as a window manager sends it), D-Bus, and
 # util-linux for unshare; the validators of the desktop entry and the metainfo, and what cpack
 # needs to compute a Debian package's dependencies, and Debian's package checker; udevadm to
-# try the udev rule; valgrind; and the locales package, to make a comma-decimal locale for
-# the number readers' test (below).
+# try the udev rule; valgrind; the locales package, to make a comma-decimal locale for
+# the number readers' test (below); and Qt's window-system interface headers, through which a
+# widget test adds a screen with panels (the offscreen platform's screen has none).
 test_packages=(
-    libasan8 libubsan1 clang-14 libclang-rt-14-dev
+    libasan8 libubsan1 clang-14 libclang-rt-14-dev qt6-base-private-dev
     xvfb xauth xdotool imagemagick
     at-spi2-core python3 python3-pyatspi python3-xlib dbus dbus-x11
     util-linux mount
