@@ -28,10 +28,11 @@ test_packages=(
 )
 
 # Benchmarks add Google Benchmark, Python for the table, unshare for the fake USB port, and an X
-# server with a session bus and the accessibility bus for the desktop start-up row.
+# server with a session bus and the accessibility bus for the desktop start-up rows, which
+# libxcb's headers time from outside.
 bench_packages=(
     libbenchmark-dev python3 util-linux mount
-    xvfb dbus at-spi2-core
+    xvfb dbus at-spi2-core libxcb1-dev
 )
 
 packages_for() {
