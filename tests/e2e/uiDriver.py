@@ -65,8 +65,11 @@ class Display:
         read_end, write_end = os.pipe()
         xvfb_log = os.path.join(self.runtime, "xvfb.log")
         with open(xvfb_log, "w") as log:
+            # -noreset: a server resets, refusing connections meanwhile, each time its last
+            # client leaves; the short-lived xdotool calls before the program runs are such.
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp",
+                 "-noreset"],
                 pass_fds=[write_end], stderr=log, start_new_session=True)
         os.close(write_end)
         # Written once the server is ready, the number and its newline by separate writes: the
