@@ -78,6 +78,7 @@ private slots:
     void everyControlIsNamedByItsLabel();
     void valuesAreValues();
     void oneThingIsFocusedAtATime();
+    void notesAreAnnounced();
 };
 
 void TestAccessibility::everyControlIsNamedByItsLabel_data()
@@ -151,6 +152,11 @@ void TestAccessibility::valuesAreValues()
     QCOMPARE(list->role(), QAccessible::ComboBox);
     QCOMPARE(list->text(QAccessible::Name), QString("Hard Deck Speed"));
     QCOMPARE(list->text(QAccessible::Value), QString("High"));
+    // Orca reads a combo box's entry from its text, not from its value.
+    QVERIFY(list->textInterface());
+    QCOMPARE(list->textInterface()->text(0, list->textInterface()->characterCount()),
+             QString("High"));
+    QCOMPARE(list->textInterface()->selectionCount(), 0);
     QAccessibleInterface *climb =
         QAccessible::queryAccessibleInterface(rig.find("climbBeepsSwitch"));
     QVERIFY(!climb->state().checked);
@@ -203,6 +209,48 @@ void TestAccessibility::oneThingIsFocusedAtATime()
     rig.click("newButton"); // a dialog takes the focus
     QVERIFY(rig.topDialog());
     QVERIFY2(!focused().contains("Cell") && !focused().contains(";"), qPrintable(focused()));
+}
+
+namespace {
+
+// Counts the times a widget became showing: what assistive technology is told of as a show
+// event, and what Orca announces for a notification.
+class ShowCounter : public QObject
+{
+public:
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
+// A note that takes no focus is a notification named by its text that becomes showing each
+// time it is given, also over a note still showing; an edit takes it away.
+void TestAccessibility::notesAreAnnounced()
+{
+    UiRig rig({UiRig::device()});
+    QVERIFY(rig.connectThroughScreen());
+    QWidget *note = rig.find("sentNote");
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(note);
+    QCOMPARE(said->role(), QAccessible::Notification);
+    ShowCounter counter;
+    note->installEventFilter(&counter);
+    rig.click(buttonLabelled(rig.home(), "Upload"));
+    QCOMPARE(counter.shown, 1);
+    const QString first = said->text(QAccessible::Name);
+    QVERIFY2(first.startsWith("Settings sent to the altimeter at "), qPrintable(first));
+    rig.click(buttonLabelled(rig.home(), "Upload")); // nothing changed: a note again
+    QCOMPARE(counter.shown, 2);
+    QCOMPARE(said->text(QAccessible::Name), static_cast<QLabel *>(note)->text());
+    rig.click("climbBeepsSwitch");
+    QVERIFY(!note->isVisible());
+    QCOMPARE(said->text(QAccessible::Name), QString());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -418,7 +418,8 @@ void TestAlarmDetails::testFailureIsShownOverTheDialog_data()
         << 3 << 0 << 1 << "Reason: only 3 of 4 bytes went out before the write gave up.";
 }
 
-// The failure is told over the alarm dialog, which stays open with what was typed.
+// The failure is told over the alarm dialog, which stays open with what was typed, and gives
+// the focus back to Test (a screen reader says where the user is).
 void TestAlarmDetails::testFailureIsShownOverTheDialog()
 {
     QFETCH(int, result);
@@ -428,6 +429,8 @@ void TestAlarmDetails::testFailureIsShownOverTheDialog()
     Dialog d(Alarm{100, 5, 200, 1000});
     d.type(d.altitude(), "1234");
     d.rig.library->failNext("blocking_write", {result, code, "Input/output error", passFirst});
+    auto *test = d.dialog->findChild<QPushButton *>("testButton");
+    test->setFocus(); // as a key press reaches it
     d.press("test");
     DialogFrame *failure = d.rig.topDialog();
     QVERIFY(failure && failure != d.dialog);
@@ -438,6 +441,7 @@ void TestAlarmDetails::testFailureIsShownOverTheDialog()
     QVERIFY2(text.contains(reason), qPrintable(text));
     QTest::keyClick(failure, Qt::Key_Escape);
     QVERIFY(d.isOpen());
+    QCOMPARE(QApplication::focusWidget(), test);
     QCOMPARE(d.altitude()->text(), QString("1234"));
     QVERIFY(d.saved.empty());
 }

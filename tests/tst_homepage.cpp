@@ -7,6 +7,7 @@
 #include "widgets/switch/toggleSwitch.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -446,7 +447,9 @@ void TestHomePage::uploadPutsTheImageOnTheWire()
                  .match(note->text())
                  .hasMatch(),
              qPrintable(note->text()));
-    QCOMPARE(note->accessibleName(), note->text());
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(note);
+    QCOMPARE(said->role(), QAccessible::Notification);
+    QCOMPARE(said->text(QAccessible::Name), note->text());
     home.clickRow(1); // a selection changes nothing that is sent
     QVERIFY(note->isVisible());
     home.rig.click("climbBeepsSwitch"); // an edit does

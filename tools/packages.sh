@@ -17,11 +17,14 @@ build_packages=(
 # needs to compute a Debian package's dependencies, and Debian's package checker; udevadm to
 # try the udev rule; valgrind; the locales package, to make a comma-decimal locale for
 # the number readers' test (below); and Qt's window-system interface headers, through which a
-# widget test adds a screen with panels (the offscreen platform's screen has none).
+# widget test adds a screen with panels (the offscreen platform's screen has none). The
+# screen-reader runs add the screen reader Orca, a window manager (openbox) and
+# speech-dispatcher, whose dummy voice Orca speaks to.
 test_packages=(
     libasan8 libubsan1 clang-14 libclang-rt-14-dev qt6-base-private-dev
     xvfb xauth xdotool imagemagick
     at-spi2-core python3 python3-pyatspi python3-xlib dbus dbus-x11
+    orca openbox speech-dispatcher
     util-linux mount
     desktop-file-utils appstream dpkg-dev file udev lintian
     valgrind locales

@@ -9,20 +9,15 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hear_ui
 import uiDriver
-from uiDriver import (Display, Events, Failure, check, click, decode_upload, find, find_all,
-                      labels, press, set_text, wait_find, wait_for)
+from screenReader import ScreenReader
+from uiDriver import (Display, Events, Failure, check, click, control, decode_upload, find,
+                      find_all, labels, press, set_text, wait_find, wait_for)
 
 
 def connect(display):
     press(wait_find(display.window, "push button", "Connect"))
-
-
-def control(events, line, answer):
-    """Changes a simulated device (see ostrevan-fakeusb --control) and waits until it is done."""
-    with open(os.environ["OSTREVAN_E2E_CONTROL"], "w") as pipe:
-        pipe.write(line + "\n")
-    events.wait_line(answer, lambda l: l == answer)
 
 
 def read_output(display):
@@ -600,17 +595,22 @@ SCENARIOS = {
     "upload-screenshots": scenario_upload_screenshots,
     "full-screenshot": scenario_full_screenshot,
 }
+SCENARIOS.update(hear_ui.SCENARIOS)
 
 
 def main():
     program, events_path, out, scenario = sys.argv[1:5]
     os.makedirs(out, exist_ok=True)
     events = Events(events_path) if events_path != "-" else None
+    # The scenarios that listen to a screen reader have one beside the program.
+    companions = [ScreenReader(out, scenario)] if scenario in hear_ui.SCENARIOS else []
     try:
         display = Display(program, os.path.join(out, scenario + "-program-output.txt"),
-                          SCREENS.get(scenario, "1024x640"))
+                          SCREENS.get(scenario, "1024x640"), companions)
     except Failure as failure:
         print("FAILED:", failure, file=sys.stderr)
+        for companion in companions:
+            companion.report(sys.stderr)
         return 1
     try:
         SCENARIOS[scenario](display, events, out)
@@ -620,6 +620,8 @@ def main():
         print("FAILED:", failure, file=sys.stderr)
         if events is not None:
             print("device events:", events.lines, file=sys.stderr)
+        for companion in companions:
+            companion.report(sys.stderr)
         return 1
     status = display.close()
     if status != 0:

@@ -47,8 +47,14 @@ def wait_for(what, predicate, seconds=DEADLINE_SECONDS):
 class Display:
     """An Xvfb server, an AT-SPI bus and the program under test."""
 
-    def __init__(self, program, output_path, size="1024x640"):
+    def __init__(self, program, output_path, size="1024x640", companions=()):
+        """`companions` start on the display before the program and end before it too, so
+        that none still talks to it while it exits: each has start(display) and stop() (a
+        window manager and a screen reader, see screenReader)."""
         self.xvfb = self.bus = self.program = self.output = None
+        self.companions, self.started = list(companions), []
+        # Set by a companion that manages the windows: it gives the focus, not the driver.
+        self.window_manager = False
         width, height = size.split("x")
         self.screen = (0, 0, int(width), int(height))
         # A runtime folder of its own: the accessibility bus puts its socket there, and a
@@ -106,6 +112,9 @@ class Display:
         import pyatspi as loaded
         pyatspi = loaded
         wait_for("the accessibility registry to answer", registry_answers)
+        for companion in self.companions:
+            self.started.append(companion)
+            companion.start(self)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.output = open(output_path, "w")
         self.program = subprocess.Popen([program], env=environment, stdout=self.output,
@@ -125,7 +134,7 @@ class Display:
 
     def request_close(self):
         """Asks the window to close as a window manager does for the close box or Alt+F4: the
-        WM_DELETE_WINDOW client message of the ICCCM. There is no window manager here."""
+        WM_DELETE_WINDOW client message of the ICCCM, sent straight to the window."""
         from Xlib import X, display as xdisplay, protocol
         found = wait_for("the program's window on the X server", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
@@ -147,12 +156,18 @@ class Display:
             server.close()
 
     def keys(self, *keys):
-        """Key presses as the keyboard makes them (XTEST), into the program's window, which is
-        given the X input focus first: there is no window manager to give it."""
-        window = wait_for("the program's window", lambda: subprocess.run(
+        """Key presses as the keyboard makes them (XTEST), into the program's window. Without a
+        window manager the driver gives the window the X input focus first; with one, it waits
+        until the manager has made the window the active one."""
+        windows = wait_for("the program's window", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
-             "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+             "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())
+        if self.window_manager:
+            # An open drop-down list is a window of its own, never the active one.
+            wait_for("the window manager to activate the window", lambda: subprocess.run(
+                ["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip() in windows)
+        else:
+            subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True)
         for key in keys:
             if key.startswith("type:"):
                 subprocess.run(["xdotool", "type", key[len("type:"):]], check=True)
@@ -170,6 +185,8 @@ class Display:
     def close(self):
         """Ends the program with SIGTERM; gives its exit status (0 when it quit cleanly)."""
         status = None
+        while self.started:
+            self.started.pop().stop()
         if self.program is not None:
             if self.program.poll() is None:
                 self.program.terminate()
@@ -305,6 +322,13 @@ class Events:
             for line in self.lines:
                 if predicate(line):
                     return line
+
+
+def control(events, line, answer):
+    """Changes a simulated device (see ostrevan-fakeusb --control) and waits until it is done."""
+    with open(os.environ["OSTREVAN_E2E_CONTROL"], "w") as pipe:
+        pipe.write(line + "\n")
+    events.wait_line(answer, lambda l: l == answer)
 
 
 def decode_upload(line):

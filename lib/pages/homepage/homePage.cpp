@@ -10,6 +10,7 @@
 #include "providers/modelRegistry.h"
 #include "widgets/about_dialog/customAboutDialog.h"
 #include "widgets/alarmDetails/alarmDetails.h"
+#include "widgets/announcedNote/announcedNote.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/icons/icons.h"
 #include "widgets/theme/colours.h"
@@ -89,11 +90,10 @@ QWidget *HomePageState::_makeDeviceHalf()
     layout->setContentsMargins(0, 0, 0, 0);
     _devicePanel = new DevicePanel(_store, half);
     layout->addWidget(_devicePanel);
-    _sentNote = panelLabel("", half);
+    _sentNote = new AnnouncedNote(half);
     _sentNote->setObjectName("sentNote");
+    _sentNote->setAlignment(Qt::AlignCenter);
     _sentNote->setStyleSheet("color: white; font-size: 15px;");
-    _sentNote->setWordWrap(true);
-    _sentNote->hide();
     layout->addSpacing(12);
     layout->addWidget(_sentNote);
     _ladder = new AlarmLadder(_store, half);
@@ -225,20 +225,15 @@ void HomePageState::_upload()
 // Says no more than happened: the bytes went out; nothing is read back to check them.
 void HomePageState::_showSentNote()
 {
-    const QString text =
-        "Settings sent to the altimeter at " + QTime::currentTime().toString("HH:mm:ss") + ".";
-    _sentNote->setText(text);
-    _sentNote->setAccessibleName(text);
-    _sentNote->show();
+    _sentNote->announce("Settings sent to the altimeter at " +
+                        QTime::currentTime().toString("HH:mm:ss") + ".");
 }
 
 void HomePageState::_redrawSentNote()
 {
     if (_sentNote->isHidden() || !_store.hasUnsentChanges())
         return;
-    _sentNote->hide();
-    _sentNote->clear();
-    _sentNote->setAccessibleName(QString());
+    _sentNote->withdraw();
 }
 
 void HomePageState::_openUpgrade()

@@ -12,8 +12,8 @@
 class AlarmProvider;
 class AlarmLadder;
 class AlarmTable;
+class AnnouncedNote;
 class DevicePanel;
-class QLabel;
 class QPushButton;
 struct WindowServices;
 
@@ -69,7 +69,7 @@ private:
     DevicePanel *_devicePanel = nullptr;
     QPushButton *_editButton = nullptr;
     QPushButton *_deleteButton = nullptr;
-    QLabel *_sentNote = nullptr; // after a good upload, until the next change
+    AnnouncedNote *_sentNote = nullptr; // after a good upload, until the next change
 };
 
 // The home screen: an empty top bar over the body. Shown after a successful connection and

@@ -21,8 +21,7 @@ DialogHost::DialogHost(QWidget *window, QWidget *screens)
 
 DialogFrame *DialogHost::open(std::unique_ptr<DialogFrame> dialog)
 {
-    if (_dialogs.empty())
-        _focusBefore = QApplication::focusWidget();
+    _focusBefore.emplace_back(QApplication::focusWidget());
     DialogFrame *frame = dialog.release();
     frame->setParent(this);
     connect(frame, &QDialog::finished, this, [this, frame] { _remove(frame); });
@@ -44,17 +43,26 @@ void DialogHost::_remove(DialogFrame *dialog)
     const auto found = std::find(_dialogs.begin(), _dialogs.end(), dialog);
     if (found == _dialogs.end())
         return;
+    const auto position = found - _dialogs.begin();
+    const QPointer<QWidget> focusBefore = _focusBefore[position];
     _dialogs.erase(found);
+    _focusBefore.erase(_focusBefore.begin() + position);
     // Finishing may come from one of the dialog's own buttons: delete it once that returns.
     dialog->deleteLater();
     if (!_dialogs.empty()) {
-        _dialogs.back()->setEnabled(true);
-        _dialogs.back()->setFocus(Qt::OtherFocusReason);
+        // Back to the control of the dialog beneath that opened this one (Test under its
+        // failure), not to the dialog itself, where a screen reader would only say its title.
+        DialogFrame *beneath = _dialogs.back();
+        beneath->setEnabled(true);
+        if (focusBefore && beneath->isAncestorOf(focusBefore))
+            focusBefore->setFocus(Qt::OtherFocusReason);
+        else
+            focusFirstControl(beneath);
     } else {
         hide();
         _screens->setEnabled(true);
-        if (_focusBefore)
-            _focusBefore->setFocus(Qt::OtherFocusReason);
+        if (focusBefore)
+            focusBefore->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -35,5 +35,6 @@ private:
 
     QWidget *_screens;
     std::vector<QPointer<DialogFrame>> _dialogs;
-    QPointer<QWidget> _focusBefore;
+    // For each open dialog, the widget that had the focus as it opened, given it back after.
+    std::vector<QPointer<QWidget>> _focusBefore;
 };

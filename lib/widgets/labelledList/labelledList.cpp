@@ -6,20 +6,30 @@
 namespace {
 
 // The list as assistive technology sees it: a combo box with its label as name, its entry as
-// value, its entries as the child list, and an action that opens them.
-class LabelledListAccessible : public QAccessibleWidget
+// value and as its one line of read-only text, its entries as the child list, and an action
+// that opens them. Orca reads a combo box's entry from its text (or from a selected child,
+// which Qt 6.4 cannot offer over AT-SPI), never from its name or value: without the text it
+// would say "Hard Deck Speed: combo box" and nothing of Low or High.
+class LabelledListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit LabelledListAccessible(LabelledList *list)
         : QAccessibleWidget(list, QAccessible::ComboBox)
     {}
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
             return widget()->accessibleName();
         if (kind == QAccessible::Value)
-            return _list()->currentText();
+            return _entry();
         return QAccessibleWidget::text(kind);
     }
 
@@ -53,8 +63,34 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
+    // The entry as text: read-only, no selection, the caret before it.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return _entry().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(_entry().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
 private:
     LabelledList *_list() const { return static_cast<LabelledList *>(widget()); }
+    QString _entry() const { return _list()->currentText(); }
 };
 
 // Asked before Qt's own factory, by the most derived class name first.
