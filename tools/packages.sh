@@ -7,7 +7,7 @@ set -euo pipefail
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    libserialport-dev
+    libserialport-dev nlohmann-json3-dev
     fonts-dejavu-core
 )
 # Tests add: the sanitizer runtimes, clang with libFuzzer, an X server and the input/screenshot tools for the
