@@ -13,7 +13,8 @@ build_packages=(
 # Tests add: the sanitizer runtimes, clang with libFuzzer, an X server and the input/screenshot tools for the
 # end-to-end runs, the accessibility bus and Debian's own Python bindings for it and for X (a
 # close request as a window manager sends it), D-Bus, and
-# util-linux for unshare; the validators of the desktop entry and the metainfo, and what cpack
+# util-linux for unshare; the validators of the desktop entry and the metainfo, the MIME
+# database's tool for the plan files' type, and what cpack
 # needs to compute a Debian package's dependencies, and Debian's package checker; udevadm to
 # try the udev rule; valgrind; and the locales package, to make a comma-decimal locale for
 # the number readers' test (below).
@@ -22,7 +23,7 @@ test_packages=(
     xvfb xauth xdotool imagemagick
     at-spi2-core python3 python3-pyatspi python3-xlib dbus dbus-x11
     util-linux mount
-    desktop-file-utils appstream dpkg-dev file udev lintian
+    desktop-file-utils appstream shared-mime-info dpkg-dev file udev lintian
     valgrind locales
 )
 
