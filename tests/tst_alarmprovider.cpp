@@ -72,6 +72,8 @@ private slots:
     void addAndDeleteMoveTheSelection();
     void unsentChangesCompareEncodedBytes_data();
     void unsentChangesCompareEncodedBytes();
+    void applyingAPlanKeepsTheDevicesOwnFields();
+    void applyingBeforeAReadDoesNothing();
 };
 
 void TestAlarmProvider::decodesHeaderAndFlags_data()
@@ -513,6 +515,60 @@ void TestAlarmProvider::unsentChangesCompareEncodedBytes()
         }
     }
     QCOMPARE(store.hasUnsentChanges(), unsent);
+}
+
+// A plan brings the switches and the alarms, all of them and in its order; serial number,
+// firmware id and jump count stay the device's. The device still holds what it was read from
+// until an upload, and its own plan applied back leaves nothing to send.
+void TestAlarmProvider::applyingAPlanKeepsTheDevicesOwnFields()
+{
+    CountedStore counted;
+    AlarmProvider &store = counted.store;
+    const AlarmList read{{3000, 1, 200, 1500}, {1000, 2, 128, 1250}};
+    loadImage(store, withSlots({{3000, 1, 200, 1500}, {1000, 2, 128, 1250}}));
+    store.selectAlarm(1);
+    AlarmPlan plan;
+    plan.metricUnits = false;
+    plan.climbBeeps = true;
+    plan.hardDeckSpeedHigh = true;
+    for (int i = 0; i < 21; ++i)
+        plan.alarms.push_back({300 + 100 * i, i % 8, 255, 65535});
+    plan.serialNumber = 9;
+    plan.firmwareId = {9, 9, 9, 9};
+    plan.jumpCount = 9;
+    counted.notifications = 0;
+
+    store.applyPlan(plan);
+    QCOMPARE(counted.notifications, 1);
+    const DeviceSettings &now = *store.settings();
+    QCOMPARE(now.serialNumber, 0x1234);
+    QCOMPARE(now.firmwareId, (std::array<std::uint8_t, 4>{0x01, 0xAB, 0x00, 0xFF}));
+    QCOMPARE(now.jumpCount, 321);
+    QVERIFY(!now.metricUnits && now.climbBeeps && now.hardDeckSpeedHigh);
+    QCOMPARE(store.alarms(), plan.alarms);
+    QCOMPARE(now.alarms.get(), &store.alarms()); // still the one shared list
+    QVERIFY(!store.selectedIndex());
+    QVERIFY(store.hasUnsentChanges());
+    QCOMPARE(*store.deviceSettings()->alarms, read);
+
+    store.applyPlan(PlanFile::planOf(*store.deviceSettings()));
+    QVERIFY(!store.hasUnsentChanges());
+    store.applyPlan(plan);
+    store.noteSent(store.createMessageFromSettings());
+    QVERIFY(store.deviceSettings()->climbBeeps);
+    QCOMPARE(store.deviceSettings()->alarms->size(), kSlotCount); // what went out: 20
+}
+
+void TestAlarmProvider::applyingBeforeAReadDoesNothing()
+{
+    CountedStore counted;
+    AlarmPlan plan;
+    plan.alarms = {{3000, 1, 200, 1500}};
+    counted.store.applyPlan(plan);
+    QCOMPARE(counted.notifications, 0);
+    QVERIFY(counted.store.alarms().empty());
+    QVERIFY(!counted.store.settings());
+    QVERIFY(!counted.store.deviceSettings());
 }
 
 QTEST_GUILESS_MAIN(TestAlarmProvider)

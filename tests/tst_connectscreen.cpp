@@ -396,7 +396,7 @@ void TestConnectScreen::everyButtonInsideASmallWindow()
     QCOMPARE(rig.app->window().size(), size);
     const QRect window = rig.app->window().rect();
     const auto buttons = rig.currentScreen()->findChildren<QPushButton *>();
-    QCOMPARE(buttons.size(), 6);
+    QCOMPARE(buttons.size(), 9); // the body's six and the top bar's three plan commands
     for (QPushButton *button : buttons) {
         const QRect area(button->mapTo(&rig.app->window(), QPoint(0, 0)), button->size());
         QVERIFY2(window.contains(area), qPrintable(button->text()));

@@ -7,13 +7,14 @@ set -euo pipefail
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    libserialport-dev
+    libserialport-dev nlohmann-json3-dev
     fonts-dejavu-core
 )
 # Tests add: the sanitizer runtimes, clang with libFuzzer, an X server and the input/screenshot tools for the
 # end-to-end runs, the accessibility bus and Debian's own Python bindings for it and for X (a
 # close request as a window manager sends it), D-Bus, and
-# util-linux for unshare; the validators of the desktop entry and the metainfo, and what cpack
+# util-linux for unshare; the validators of the desktop entry and the metainfo, the MIME
+# database's tool for the plan files' type, and what cpack
 # needs to compute a Debian package's dependencies, and Debian's package checker; udevadm to
 # try the udev rule; valgrind; the locales package, to make a comma-decimal locale for
 # the number readers' test (below); and Qt's window-system interface headers, through which a
@@ -26,7 +27,7 @@ test_packages=(
     at-spi2-core python3 python3-pyatspi python3-xlib dbus dbus-x11
     orca openbox speech-dispatcher
     util-linux mount
-    desktop-file-utils appstream dpkg-dev file udev lintian
+    desktop-file-utils appstream shared-mime-info dpkg-dev file udev lintian
     valgrind locales
 )
 

@@ -1,6 +1,7 @@
 #include "main/closeGuard.h"
 
 #include "pages/homepage/settingsUpload.h"
+#include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"
 #include "widgets/dialogHost/dialogFrame.h"
@@ -10,11 +11,10 @@
 #include <QEvent>
 #include <QWidget>
 
-CloseGuard::CloseGuard(QWidget &window, ModelRegistry &models, DialogHost &dialogs)
+CloseGuard::CloseGuard(QWidget &window, WindowServices &services)
     : QObject(&window)
     , _window(window)
-    , _models(models)
-    , _dialogs(dialogs)
+    , _services(services)
 {
     window.installEventFilter(this);
 }
@@ -24,7 +24,7 @@ bool CloseGuard::eventFilter(QObject *watched, QEvent *event)
     if (watched != &_window || event->type() != QEvent::Close || _mayClose())
         return QObject::eventFilter(watched, event);
     event->ignore();
-    const DialogFrame *top = _dialogs.topmost();
+    const DialogFrame *top = _services.dialogs.topmost();
     if (!top || top->objectName() != "closeQuestionDialog")
         _ask();
     return true;
@@ -33,8 +33,8 @@ bool CloseGuard::eventFilter(QObject *watched, QEvent *event)
 // Nothing made, or nothing changed since the device was read or sent to: no question.
 bool CloseGuard::_mayClose() const
 {
-    return _closing || !_models.isMade<AlarmProvider>() ||
-           !_models.lookup<AlarmProvider>().hasUnsentChanges();
+    return _closing || !_services.models.isMade<AlarmProvider>() ||
+           !_services.models.lookup<AlarmProvider>().hasUnsentChanges();
 }
 
 void CloseGuard::_ask()
@@ -51,9 +51,9 @@ void CloseGuard::_ask()
     });
     question->addButton("Upload", DialogFrame::ButtonKind::Emphasized, [this, frame] {
         frame->accept();
-        uploadSettings(_models, _dialogs, [this] { _closeAnyway(); });
+        uploadSettings(_services, [this] { _closeAnyway(); });
     });
-    _dialogs.open(std::move(question));
+    _services.dialogs.open(std::move(question));
 }
 
 void CloseGuard::_closeAnyway()

@@ -2,9 +2,8 @@
 
 #include <QObject>
 
-class DialogHost;
-class ModelRegistry;
 class QWidget;
+struct WindowServices;
 
 // Stands between the window's close request (the close box, Alt+F4) and the edits: while the
 // settings shown differ from what the device was last read from or sent, it asks first.
@@ -16,7 +15,7 @@ class CloseGuard : public QObject
     Q_OBJECT
 
 public:
-    CloseGuard(QWidget &window, ModelRegistry &models, DialogHost &dialogs);
+    CloseGuard(QWidget &window, WindowServices &services);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,7 +26,6 @@ private:
     void _closeAnyway();
 
     QWidget &_window;
-    ModelRegistry &_models;
-    DialogHost &_dialogs;
+    WindowServices &_services;
     bool _closing = false;
 };

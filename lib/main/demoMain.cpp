@@ -4,8 +4,9 @@
 // the firmware does; the device connection prints its "bytes written: " lines as usual.
 
 #include "deviceSimulator.h"
-#include "providers/models.h"
+#include "main/commandLine.h"
 #include "main/myApp.h"
+#include "providers/models.h"
 #include "scriptedSerialLibrary.h"
 
 #include <QApplication>
@@ -27,6 +28,9 @@ ByteString demoImage()
 
 int main(int argc, char **argv)
 {
+    const CommandLine asked = readCommandLine(argumentsOf(argc, argv), "ostrevan-classic-demo");
+    if (asked.exitStatus)
+        return *asked.exitStatus;
     QApplication application(argc, argv);
 
     MyApp shell(makeModels(ScriptedSerialLibrary::withOneDevice(demoImage())));
@@ -34,5 +38,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(title); // or the title bar adds the plain name
     shell.window().setWindowTitle(title);
     shell.window().setAccessibleName(title);
+    // The simulated altimeter's backups stay apart from those of real ones.
+    if (QString &backups = shell.services().backupFolder; !backups.isEmpty())
+        backups += "-demo";
+    if (!asked.planFile.isEmpty())
+        shell.openPlanFile(asked.planFile);
     return shell.run();
 }

@@ -1,12 +1,18 @@
-#include "providers/models.h"
+#include "main/commandLine.h"
 #include "main/myApp.h"
+#include "providers/models.h"
 #include "providers/serialPortProvider/serialLibrary.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    const CommandLine asked = readCommandLine(argumentsOf(argc, argv), "ostrevan-classic");
+    if (asked.exitStatus)
+        return *asked.exitStatus;
     QApplication application(argc, argv);
     MyApp shell(makeModels(makeLibSerialPort()));
+    if (!asked.planFile.isEmpty())
+        shell.openPlanFile(asked.planFile);
     return shell.run();
 }

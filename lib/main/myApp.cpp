@@ -5,6 +5,8 @@
 #include "main/connectScreen.h"
 #include "main/screenStack.h"
 #include "pages/homepage/homePage.h"
+#include "pages/homepage/planCommands.h"
+#include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/focus/focusRing.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -43,15 +46,26 @@ void useDefaultLightLook()
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
+// <AppDataLocation>/backups, or empty where the system names no folder for the user's data.
+QString defaultBackupFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + "/backups";
+}
+
 } // namespace
 
-MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpener> webPageOpener)
+MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpener> webPageOpener,
+             std::unique_ptr<FileChooser> fileChooser)
     : _registry(std::move(registry))
     , _webPageOpener(std::move(webPageOpener))
+    , _fileChooser(std::move(fileChooser))
 {
     useDefaultLightLook();
     if (!_webPageOpener)
         _webPageOpener = std::make_unique<DesktopWebPageOpener>();
+    if (!_fileChooser)
+        _fileChooser = std::make_unique<DialogFileChooser>();
     _window = std::make_unique<QWidget>();
     _window->setObjectName("mainWindow");
     _window->setWindowTitle(kTitle);
@@ -63,12 +77,37 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     layout->addWidget(_screens);
     _dialogs = new DialogHost(_window.get(), _screens);
     _services = std::make_unique<WindowServices>(
-        WindowServices{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl)});
+        WindowServices{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl),
+                       *_fileChooser, defaultBackupFolder()});
     _screens->addNamedScreen(kHomePage, [this] { return new HomePage(*_services, _screens); });
-    new CloseGuard(*_window, *_registry, *_dialogs);
+    new CloseGuard(*_window, *_services);
     new FocusRing(*_window);
     _screens->setFirstScreen(new ConnectScreen(
-        *_services, [this] { _screens->pushNamed(kHomePage); }, _screens));
+        *_services, [this] { _showHomePage(); }, _screens));
+}
+
+void MyApp::_showHomePage()
+{
+    _screens->pushNamed(kHomePage);
+    _previewWaitingPlan();
+}
+
+void MyApp::openPlanFile(const QString &path)
+{
+    _waitingPlan = PlanCommands::readShowingFailure(*_services, path);
+    if (_waitingPlan)
+        _waitingPlanSource = PlanCommands::fileSource(path, *_waitingPlan);
+    if (_registry->isMade<AlarmProvider>() && _registry->lookup<AlarmProvider>().settings())
+        _previewWaitingPlan();
+}
+
+void MyApp::_previewWaitingPlan()
+{
+    if (!_waitingPlan)
+        return;
+    const AlarmPlan plan = std::move(*_waitingPlan);
+    _waitingPlan.reset();
+    PlanCommands::preview(*_services, plan, _waitingPlanSource);
 }
 
 // 1024 x 640, or the screen's available area where that is smaller (a 1366 x 768 laptop at

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "pages/windowServices.h"
+#include "providers/alarmProvider/planFile.h"
+#include "widgets/fileChooser/fileChooser.h"
 #include "widgets/webPageOpener/webPageOpener.h"
 
 #include <QObject>
 #include <QSize>
 #include <memory>
+#include <optional>
 
 class DialogHost;
 class ModelRegistry;
@@ -16,6 +19,7 @@ class QWidget;
 // The application shell: owns the model registry and the window (a stack of screens with the
 // connect screen first and "/homepage" by name, and the dialog host over them). At teardown it
 // disposes every model that was made, so the held port is closed. Needs a QApplication.
+// Backups go to <AppDataLocation>/backups unless services().backupFolder is set otherwise.
 class MyApp : public QObject
 {
     Q_OBJECT
@@ -25,7 +29,8 @@ public:
     static constexpr const char *kHomePage = "/homepage";
 
     explicit MyApp(std::unique_ptr<ModelRegistry> registry,
-                   std::unique_ptr<WebPageOpener> webPageOpener = nullptr);
+                   std::unique_ptr<WebPageOpener> webPageOpener = nullptr,
+                   std::unique_ptr<FileChooser> fileChooser = nullptr);
     ~MyApp() override;
 
     QWidget &window() const { return *_window; }
@@ -38,6 +43,10 @@ public:
     static QSize windowSizeFor(QSize available);
     static QSize minimumWindowSizeFor(QSize available);
 
+    // A plan file given to the program (its command line): read now, a failure said in a
+    // dialog at once; its preview comes once a device has been read, at once when one has.
+    void openPlanFile(const QString &path);
+
     // Shows the window and runs the event loop until the window closes or SIGINT/SIGTERM.
     int run();
     void dispose();
@@ -45,13 +54,18 @@ public:
 private:
     void _installQuitSignals();
     void _fitWindowToScreen();
+    void _showHomePage();
+    void _previewWaitingPlan();
 
     std::unique_ptr<ModelRegistry> _registry;
     std::unique_ptr<WebPageOpener> _webPageOpener;
+    std::unique_ptr<FileChooser> _fileChooser;
     std::unique_ptr<QWidget> _window;
     ScreenStack *_screens = nullptr;
     DialogHost *_dialogs = nullptr;
     std::unique_ptr<WindowServices> _services;
     QSocketNotifier *_signalNotifier = nullptr;
     bool _disposed = false;
+    std::optional<AlarmPlan> _waitingPlan; // from the command line, until a device is read
+    QString _waitingPlanSource;
 };

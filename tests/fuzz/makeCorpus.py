@@ -4,6 +4,7 @@
 usage: tests/fuzz/makeCorpus.py
 """
 
+import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -27,6 +28,21 @@ WITH_GAPS = bytearray(image(7, 0xFF, 65535, TWENTY))
 for slot in (0, 5, 19):
     WITH_GAPS[9 + 7 * slot + 4] = 0  # unused slots between used ones
 WITH_GAPS[9 + 7 * 7 + 4] = 2          # an in-use byte that is not 1
+
+def plan(alarms, version=1, **switches):
+    """A plan file's text (docs/plan-format.md); alarms are (altitude, tone, volume, duration)."""
+    settings = {"metricUnits": True, "climbBeeps": False, "hardDeckSpeed": "Low"}
+    settings.update(switches)
+    return {
+        "format": "ostrevan-alarm-plan", "version": version, "saved": "2024-05-01T12:34:56Z",
+        "program": "Ostrevan Classic 2.0.0",
+        "altimeter": {"serialNumber": 4660, "firmwareId": "01AB00FF", "jumpCount": 321},
+        "switches": settings,
+        "alarms": [{"altitudeMetres": a, "tone": t, "volume": v, "durationMs": d} for a, t, v, d in alarms],
+    }
+
+
+BOUNDS = [(0, 0, 0, 0), (65535, 255, 255, 65535)] + TWENTY[:19]
 
 CORPUS = {
     "fuzz_settingsImage": {
@@ -57,6 +73,22 @@ CORPUS = {
             "comma": "2,5", "empty": "",
         }.items()
     },
+}
+
+
+# First byte even: the rest is a file's text; odd: the rest describes a plan (see the fuzzer).
+CORPUS["fuzz_planFile"] = {
+    "three-alarms": b"\x00" + json.dumps(plan(THREE), indent=2).encode(),
+    "twenty-one-on-the-bounds": b"\x00" + json.dumps(plan(BOUNDS, climbBeeps=True, hardDeckSpeed="High")).encode(),
+    "no-alarms-feet": b"\x00" + json.dumps(plan([], metricUnits=False)).encode(),
+    "newer-version": b"\x00" + json.dumps(plan(THREE, version=2)).encode(),
+    "volume-too-loud": b"\x00" + json.dumps(plan([(3000, 1, 300, 1500)])).encode(),
+    "not-json": b'\x00{"format": "ostrevan-alarm-plan", "version": 1,,}',
+    # switches, serial (kind, word), jumps (kind, word), count, then per alarm 4 x (kind, word)
+    "described-two-alarms": bytes([0x01, 0x05, 0, 0x12, 0x34, 0, 0x01, 0x41, 2,
+                                   0, 0x0B, 0xB8, 0, 0, 1, 0, 0, 200, 0, 0x05, 0xDC,
+                                   5, 0xFF, 0xFF, 0, 0, 255, 7, 0, 0, 8, 0, 0]),
+    "described-one-past": bytes([0x01, 0x00, 7, 0, 0, 0, 0, 0, 1, 1, 0x00, 0xFF, 1, 0x01, 0x00, 1, 0, 0, 1, 0, 0]),
 }
 
 

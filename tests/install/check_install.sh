@@ -2,7 +2,9 @@
 # Checks what installing puts in place, from a built program folder:
 #   tests/install/check_install.sh BUILD_DIR
 # a staged `cmake --install` (prefix /usr) holds both programs, the desktop entry, the icon,
-# the metainfo and the udev rule; the desktop entry and the metainfo pass their validators;
+# the metainfo, the plan files' MIME type and the udev rule; the desktop entry and the
+# metainfo pass their validators, the entry opens plan files (%f, MimeType) and
+# update-mime-database takes the type with its *.altplan glob;
 # udevadm applies the rule to a KYR7 port and to no other;
 # the Debian package from `cpack -G DEB` holds the rule, both programs with their desktop
 # entries and manual pages, the copyright and the changelog, depends on the libraries the
@@ -18,14 +20,15 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 stage=$work/stage/usr
 app=example.ostrevan.Classic
 rule=lib/udev/rules.d/60-ostrevan-classic.rules
+mime=share/mime/packages/$app.xml
 for program in bin/ostrevan-classic bin/ostrevan-classic-demo; do
     [ -x "$stage/$program" ] || fail "$program is not installed as a program"
 done
 docs=share/doc/ostrevan-classic
 for file in "share/applications/$app.desktop" "share/applications/$app.Demo.desktop" \
             "share/icons/hicolor/scalable/apps/$app.svg" "share/metainfo/$app.metainfo.xml" \
-            "$rule" share/man/man1/ostrevan-classic.1.gz share/man/man1/ostrevan-classic-demo.1.gz \
-            "$docs/copyright" "$docs/changelog.gz"; do
+            "$rule" "$mime" share/man/man1/ostrevan-classic.1.gz \
+            share/man/man1/ostrevan-classic-demo.1.gz "$docs/copyright" "$docs/changelog.gz"; do
     [ -s "$stage/$file" ] || fail "$file is not installed"
 done
 
@@ -35,6 +38,21 @@ for entry in "$app" "$app.Demo"; do
 done
 grep -qx 'Exec=ostrevan-classic-demo' "$stage/share/applications/$app.Demo.desktop" ||
     fail "the demo's desktop entry does not start the demo"
+# A double-click on a plan file starts the program with it.
+type=application/x-ostrevan-alarm-plan
+grep -qx 'Exec=ostrevan-classic %f' "$stage/share/applications/$app.desktop" ||
+    fail "the desktop entry does not hand the program a file (%f)"
+grep -qx "MimeType=$type;" "$stage/share/applications/$app.desktop" ||
+    fail "the desktop entry does not claim $type"
+mkdir -p "$work/mime/packages"
+cp "$stage/$mime" "$work/mime/packages/"
+if XDG_DATA_HOME=$work update-mime-database "$work/mime" >"$work/mime.txt" 2>&1 &&
+    [ ! -s "$work/mime.txt" ]; then
+    grep -qx "$type:\*.altplan" "$work/mime/globs" || fail "the MIME database has no *.altplan"
+else
+    cat "$work/mime.txt" >&2
+    fail "update-mime-database does not take $mime"
+fi
 appstreamcli validate --no-net "$stage/share/metainfo/$app.metainfo.xml" >"$work/appstream.txt" ||
     { cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
 grep -q '<release version="[0-9]' "$stage/share/metainfo/$app.metainfo.xml" ||
@@ -57,7 +75,8 @@ deb=$(ls "$work"/package/*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in "./usr/$rule" ./usr/bin/ostrevan-classic ./usr/bin/ostrevan-classic-demo \
             "./usr/share/applications/$app.desktop" "./usr/share/applications/$app.Demo.desktop" \
-            "./usr/share/metainfo/$app.metainfo.xml" ./usr/share/man/man1/ostrevan-classic.1.gz \
+            "./usr/share/metainfo/$app.metainfo.xml" "./usr/$mime" \
+            ./usr/share/man/man1/ostrevan-classic.1.gz \
             ./usr/share/man/man1/ostrevan-classic-demo.1.gz "./usr/$docs/copyright" \
             "./usr/$docs/changelog.gz"; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"

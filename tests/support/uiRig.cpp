@@ -7,8 +7,8 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 
-#include <QLabel>
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QTest>
 
 void ScriptedWebPageOpener::canOpen(const QUrl &, std::function<void(bool)> answer)
@@ -34,13 +34,31 @@ void ScriptedWebPageOpener::answerAll()
     }
 }
 
+void ScriptedFileChooser::chooseToOpen(QWidget *, std::function<void(const QString &)> chosen)
+{
+    ++opens;
+    chosen(answer);
+}
+
+void ScriptedFileChooser::chooseToSave(QWidget *, const QString &suggestedPath,
+                                       std::function<void(const QString &)> chosen)
+{
+    ++saves;
+    suggested = suggestedPath;
+    chosen(answer);
+}
+
 UiRig::UiRig(std::vector<ScriptedSerialLibrary::Port> ports)
     : library(std::make_shared<ScriptedSerialLibrary>(std::move(ports)))
 {
     auto registry = makeModels(library, log, errors);
     auto scriptedOpener = std::make_unique<ScriptedWebPageOpener>();
     opener = scriptedOpener.get();
-    app = std::make_unique<MyApp>(std::move(registry), std::move(scriptedOpener));
+    auto scriptedFiles = std::make_unique<ScriptedFileChooser>();
+    files = scriptedFiles.get();
+    app = std::make_unique<MyApp>(std::move(registry), std::move(scriptedOpener),
+                                  std::move(scriptedFiles));
+    app->services().backupFolder = backupFolder();
     // The offscreen screen is 800 x 600; the tests see the window at its usual size.
     app->window().setMinimumSize(MyApp::minimumWindowSizeFor(QSize(1024, 640)));
     app->window().resize(MyApp::windowSizeFor(QSize(1920, 1080)));
@@ -49,6 +67,11 @@ UiRig::UiRig(std::vector<ScriptedSerialLibrary::Port> ports)
 }
 
 UiRig::~UiRig() = default;
+
+QString UiRig::backupFolder() const
+{
+    return dataFolder.path() + "/backups";
+}
 
 ScriptedSerialLibrary::Port UiRig::device(const std::string &name, ByteString image)
 {

@@ -4,9 +4,11 @@
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 #include "scriptedSerialLibrary.h"
+#include "widgets/fileChooser/fileChooser.h"
 #include "widgets/webPageOpener/webPageOpener.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -35,17 +37,37 @@ private:
     std::vector<std::function<void()>> _pending;
 };
 
+// A file chooser that answers at once with the path the test gave (empty: cancelled), and
+// counts what it was asked.
+class ScriptedFileChooser : public FileChooser
+{
+public:
+    QString answer;
+    int opens = 0;
+    int saves = 0;
+    QString suggested; // the path the last save offered
+
+    void chooseToOpen(QWidget *window, std::function<void(const QString &)> chosen) override;
+    void chooseToSave(QWidget *window, const QString &suggestedPath,
+                      std::function<void(const QString &)> chosen) override;
+};
+
 // The whole window over the scripted seam: the shell, its registry and the scripted ports.
+// Backups go to a temporary folder of its own.
 struct UiRig
 {
     std::shared_ptr<ScriptedSerialLibrary> library;
     std::ostringstream log;
     std::ostringstream errors;
     ScriptedWebPageOpener *opener = nullptr; // owned by the shell
+    ScriptedFileChooser *files = nullptr;    // owned by the shell
+    QTemporaryDir dataFolder;
     std::unique_ptr<MyApp> app;
 
     explicit UiRig(std::vector<ScriptedSerialLibrary::Port> ports);
     ~UiRig();
+
+    QString backupFolder() const;
 
     static ScriptedSerialLibrary::Port device(const std::string &name = "ttyACM0",
                                               ByteString image = DeviceSimulator::defaultImage());

@@ -233,6 +233,8 @@ int ScriptedSerialLibrary::_write(const std::string &call, sp_port *port, const 
     const std::string name = _nameOf(port);
     _calls.push_back(call + " " + name + " " + hexOf(bytes, count) +
                      (timeoutMs ? " timeout=" + std::to_string(*timeoutMs) : ""));
+    if (const Port &scripted = this->port(name); scripted.duringWrite)
+        scripted.duringWrite();
     if (const auto failed = _fail(call))
         return *failed;
     if (!_record(port).open)

@@ -27,7 +27,9 @@ public:
         std::string name;
         std::optional<std::string> manufacturer;
         std::shared_ptr<DeviceSimulator> device = std::make_shared<DeviceSimulator>();
-        std::function<void()> duringRead; // runs inside blocking_read, before it returns
+        std::function<void()> duringRead;  // runs inside blocking_read, before it returns
+        std::function<void()> duringWrite; // runs inside each write once it is recorded, before
+                                           // a byte of it is taken
     };
 
     struct Failure

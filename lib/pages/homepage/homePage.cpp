@@ -3,6 +3,7 @@
 #include "pages/homepage/alarmLadder.h"
 #include "pages/homepage/alarmTable.h"
 #include "pages/homepage/devicePanel.h"
+#include "pages/homepage/planCommands.h"
 #include "pages/homepage/settingsUpload.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmDisplay.h"
@@ -17,6 +18,7 @@
 #include "widgets/upgrade_dialog/upgradeDialog.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTime>
@@ -27,6 +29,37 @@ namespace {
 
 constexpr int kButtonWidth = 135;
 constexpr int kLogoHeight = 50;
+
+// The plan commands: small outlined buttons on the dark top bar.
+QString topBarButtonStyle()
+{
+    return "QPushButton { background: transparent; color: white; font-size: 13px;"
+           " border: 1px solid rgba(255,255,255,110); border-radius: 14px; min-height: 28px;"
+           " padding: 0 14px; }"
+           "QPushButton:hover { background: rgba(255,255,255,36); }"
+           "QPushButton:pressed { background: rgba(255,255,255,60); }"
+           "QPushButton:focus { border: 2px solid white; }"
+           "QPushButton:disabled { color: rgba(255,255,255,110); }";
+}
+
+QPushButton *topBarButton(const QString &text, const char *objectName, QWidget *bar,
+                          std::function<void()> action, const QKeySequence &shortcut = {})
+{
+    auto *button = new QPushButton(text, bar);
+    button->setObjectName(objectName);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(true); // Enter presses it too, not only Space
+    button->setStyleSheet(topBarButtonStyle());
+    if (!shortcut.isEmpty()) {
+        // A button's own shortcut: it goes with the button, so no dialog over the screen
+        // (which disables it) lets it through.
+        button->setShortcut(shortcut);
+        button->setToolTip(text + " (" + shortcut.toString(QKeySequence::NativeText) + ")");
+    }
+    QObject::connect(button, &QPushButton::clicked, bar, std::move(action));
+    return button;
+}
 
 QString buttonStyle()
 {
@@ -219,7 +252,7 @@ void HomePageState::_delete()
 
 void HomePageState::_upload()
 {
-    uploadSettings(_services.models, _services.dialogs, [this] { _showSentNote(); });
+    uploadSettings(_services, [this] { _showSentNote(); });
 }
 
 // Says no more than happened: the bytes went out; nothing is read back to check them.
@@ -254,12 +287,31 @@ HomePage::HomePage(WindowServices &services, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    _state = new HomePageState(services, this);
+    // Made after the body, so that a new home screen starts on the alarm table and Tab comes
+    // to the plan commands after the body's buttons.
+    layout->addWidget(_makeTopBar(services));
+    layout->addWidget(_state, 1);
+}
+
+QWidget *HomePage::_makeTopBar(WindowServices &services)
+{
     auto *topBar = new QWidget(this);
     topBar->setObjectName("topBar");
     topBar->setFixedHeight(48);
     topBar->setAttribute(Qt::WA_StyledBackground);
     topBar->setStyleSheet(QString("#topBar { background: %1; }").arg(Colours::kTopBar.name()));
-    layout->addWidget(topBar);
-    _state = new HomePageState(services, this);
-    layout->addWidget(_state, 1);
+    auto *row = new QHBoxLayout(topBar);
+    row->setContentsMargins(24, 0, 24, 0);
+    row->setSpacing(10);
+    row->addStretch(1);
+    row->addWidget(topBarButton(
+        "Save plan…", "savePlanButton", topBar, [&services] { PlanCommands::savePlan(services); },
+        QKeySequence::Save));
+    row->addWidget(topBarButton(
+        "Open plan…", "openPlanButton", topBar, [&services] { PlanCommands::openPlan(services); },
+        QKeySequence::Open));
+    row->addWidget(topBarButton("Restore backup…", "restoreBackupButton", topBar,
+                                [&services] { PlanCommands::restoreBackup(services); }));
+    return topBar;
 }

@@ -72,8 +72,9 @@ private:
     AnnouncedNote *_sentNote = nullptr; // after a good upload, until the next change
 };
 
-// The home screen: an empty top bar over the body. Shown after a successful connection and
-// kept until the program ends; nothing on it leads back.
+// The home screen: a top bar with the plan commands (Save plan... Ctrl+S, Open plan... Ctrl+O,
+// Restore backup...) over the body. Shown after a successful connection and kept until the
+// program ends; nothing on it leads back.
 class HomePage : public QWidget
 {
     Q_OBJECT
@@ -84,5 +85,7 @@ public:
     HomePageState &state() const { return *_state; }
 
 private:
+    QWidget *_makeTopBar(WindowServices &services);
+
     HomePageState *_state;
 };

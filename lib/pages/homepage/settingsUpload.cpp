@@ -1,5 +1,6 @@
 #include "pages/homepage/settingsUpload.h"
 
+#include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"
@@ -7,6 +8,7 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/dialogHost/messageDialog.h"
+#include "widgets/planFiles/planBackups.h"
 #include "widgets/sendFailure/sendFailure.h"
 
 #include <QStringList>
@@ -48,8 +50,46 @@ void send(ModelRegistry &models, DialogHost &dialogs, const std::function<void()
         onSent();
 }
 
-void askBeforeDropping(ModelRegistry &models, DialogHost &dialogs, std::function<void()> onSent)
+// What the device holds, as a backup; empty when it was saved (or the same was already
+// there, or nothing was ever read), else the reason it was not.
+QString backUpDevice(WindowServices &services)
 {
+    const auto device = services.models.lookup<AlarmProvider>().deviceSettings();
+    if (!device)
+        return QString();
+    return PlanBackups(services.backupFolder).save(PlanFile::planOf(*device));
+}
+
+void askToUploadWithoutBackup(WindowServices &services, const QString &reason,
+                              std::function<void()> onSent)
+{
+    auto question = std::make_unique<DialogFrame>("Upload without a backup?");
+    question->setObjectName("noBackupDialog");
+    addParagraph(*question, "No backup could be saved: " + reason + ".");
+    addParagraph(*question, "If you upload anyway, what the altimeter holds now cannot be "
+                            "restored from this computer.");
+    DialogFrame *frame = question.get();
+    question->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
+    question->addButton("Upload anyway", DialogFrame::ButtonKind::Emphasized,
+                        [frame, &services, onSent = std::move(onSent)] {
+                            frame->accept();
+                            send(services.models, services.dialogs, onSent);
+                        });
+    services.dialogs.open(std::move(question));
+}
+
+void backUpThenSend(WindowServices &services, std::function<void()> onSent)
+{
+    const QString failure = backUpDevice(services);
+    if (failure.isEmpty())
+        send(services.models, services.dialogs, onSent);
+    else
+        askToUploadWithoutBackup(services, failure, std::move(onSent));
+}
+
+void askBeforeDropping(WindowServices &services, std::function<void()> onSent)
+{
+    ModelRegistry &models = services.models;
     const std::size_t beyond =
         models.lookup<AlarmProvider>().alarms().size() - SettingsImage::kSlotCount;
     auto question = std::make_unique<DialogFrame>("Upload the first 20 alarms?");
@@ -62,20 +102,20 @@ void askBeforeDropping(ModelRegistry &models, DialogHost &dialogs, std::function
     DialogFrame *frame = question.get();
     question->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
     question->addButton("Upload the first 20", DialogFrame::ButtonKind::Emphasized,
-                        [frame, &models, &dialogs, onSent = std::move(onSent)] {
+                        [frame, &services, onSent = std::move(onSent)] {
                             // The host deletes the question later, not under this call.
                             frame->accept();
-                            send(models, dialogs, onSent);
+                            backUpThenSend(services, onSent);
                         });
-    dialogs.open(std::move(question));
+    services.dialogs.open(std::move(question));
 }
 
 } // namespace
 
-void uploadSettings(ModelRegistry &models, DialogHost &dialogs, std::function<void()> onSent)
+void uploadSettings(WindowServices &services, std::function<void()> onSent)
 {
-    if (models.lookup<AlarmProvider>().alarms().size() > SettingsImage::kSlotCount)
-        askBeforeDropping(models, dialogs, std::move(onSent));
+    if (services.models.lookup<AlarmProvider>().alarms().size() > SettingsImage::kSlotCount)
+        askBeforeDropping(services, std::move(onSent));
     else
-        send(models, dialogs, onSent);
+        backUpThenSend(services, std::move(onSent));
 }

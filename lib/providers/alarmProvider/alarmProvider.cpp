@@ -111,6 +111,29 @@ bool AlarmProvider::hasUnsentChanges() const
     return createMessageFromSettings() != _deviceMessage;
 }
 
+std::optional<DeviceSettings> AlarmProvider::deviceSettings() const
+{
+    if (_deviceMessage.empty())
+        return std::nullopt;
+    DeviceSettings settings = decodeHeader(_deviceMessage);
+    settings.alarms = std::make_shared<AlarmList>(decodeSlots(_deviceMessage));
+    return settings;
+}
+
+void AlarmProvider::applyPlan(const AlarmPlan &plan)
+{
+    if (!_settings)
+        return;
+    DeviceSettings next = *_settings;
+    next.metricUnits = plan.metricUnits;
+    next.climbBeeps = plan.climbBeeps;
+    next.hardDeckSpeedHigh = plan.hardDeckSpeedHigh;
+    *_alarms = plan.alarms;
+    _selectedIndex.reset();
+    _storeSettings(std::move(next));
+    notifyListeners();
+}
+
 ByteString AlarmProvider::createMessageFromSettings() const
 {
     if (!_settings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/alarmProvider/alarm.h"
+#include "providers/alarmProvider/planFile.h"
 #include "providers/alarmProvider/settingsImage.h"
 #include "providers/observableModel.h"
 
@@ -30,6 +31,14 @@ public:
     // slots of the device's own image that the encoder drops do not count either. A sort
     // counts: it reorders the slots.
     bool hasUnsentChanges() const;
+    // What the device holds, as it was last read from it or sent to it (an alarm list of its
+    // own); none before the first read.
+    std::optional<DeviceSettings> deviceSettings() const;
+
+    // Puts the plan's switches and its alarms, in the plan's order, into the current
+    // settings; the device's own fields (serial number, firmware id, jump count) stay. The
+    // selection is cleared. Notifies once. Does nothing before the first read.
+    void applyPlan(const AlarmPlan &plan);
 
     Alarm createNewAlarm() const;
     void addAlarm(const Alarm &alarm);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "providers/alarmProvider/planFile.h"
+
+#include <QString>
+#include <optional>
+
+struct WindowServices;
+
+// The plan commands of the home screen, and the one road by which a plan reaches the store:
+// read whole (a failure is said in a dialog and changes nothing), previewed against the
+// window, and put into the store only by the preview's Apply. Each needs settings read from a
+// device; without them it does nothing.
+namespace PlanCommands {
+
+// Save plan...: the window's plan to a file the user chooses; a failed write says why.
+void savePlan(WindowServices &services);
+// Open plan...: a file the user chooses, through the preview.
+void openPlan(WindowServices &services);
+// Restore backup...: the connected altimeter's backups, newest first, each with its date, its
+// number of alarms and its units; the chosen one through the preview.
+void restoreBackup(WindowServices &services);
+
+// The plan in the file; when it cannot be taken whole a dialog says what is wrong and where,
+// and there is none.
+std::optional<AlarmPlan> readShowingFailure(WindowServices &services, const QString &path);
+// The plan's preview against the window's settings, `source` as its first line.
+void preview(WindowServices &services, const AlarmPlan &plan, const QString &source);
+// "From team.altplan, saved 2024-05-01 14:34:56." (local time).
+QString fileSource(const QString &path, const AlarmPlan &plan);
+
+} // namespace PlanCommands

@@ -1,0 +1,352 @@
+#include "providers/alarmProvider/planFile.h"
+
+#include "buildSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <vector>
+
+namespace PlanFile {
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+constexpr long long kWordMax = 65535;
+constexpr long long kByteMax = 255;
+// A plan nests three deep (the root, the alarm list, an alarm); deeper input is refused as it
+// is met, long before it costs anything, yet not so soon that a list given for a number is
+// not named as such.
+constexpr int kDeepestNesting = 16;
+
+// Writing
+
+std::string hexOf(const std::array<std::uint8_t, 4> &bytes)
+{
+    char text[9];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", bytes[0], bytes[1], bytes[2], bytes[3]);
+    return text;
+}
+
+OrderedJson alarmJson(const Alarm &alarm)
+{
+    return {{"altitudeMetres", alarm.altitude & kWordMax},
+            {"tone", alarm.tone & kByteMax},
+            {"volume", alarm.volume & kByteMax},
+            {"durationMs", alarm.duration & kWordMax}};
+}
+
+OrderedJson planJson(const AlarmPlan &plan)
+{
+    OrderedJson alarms = OrderedJson::array();
+    for (const Alarm &alarm : plan.alarms)
+        alarms.push_back(alarmJson(alarm));
+    return {{"format", kFormatName},
+            {"version", kFormatVersion},
+            {"saved", plan.savedAt},
+            {"program", plan.programName},
+            {"altimeter",
+             {{"serialNumber", plan.serialNumber & kWordMax},
+              {"firmwareId", hexOf(plan.firmwareId)},
+              {"jumpCount", plan.jumpCount & kWordMax}}},
+            {"switches",
+             {{"metricUnits", plan.metricUnits},
+              {"climbBeeps", plan.climbBeeps},
+              {"hardDeckSpeed", plan.hardDeckSpeedHigh ? "High" : "Low"}}},
+            {"alarms", alarms}};
+}
+
+// Reading: every check names where it looked ("alarm 3", "switches") so the message says
+// where the fault is.
+
+[[noreturn]] void refuse(const std::string &where, const std::string &what)
+{
+    throw PlanFileError(where.empty() ? what : where + ": " + what);
+}
+
+const Json &field(const Json &object, const std::string &where, const char *name)
+{
+    const auto found = object.find(name);
+    if (found == object.end())
+        refuse(where, std::string(name) + " is missing");
+    return *found;
+}
+
+void onlyFields(const Json &object, const std::string &where,
+                std::initializer_list<const char *> names)
+{
+    for (const auto &item : object.items()) {
+        const std::string &key = item.key();
+        if (std::none_of(names.begin(), names.end(), [&](const char *name) { return key == name; }))
+            refuse(where, "unknown field \"" + key + "\"");
+    }
+}
+
+const Json &objectField(const Json &object, const std::string &where, const char *name)
+{
+    const Json &value = field(object, where, name);
+    if (!value.is_object())
+        refuse(where, std::string(name) + " must be an object: { ... }");
+    return value;
+}
+
+// A whole number from 0 to `max`. A number written with a point or an exponent is taken when
+// its value is whole (3.0, 1e3): the value, not its spelling, has to fit the image.
+int wholeNumber(const Json &object, const std::string &where, const char *name, long long max)
+{
+    const Json &value = field(object, where, name);
+    const std::string said = std::string(name) + " " + value.dump();
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+            refuse(where, said + " is more than " + std::to_string(max));
+        return static_cast<int>(value.get<std::uint64_t>());
+    }
+    if (value.is_number_integer())
+        refuse(where, said + " is less than 0");
+    if (!value.is_number_float())
+        refuse(where, std::string(name) + " must be a whole number");
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::trunc(number) != number)
+        refuse(where, said + " is not a whole number");
+    if (number < 0)
+        refuse(where, said + " is less than 0");
+    if (number > static_cast<double>(max))
+        refuse(where, said + " is more than " + std::to_string(max));
+    return static_cast<int>(number);
+}
+
+bool yesOrNo(const Json &object, const std::string &where, const char *name)
+{
+    const Json &value = field(object, where, name);
+    if (!value.is_boolean())
+        refuse(where, std::string(name) + " must be true or false");
+    return value.get<bool>();
+}
+
+std::string text(const Json &object, const std::string &where, const char *name)
+{
+    const Json &value = field(object, where, name);
+    if (!value.is_string())
+        refuse(where, std::string(name) + " must be a text in quotes");
+    return value.get<std::string>();
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::array<std::uint8_t, 4> firmwareId(const Json &altimeter)
+{
+    const std::string hex = text(altimeter, "altimeter", "firmwareId");
+    if (hex.size() != 8 || !std::all_of(hex.begin(), hex.end(), isHexDigit))
+        refuse("altimeter", "firmwareId must be 8 hex digits, such as 01AB00FF");
+    std::array<std::uint8_t, 4> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    return bytes;
+}
+
+// 2024-05-01T12:34:56Z and nothing else: digits where digits stand.
+bool isTimestamp(const std::string &stamp)
+{
+    static const std::string kForm = "0000-00-00T00:00:00Z";
+    if (stamp.size() != kForm.size())
+        return false;
+    for (std::size_t i = 0; i < kForm.size(); ++i) {
+        const bool digit = stamp[i] >= '0' && stamp[i] <= '9';
+        if (kForm[i] == '0' ? !digit : stamp[i] != kForm[i])
+            return false;
+    }
+    return true;
+}
+
+void readAltimeter(const Json &root, AlarmPlan &plan)
+{
+    const Json &altimeter = objectField(root, "", "altimeter");
+    onlyFields(altimeter, "altimeter", {"serialNumber", "firmwareId", "jumpCount"});
+    plan.serialNumber = wholeNumber(altimeter, "altimeter", "serialNumber", kWordMax);
+    plan.firmwareId = firmwareId(altimeter);
+    plan.jumpCount = wholeNumber(altimeter, "altimeter", "jumpCount", kWordMax);
+}
+
+void readSwitches(const Json &root, AlarmPlan &plan)
+{
+    const Json &switches = objectField(root, "", "switches");
+    onlyFields(switches, "switches", {"metricUnits", "climbBeeps", "hardDeckSpeed"});
+    plan.metricUnits = yesOrNo(switches, "switches", "metricUnits");
+    plan.climbBeeps = yesOrNo(switches, "switches", "climbBeeps");
+    const Json &speed = field(switches, "switches", "hardDeckSpeed");
+    if (speed != "Low" && speed != "High")
+        refuse("switches", "hardDeckSpeed must be \"Low\" or \"High\"");
+    plan.hardDeckSpeedHigh = speed == "High";
+}
+
+Alarm readAlarm(const Json &entry, std::size_t number)
+{
+    const std::string where = "alarm " + std::to_string(number);
+    if (!entry.is_object())
+        refuse(where, "must be an object: { \"altitudeMetres\": ..., ... }");
+    onlyFields(entry, where, {"altitudeMetres", "tone", "volume", "durationMs"});
+    return Alarm{wholeNumber(entry, where, "altitudeMetres", kWordMax),
+                 wholeNumber(entry, where, "tone", kByteMax),
+                 wholeNumber(entry, where, "volume", kByteMax),
+                 wholeNumber(entry, where, "durationMs", kWordMax)};
+}
+
+void readAlarms(const Json &root, AlarmPlan &plan)
+{
+    const Json &alarms = field(root, "", "alarms");
+    if (!alarms.is_array())
+        refuse("", "alarms must be a list: [ ... ]");
+    for (std::size_t i = 0; i < alarms.size(); ++i)
+        plan.alarms.push_back(readAlarm(alarms[i], i + 1));
+}
+
+void checkFormat(const Json &root)
+{
+    const auto format = root.is_object() ? root.find("format") : root.end();
+    if (!root.is_object() || format == root.end() || *format != kFormatName)
+        refuse("", "not an alarm plan");
+    const Json &version = field(root, "", "version");
+    if (!version.is_number_integer())
+        refuse("", "version must be a whole number");
+    if (version.is_number_unsigned() && version.get<std::uint64_t>() > kFormatVersion)
+        refuse("", "made by a newer version (format " + version.dump() + ")");
+    if (version != kFormatVersion)
+        refuse("", "format " + version.dump() + " is not known");
+}
+
+AlarmPlan planFrom(const Json &root)
+{
+    checkFormat(root);
+    onlyFields(root, "",
+               {"format", "version", "saved", "program", "altimeter", "switches", "alarms"});
+    AlarmPlan plan;
+    plan.savedAt = text(root, "", "saved");
+    if (!isTimestamp(plan.savedAt))
+        refuse("", "saved must be a UTC time such as 2024-05-01T12:34:56Z");
+    plan.programName = text(root, "", "program");
+    readAltimeter(root, plan);
+    readSwitches(root, plan);
+    readAlarms(root, plan);
+    return plan;
+}
+
+// The parser's own message without its position ("syntax error while parsing value - ..."),
+// behind the line it stopped on, counted from the byte it stopped at.
+PlanFileError syntaxError(std::string_view text, const Json::parse_error &error)
+{
+    const std::size_t stoppedAt = std::min<std::size_t>(error.byte, text.size() + 1);
+    const auto before = text.substr(0, stoppedAt > 0 ? stoppedAt - 1 : 0);
+    const std::size_t line = 1 + std::count(before.begin(), before.end(), '\n');
+    std::string said = error.what();
+    if (const auto column = said.find("column "); column != std::string::npos) {
+        if (const auto colon = said.find(": ", column); colon != std::string::npos)
+            said = said.substr(colon + 2);
+    }
+    return PlanFileError("line " + std::to_string(line) + ": " + said);
+}
+
+// Refuses, as the parser meets them, a key given twice in one object (the parser would keep
+// the last) and nesting deeper than a plan has.
+Json::parser_callback_t strictKeys(std::vector<std::set<std::string>> &open)
+{
+    return [&open](int depth, Json::parse_event_t event, Json &parsed) {
+        if (depth > kDeepestNesting)
+            refuse("", "not an alarm plan: nested too deep");
+        if (event == Json::parse_event_t::object_start)
+            open.emplace_back();
+        else if (event == Json::parse_event_t::object_end)
+            open.pop_back();
+        else if (event == Json::parse_event_t::key &&
+                 !open.back().insert(parsed.get<std::string>()).second)
+            refuse("", "field \"" + parsed.get<std::string>() + "\" is given twice");
+        return true;
+    };
+}
+
+bool isBlank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+} // namespace
+
+std::string write(const AlarmPlan &plan)
+{
+    return planJson(plan).dump(2) + "\n";
+}
+
+AlarmPlan read(std::string_view text)
+{
+    if (text.size() > kMaxFileBytes)
+        refuse("", "the file is larger than 1 MiB");
+    if (isBlank(text))
+        refuse("", "the file is empty");
+    std::vector<std::set<std::string>> open;
+    Json root;
+    try {
+        root = Json::parse(text, strictKeys(open));
+    } catch (const Json::parse_error &error) {
+        throw syntaxError(text, error);
+    } catch (const Json::exception &error) {
+        // A number beyond a double ("number overflow parsing '1e400'"), said without the
+        // library's tag.
+        const std::string said = error.what();
+        throw PlanFileError(said.substr(said.find("] ") + 2));
+    }
+    return planFrom(root);
+}
+
+std::string utcTimestamp(std::chrono::system_clock::time_point when)
+{
+    using namespace std::chrono;
+    const auto seconds = floor<std::chrono::seconds>(when);
+    const auto day = floor<days>(seconds);
+    const year_month_day date(day);
+    const hh_mm_ss time(seconds - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", int(date.year()),
+                  unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
+                  int(time.minutes().count()), int(time.seconds().count()));
+    return text;
+}
+
+AlarmPlan planOf(const DeviceSettings &settings, std::chrono::system_clock::time_point when)
+{
+    AlarmPlan plan;
+    plan.metricUnits = settings.metricUnits;
+    plan.climbBeeps = settings.climbBeeps;
+    plan.hardDeckSpeedHigh = settings.hardDeckSpeedHigh;
+    if (settings.alarms)
+        plan.alarms = *settings.alarms;
+    plan.serialNumber = settings.serialNumber;
+    plan.firmwareId = settings.firmwareId;
+    plan.jumpCount = settings.jumpCount;
+    plan.savedAt = utcTimestamp(when);
+    plan.programName = std::string("Ostrevan Classic ") + OstrevanBuild::kVersion;
+    return plan;
+}
+
+AlarmPlan planOf(const DeviceSettings &settings)
+{
+    return planOf(settings, std::chrono::system_clock::now());
+}
+
+bool sameSettings(const AlarmPlan &a, const AlarmPlan &b)
+{
+    AlarmPlan bWithAsStamp = b;
+    bWithAsStamp.savedAt = a.savedAt;
+    bWithAsStamp.programName = a.programName;
+    return a == bWithAsStamp;
+}
+
+} // namespace PlanFile

@@ -1,0 +1,48 @@
+#include "widgets/fileChooser/fileChooser.h"
+
+#include "providers/alarmProvider/planFile.h"
+
+#include <QFileDialog>
+
+namespace {
+
+QStringList nameFilters()
+{
+    return {QString("Alarm plans (*.%1)").arg(PlanFile::kExtension), "All files (*)"};
+}
+
+// The dialog deletes itself once answered; a cancel answers with an empty path.
+void ask(QFileDialog *dialog, std::function<void(const QString &)> chosen)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setNameFilters(nameFilters());
+    auto answer = std::make_shared<std::function<void(const QString &)>>(std::move(chosen));
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [answer](const QString &path) { (*answer)(path); });
+    QObject::connect(dialog, &QFileDialog::rejected, dialog, [answer] { (*answer)(QString()); });
+    dialog->open();
+}
+
+} // namespace
+
+void DialogFileChooser::chooseToOpen(QWidget *window, std::function<void(const QString &)> chosen)
+{
+    auto *dialog = new QFileDialog(window, "Open plan");
+    dialog->setObjectName("openPlanFileDialog");
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    ask(dialog, std::move(chosen));
+}
+
+void DialogFileChooser::chooseToSave(QWidget *window, const QString &suggested,
+                                     std::function<void(const QString &)> chosen)
+{
+    auto *dialog = new QFileDialog(window, "Save plan");
+    dialog->setObjectName("savePlanFileDialog");
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(PlanFile::kExtension);
+    dialog->selectFile(suggested);
+    ask(dialog, std::move(chosen));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+class DialogFrame;
+class QListWidget;
+
+// A labelled list of text rows in a dialog, one Tab stop walked with the arrow keys, named for
+// assistive technology by its label ("Changes"); it shows up to eight rows and scrolls beyond.
+// The first row is current.
+QListWidget *addRowList(DialogFrame &dialog, const QString &label, const QStringList &rows);

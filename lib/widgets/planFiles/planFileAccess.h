@@ -1,0 +1,24 @@
+#pragma once
+
+#include "providers/alarmProvider/planFile.h"
+
+#include <QString>
+#include <optional>
+
+// A plan read from disk, or why not: the system's reason ("No such file or directory") or the
+// reader's ("alarm 3: volume 300 is more than 255").
+struct PlanFileReading
+{
+    std::optional<AlarmPlan> plan;
+    QString failure;
+};
+
+// Reads at most one byte more than a plan file may hold, so a huge file costs nothing.
+PlanFileReading readPlanFile(const QString &path);
+
+// Writes the plan to <path>.part beside it, syncs it to the disk and renames it over `path`,
+// which the system does at once: `path` is always the old file or the new one, whole, and a
+// write that fails leaves the old one as it was (and no part behind). Empty when written,
+// else the system's reason ("Permission denied", "File name too long").
+// (QSaveFile would do the same, but loses the reason of a failed rename: "Unknown error".)
+QString writePlanFile(const QString &path, const AlarmPlan &plan);
