@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,22 @@ QString accessibleName(QWidget *control)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+// Everything under `node` in the accessibility tree that says it has the focus, as
+// "role name" (a table cell's name is its text).
+QStringList focusedUnder(QAccessibleInterface *node)
+{
+    QStringList focused;
+    if (node->state().focused)
+        focused << QString("%1 %2")
+                       .arg(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role()))
+                       .arg(node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i))
+            focused << focusedUnder(child);
+    }
+    return focused;
+}
+
 ByteString twentyOneAlarms()
 {
     std::vector<std::vector<int>> alarms;
@@ -61,6 +78,7 @@ private slots:
     void everyControlIsNamedByItsLabel();
     void valuesAreValues();
     void notesAreAnnounced();
+    void oneThingIsFocusedAtATime();
 };
 
 void TestAccessibility::everyControlIsNamedByItsLabel_data()
@@ -202,6 +220,37 @@ void TestAccessibility::notesAreAnnounced()
     rig.click("climbBeepsSwitch");
     QVERIFY(!note->isVisible());
     QCOMPARE(said->text(QAccessible::Name), QString());
+}
+
+// The table's current cell says it is focused while the table has the focus, and only then:
+// after Tab has left, the switch is the one focused thing in the window's tree. Coming back,
+// the keyboard goes on from the row it left.
+void TestAccessibility::oneThingIsFocusedAtATime()
+{
+    const ByteString image = DeviceSimulator::image(
+        1, 0x01, 1, {{3000, 1, 1, 1000}, {2000, 1, 1, 1000}, {1000, 1, 1, 1000}});
+    UiRig rig({UiRig::device("ttyACM0", image)});
+    QVERIFY(rig.connectThroughScreen());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&rig.app->window());
+    const auto focused = [window] { return focusedUnder(window).join("; "); };
+    auto *table = rig.find("alarmTable");
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(focused(), QString("Table Alarms; Cell 1000"));
+
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rig.find("metricUnitsSwitch"));
+    QCOMPARE(focused(), QString("CheckBox Metric Units"));
+
+    rig.store().selectAlarm(1); // moved while away: the keyboard goes on from there
+    QCOMPARE(focused(), QString("CheckBox Metric Units"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(focused(), QString("Table Alarms; Cell 2000"));
+
+    rig.click("newButton"); // a dialog takes the focus
+    QVERIFY(rig.topDialog());
+    QVERIFY2(!focused().contains("Cell") && !focused().contains(";"), qPrintable(focused()));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -3,6 +3,7 @@
 #include "pages/homepage/ladderScale.h"
 #include "uiRig.h"
 
+#include <QPaintEngine>
 #include <QtTest>
 
 namespace {
@@ -30,6 +31,82 @@ struct Ladder
     QString description() const { return ladder()->accessibleDescription(); }
 };
 
+// A paint device that keeps the texts drawn on it, in the order they were drawn; a text drawn
+// in a translucent colour is marked "(faint)".
+class TextRecorder : public QPaintDevice
+{
+public:
+    explicit TextRecorder(QSize size)
+        : _size(size)
+    {}
+    ~TextRecorder() override = default;
+
+    QStringList texts() const { return _engine.texts; }
+    QPaintEngine *paintEngine() const override { return &_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return _size.width();
+        case PdmHeight:
+            return _size.height();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmWidthMM:
+            return _size.width() * 254 / 960;
+        case PdmHeightMM:
+            return _size.height() * 254 / 960;
+        default:
+            return 96; // the dots per inch
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine
+    {
+        Engine()
+            : QPaintEngine(AllFeatures)
+        {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyPen)
+                faint = state.pen().color().alpha() < 255;
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        using QPaintEngine::drawPolygon;
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            texts << item.text() + (faint ? " (faint)" : "");
+        }
+        Type type() const override { return User; }
+        QStringList texts;
+        bool faint = false;
+    };
+
+    QSize _size;
+    mutable Engine _engine;
+};
+
+// What the alarm plan draws as text: the scale from the ground up, then each alarm's label.
+QStringList textsDrawnBy(QWidget *widget)
+{
+    TextRecorder recorder(widget->size());
+    widget->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    return recorder.texts();
+}
+
 } // namespace
 
 class TestAlarmLadder : public QObject
@@ -43,6 +120,9 @@ private slots:
     void heightOfAMark();
     void labelsOfCloseAlarmsAreSpread_data();
     void labelsOfCloseAlarmsAreSpread();
+    void drawnInTheTableUnits_data();
+    void drawnInTheTableUnits();
+    void aCrowdedPlanLabelsTheSelectedAlarmAlone();
     void aClickOnAMarkSelectsItsAlarm();
     void descriptionFollowsTheStore();
     void noAlarms();
@@ -123,6 +203,47 @@ void TestAlarmLadder::labelsOfCloseAlarmsAreSpread()
     QCOMPARE(QList<double>(placed.begin(), placed.end()), labels);
 }
 
+void TestAlarmLadder::drawnInTheTableUnits_data()
+{
+    QTest::addColumn<std::uint8_t>("flags");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("a device in feet: the scale and the labels in feet")
+        << std::uint8_t(0x00)
+        << "0 ft; 1000 ft; 2000 ft; 3000 ft; 4000 ft; 5000 ft; 4002 ft, tone 1, 2.0 s; "
+           "3500 ft, tone 2, 1.5 s; 3001 ft, tone 3, 1.5 s; 2499 ft, tone 4, 1.0 s; "
+           "2001 ft, tone 5, 3.0 s; 1000 ft, tone 7, 5.0 s";
+    QTest::newRow("a device in metres: in metres")
+        << std::uint8_t(0x01)
+        << "0 m; 500 m; 1000 m; 1500 m; 1220 m, tone 1, 2.0 s; 1067 m, tone 2, 1.5 s; "
+           "915 m, tone 3, 1.5 s; 762 m, tone 4, 1.0 s; 610 m, tone 5, 3.0 s; "
+           "305 m, tone 7, 5.0 s";
+}
+
+// The numbers on the picture are the table's: a scale in metres under labels in feet would
+// put every alarm three times too high.
+void TestAlarmLadder::drawnInTheTableUnits()
+{
+    QFETCH(std::uint8_t, flags);
+    QFETCH(QString, drawn);
+    Ladder home(sixAlarms(flags));
+    QCOMPARE(textsDrawnBy(home.ladder()).join("; "), drawn);
+}
+
+// More alarms than readable labels: the scale, and the selected alarm's label alone, faint
+// when it lies past the 20th.
+void TestAlarmLadder::aCrowdedPlanLabelsTheSelectedAlarmAlone()
+{
+    std::vector<std::vector<int>> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({2000 - 50 * i, 1, 128, 1000});
+    Ladder home(DeviceSimulator::image(1, 0x01, 1, twenty));
+    home.rig.store().addAlarm(Alarm{900, 2, 128, 1500}); // the 21st, selected
+    const QStringList scale{"0 m", "500 m", "1000 m", "1500 m", "2000 m", "2500 m"};
+    QCOMPARE(textsDrawnBy(home.ladder()), scale + QStringList{"900 m, tone 2, 1.5 s (faint)"});
+    home.rig.store().selectAlarm(19);
+    QCOMPARE(textsDrawnBy(home.ladder()), scale + QStringList{"1050 m, tone 1, 1.0 s"});
+}
+
 // The mark as drawn: a click on it is a click on its row.
 void TestAlarmLadder::aClickOnAMarkSelectsItsAlarm()
 {
@@ -156,6 +277,7 @@ void TestAlarmLadder::descriptionFollowsTheStore()
     for (int i = 0; i < 15; ++i)
         home.rig.store().addAlarm(Alarm{100, 0, 128, 1000});
     QVERIFY(home.description().endsWith("328 ft, tone 0, 1.0 s (not uploaded)"));
+    QCOMPARE(home.description().count("not uploaded"), 1); // the 21st alone
 }
 
 void TestAlarmLadder::noAlarms()

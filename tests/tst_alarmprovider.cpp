@@ -473,6 +473,11 @@ void TestAlarmProvider::unsentChangesCompareEncodedBytes_data()
     QTest::newRow("reordered in place") << clean << "reverse" << true;
     QTest::newRow("edited, then sent") << clean << "climb sent" << false;
     QTest::newRow("sent, then edited") << clean << "sent climb" << true;
+    std::vector<std::vector<int>> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({4000 - 100 * i, 1, 128, 1000});
+    QTest::newRow("full: the 20th alarm 1 ms longer, the image's last byte")
+        << withSlots(twenty) << "last" << true;
 }
 
 void TestAlarmProvider::unsentChangesCompareEncodedBytes()
@@ -500,6 +505,12 @@ void TestAlarmProvider::unsentChangesCompareEncodedBytes()
             std::reverse(store.alarms().begin(), store.alarms().end());
         else if (step == "sent")
             store.noteSent(store.createMessageFromSettings());
+        else if (step == "last") {
+            const Alarm last = store.alarms().back();
+            store.selectAlarm(store.alarms().size() - 1);
+            store.modifySelectedAlarm(
+                Alarm{last.altitude, last.tone, last.volume, last.duration + 1});
+        }
     }
     QCOMPARE(store.hasUnsentChanges(), unsent);
 }

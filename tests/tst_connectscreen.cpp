@@ -1,5 +1,6 @@
 #include "main/myApp.h"
 #include "pages/homepage/homePage.h"
+#include "providers/models.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
@@ -9,8 +10,41 @@
 #include <QSize>
 #include <QTimer>
 #include <QtTest>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
+
+// A screen whose panels or dock leave less than the whole of it: the offscreen platform's own
+// screen has none.
+class PanelledScreen : public QPlatformScreen
+{
+public:
+    PanelledScreen(QRect whole, QRect available)
+        : _whole(whole)
+        , _available(available)
+    {}
+    QRect geometry() const override { return _whole; }
+    QRect availableGeometry() const override { return _available; }
+    int depth() const override { return 32; }
+    QImage::Format format() const override { return QImage::Format_RGB32; }
+
+private:
+    QRect _whole;
+    QRect _available;
+};
+
+// The primary screen while it lives.
+struct PrimaryScreen
+{
+    PanelledScreen *screen; // owned by the window system once added
+    PrimaryScreen(QRect whole, QRect available)
+        : screen(new PanelledScreen(whole, available))
+    {
+        QWindowSystemInterface::handleScreenAdded(screen, true);
+    }
+    ~PrimaryScreen() { QWindowSystemInterface::handleScreenRemoved(screen); }
+};
 
 // A click that reaches the window the next time the event loop runs, as input that the window
 // system queued while the thread was held would.
@@ -49,6 +83,8 @@ private slots:
     void teardownClosesThePort();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
+    void windowOpensWithinThePrimaryScreensPanels_data();
+    void windowOpensWithinThePrimaryScreensPanels();
     void everyButtonInsideASmallWindow_data();
     void everyButtonInsideASmallWindow();
 };
@@ -303,6 +339,40 @@ void TestConnectScreen::windowFitsTheScreen()
     QFETCH(QSize, least);
     QCOMPARE(MyApp::windowSizeFor(available), size);
     QCOMPARE(MyApp::minimumWindowSizeFor(available), least);
+}
+
+void TestConnectScreen::windowOpensWithinThePrimaryScreensPanels_data()
+{
+    QTest::addColumn<QRect>("whole");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("least");
+    QTest::newRow("a large screen: the default size, not the least")
+        << QRect(0, 0, 1920, 1080) << QRect(0, 30, 1920, 1050) << QSize(1024, 640)
+        << QSize(940, 480);
+    QTest::newRow("1366 x 768 at 125%: 560 of its 614 px high left by the panels")
+        << QRect(0, 0, 1092, 614) << QRect(0, 27, 1092, 560) << QSize(1024, 560) << QSize(940, 480);
+    QTest::newRow("a dock at the side: narrower than the default")
+        << QRect(0, 0, 1024, 768) << QRect(64, 0, 960, 768) << QSize(960, 640) << QSize(940, 480);
+}
+
+// The window is sized from what the primary screen's panels and docks leave of it.
+void TestConnectScreen::windowOpensWithinThePrimaryScreensPanels()
+{
+    QFETCH(QRect, whole);
+    QFETCH(QRect, available);
+    QFETCH(QSize, size);
+    QFETCH(QSize, least);
+    PrimaryScreen screen(whole, available);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), available);
+    std::ostringstream log;
+    std::ostringstream errors;
+    MyApp app(makeModels(std::make_shared<ScriptedSerialLibrary>(
+                             std::vector<ScriptedSerialLibrary::Port>{}),
+                         log, errors),
+              std::make_unique<ScriptedWebPageOpener>());
+    QCOMPARE(app.window().size(), size);
+    QCOMPARE(app.window().minimumSize(), least);
 }
 
 void TestConnectScreen::everyButtonInsideASmallWindow_data()

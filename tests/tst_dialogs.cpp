@@ -3,6 +3,7 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -48,6 +49,7 @@ private slots:
     void visitWebsite();
     void launchGoesOnAfterTheDialogCloses();
     void screenBeneathTakesNoInput();
+    void focusRingShowsOverTheDialogAndFollowsIt();
     void dialogsCloseAsTheirClosingButton_data();
     void dialogsCloseAsTheirClosingButton();
 };
@@ -142,6 +144,38 @@ void TestDialogs::screenBeneathTakesNoInput()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(home.rig.topDialog()->isAncestorOf(QApplication::focusWidget()));
     }
+}
+
+// The focus mark of a dialog's control is drawn over the dimmed backdrop, not under it, and
+// stays around the control when the dialog moves (the window shrinks, the host re-centres it).
+void TestDialogs::focusRingShowsOverTheDialogAndFollowsIt()
+{
+    Connected home;
+    QWidget &window = home.rig.app->window();
+    DialogFrame *about = home.open("aboutButton");
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(about->isAncestorOf(focused));
+    auto *ring = window.findChild<QWidget *>("focusRing");
+    QVERIFY(ring && ring->isVisible());
+    const auto around = [&] {
+        return QRect(focused->mapTo(&window, QPoint(0, 0)), focused->size()).adjusted(-4, -4, 4, 4);
+    };
+    QCOMPARE(ring->geometry(), around());
+
+    const QImage withRing = window.grab(ring->geometry()).toImage();
+    ring->hide();
+    const QImage withoutRing = window.grab(ring->geometry()).toImage();
+    ring->show();
+    int changed = 0;
+    for (int y = 0; y < withRing.height(); ++y)
+        for (int x = 0; x < withRing.width(); ++x)
+            changed += withRing.pixel(x, y) != withoutRing.pixel(x, y);
+    QVERIFY2(changed > 2 * ring->width(), qPrintable(QString("%1 pixels").arg(changed)));
+
+    const QPoint before = about->pos();
+    window.resize(window.size() - QSize(120, 80));
+    QVERIFY(about->pos() != before);
+    QCOMPARE(ring->geometry(), around());
 }
 
 void TestDialogs::dialogsCloseAsTheirClosingButton_data()

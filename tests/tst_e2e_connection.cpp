@@ -167,7 +167,7 @@ void TestEndToEndConnection::badRepliesAnswerNoAndTheNextConnectWorks_data()
     QTest::newRow("10-byte reply") << int(Behaviour::ShortReply) << 0;
     QTest::newRow("157 bytes of garbage") << int(Behaviour::GarbageReply) << 0;
     QTest::newRow("wrong tag") << int(Behaviour::WrongTag) << 0;
-    QTest::newRow("reply 400 ms late") << int(Behaviour::LateReply) << 0;
+    QTest::newRow("reply 1500 ms late") << int(Behaviour::LateReply) << 0;
 }
 
 void TestEndToEndConnection::badRepliesAnswerNoAndTheNextConnectWorks()
@@ -183,7 +183,9 @@ void TestEndToEndConnection::badRepliesAnswerNoAndTheNextConnectWorks()
     QVERIFY(!c.provider().hasPort());
     QVERIFY(c.errors.str().empty());
 
-    // The device behaves again: the next Connect finds it.
+    // The device behaves again: the next Connect finds it. First the device must have read
+    // the command (a loaded machine may run its thread late), then let its late reply go.
+    QVERIFY(fake.waitForReceived("ttyACM0", 1));
     QVERIFY(fake.waitForLateReply("ttyACM0"));
     fake.setBehaviour("ttyACM0", Behaviour::Normal);
     QVERIFY(c.connect());
@@ -193,15 +195,18 @@ void TestEndToEndConnection::badRepliesAnswerNoAndTheNextConnectWorks()
 
 void TestEndToEndConnection::replyJustAfterTheReadWindow()
 {
-    // 250 ms: after the 200 ms read has ended with nothing, so the answer is no; the reply
-    // reaches a closed port and is lost, as on a real tty.
+    // 250 ms, and only once the tool has let go of the port: after the 200 ms read has ended
+    // with nothing (its length is checked over the scripted seam), so the answer is no; the
+    // reply reaches a closed port and is lost, as on a real tty, whatever the machine's load.
     FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour::LateReply);
     portSpec.lateReplyDelay = std::chrono::milliseconds(250);
+    portSpec.lateReplyAfterRelease = true;
     FakeUsb fake({portSpec});
     Connection c;
     QVERIFY(!c.connect());
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
     QVERIFY(!c.registry->isMade<AlarmProvider>()); // nothing was received
+    QVERIFY(fake.waitForReceived("ttyACM0", 1));
     QVERIFY(fake.waitForLateReply("ttyACM0"));
     fake.setBehaviour("ttyACM0", Behaviour::Normal);
     QVERIFY(c.connect());

@@ -1,3 +1,4 @@
+#include "pages/homepage/alarmLadder.h"
 #include "pages/homepage/homePage.h"
 #include "uiRig.h"
 #include "widgets/alarmDetails/alarmDetails.h"
@@ -131,7 +132,8 @@ private slots:
     void devicePanelWithoutSettings();
     void headerArrowAndSortOrder();
     void selectionByRow();
-    void quickSecondClickSelectsToo();
+    void quickPairsAreTwoClicks_data();
+    void quickPairsAreTwoClicks();
     void selectionByHeaderBox();
     void headerBoxSelectsTheRowsThatWereNotSelected_data();
     void headerBoxSelectsTheRowsThatWereNotSelected();
@@ -141,8 +143,8 @@ private slots:
     void uploadPutsTheImageOnTheWire();
     void uploadFailureIsShownAndEditsStay_data();
     void uploadFailureIsShownAndEditsStay();
-    void moreAlarmsThanSlotsAsksFirst_data();
-    void moreAlarmsThanSlotsAsksFirst();
+    void uploadAsksOnlyPastTheLastSlot_data();
+    void uploadAsksOnlyPastTheLastSlot();
     void newSortsDescendingAndSelectsTheLastRow();
     void editKeepsTheDirectionAndThePosition();
     void editOutsideTheListDoesNothing();
@@ -257,14 +259,70 @@ void TestHomePage::selectionByRow()
     QVERIFY(home.rig.find<QPushButton>("editButton")->isEnabled());
 }
 
-// Two quick clicks on rows are two clicks: the second selects its row as the first did.
-void TestHomePage::quickSecondClickSelectsToo()
+void TestHomePage::quickPairsAreTwoClicks_data()
 {
+    QTest::addColumn<QString>("target"); // "header", "row" or "mark"
+    QTest::addColumn<int>("first");      // a header section, a row or an alarm's position
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("altitudes");
+    QTest::addColumn<int>("notifications");
+    QTest::addColumn<int>("selected"); // -1: none
+    const QStringList slotOrder{"1000", "1", "2"};
+    QTest::newRow("Altitude header: sorted twice, ascending again")
+        << "header" << int(AltitudeColumn) << int(AltitudeColumn) << true
+        << QStringList{"1", "2", "1000"} << 0 << -1;
+    QTest::newRow("header box: empty selects all three, then the dash the first two")
+        << "header" << int(CheckColumn) << int(CheckColumn) << true << slotOrder << 5 << 1;
+    QTest::newRow("Duration header: nothing, twice")
+        << "header" << int(DurationColumn) << int(DurationColumn) << true << slotOrder << 0 << -1;
+    QTest::newRow("the same cell: selected once per click")
+        << "row" << 1 << 1 << true << slotOrder << 2 << 1;
+    QTest::newRow("another row: the second click selects it")
+        << "row" << 1 << 2 << true << slotOrder << 2 << 2;
+    QTest::newRow("a mark of the plan: selected once per click")
+        << "mark" << 0 << 0 << true << slotOrder << 2 << 0;
+}
+
+// Two quick clicks arrive as Qt delivers them to a widget: press, release, double click,
+// release. Each is a click: the second sorts, selects or ticks as the first did.
+void TestHomePage::quickPairsAreTwoClicks()
+{
+    QFETCH(QString, target);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, altitudes);
+    QFETCH(int, notifications);
+    QFETCH(int, selected);
     Home home(threeAlarms());
-    home.clickRow(1);
-    const QRect area = home.table()->visualRect(home.table()->model()->index(2, DurationColumn));
-    QTest::mouseDClick(home.table()->viewport(), Qt::LeftButton, {}, area.center());
-    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(2));
+    QWidget *surface = home.table()->viewport();
+    std::function<QPoint(int)> at = [&](int row) {
+        return home.table()->visualRect(home.table()->model()->index(row, DurationColumn)).center();
+    };
+    if (target == "header") {
+        surface = home.header()->viewport();
+        at = [&](int section) {
+            return QPoint(home.header()->sectionViewportPosition(section) +
+                              home.header()->sectionSize(section) / 2,
+                          home.header()->height() / 2);
+        };
+    } else if (target == "mark") {
+        auto *ladder = home.rig.find("alarmLadder");
+        surface = ladder;
+        at = [ladder](int position) {
+            return static_cast<AlarmLadder *>(ladder)->markAt(std::size_t(position)).toPoint();
+        };
+    }
+    QTest::mousePress(surface, Qt::LeftButton, {}, at(first));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at(first));
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, at(second));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, at(second));
+    QCOMPARE(home.state().sortAscending, ascending);
+    QCOMPARE(home.altitudes(), altitudes);
+    QCOMPARE(home.notifications, notifications);
+    QCOMPARE(home.rig.store().selectedIndex().value_or(std::size_t(99)),
+             selected < 0 ? std::size_t(99) : std::size_t(selected));
 }
 
 void TestHomePage::selectionByHeaderBox()
@@ -440,26 +498,34 @@ void TestHomePage::uploadFailureIsShownAndEditsStay()
     QCOMPARE(home.altitudes(), (QStringList{"1000", "1", "2"}));
 }
 
-void TestHomePage::moreAlarmsThanSlotsAsksFirst_data()
+void TestHomePage::uploadAsksOnlyPastTheLastSlot_data()
 {
+    QTest::addColumn<int>("alarms");
     QTest::addColumn<bool>("metric");
-    QTest::addColumn<QString>("answer"); // a button, "Escape" or "backdrop"
+    QTest::addColumn<QString>("answer"); // a button, "Escape" or "backdrop"; none for no question
     QTest::addColumn<QString>("named");
-    QTest::newRow("Cancel writes nothing") << true << "Cancel"
+    QTest::newRow("exactly 20: sent at once, no question") << 20 << true << ""
+                                                           << "";
+    QTest::newRow("Cancel writes nothing") << 21 << true << "Cancel"
                                            << "This one will not be written: 300 m.";
-    QTest::newRow("Escape acts as Cancel") << true << "Escape"
+    QTest::newRow("Escape acts as Cancel") << 21 << true << "Escape"
                                            << "300 m";
-    QTest::newRow("a backdrop click acts as Cancel") << true << "backdrop"
+    QTest::newRow("a backdrop click acts as Cancel") << 21 << true << "backdrop"
                                                      << "300 m";
-    QTest::newRow("in feet, named in feet") << false << "Cancel"
+    QTest::newRow("in feet, named in feet") << 21 << false << "Cancel"
                                             << "will not be written: 984 ft.";
-    QTest::newRow("Upload the first 20 writes them") << true << "Upload the first 20"
+    QTest::newRow("Upload the first 20 writes them") << 21 << true << "Upload the first 20"
                                                      << "300 m";
+    QTest::newRow("two past the last slot: both named")
+        << 22 << true << "Cancel"
+        << "These 2 will not be written: 300 m, 300 m.";
 }
 
 // A full device and a 21st alarm: the user is told which alarm will not reach the device.
-void TestHomePage::moreAlarmsThanSlotsAsksFirst()
+// With the device full and nothing past it there is nothing to tell.
+void TestHomePage::uploadAsksOnlyPastTheLastSlot()
 {
+    QFETCH(int, alarms);
     QFETCH(bool, metric);
     QFETCH(QString, answer);
     QFETCH(QString, named);
@@ -467,29 +533,35 @@ void TestHomePage::moreAlarmsThanSlotsAsksFirst()
     for (int i = 0; i < 20; ++i)
         twenty.push_back({4000 - 100 * i, 1, 128, 1000});
     Home home(DeviceSimulator::image(1, metric ? 0x01 : 0x00, 1, twenty));
-    home.saveThroughDialog("newButton", metric ? "300" : "984", "1.0");
+    for (int added = 20; added < alarms; ++added)
+        home.saveThroughDialog("newButton", metric ? "300" : "984", "1.0");
+    if (alarms == 20)
+        home.rig.click("climbBeepsSwitch"); // something to send
     home.rig.library->clearCalls();
     home.rig.click("uploadButton");
 
-    DialogFrame *question = home.rig.topDialog();
-    QVERIFY(question);
-    QCOMPARE(question->objectName(), QString("tooManyAlarmsDialog"));
-    QCOMPARE(question->windowTitle(), QString("Upload the first 20 alarms?"));
-    QVERIFY2(textsIn(question).contains(named), qPrintable(textsIn(question)));
-    QVERIFY(home.rig.library->calls().empty()); // nothing before the answer
-    if (answer == "Escape")
-        QTest::keyClick(question, Qt::Key_Escape);
-    else if (answer == "backdrop")
-        QTest::mouseClick(&home.rig.app->dialogs(), Qt::LeftButton, {}, QPoint(4, 4));
-    else
-        home.rig.click(buttonLabelled(question, answer));
+    const bool asks = !answer.isEmpty();
+    if (asks) {
+        DialogFrame *question = home.rig.topDialog();
+        QVERIFY(question);
+        QCOMPARE(question->objectName(), QString("tooManyAlarmsDialog"));
+        QCOMPARE(question->windowTitle(), QString("Upload the first 20 alarms?"));
+        QVERIFY2(textsIn(question).contains(named), qPrintable(textsIn(question)));
+        QVERIFY(home.rig.library->calls().empty()); // nothing before the answer
+        if (answer == "Escape")
+            QTest::keyClick(question, Qt::Key_Escape);
+        else if (answer == "backdrop")
+            QTest::mouseClick(&home.rig.app->dialogs(), Qt::LeftButton, {}, QPoint(4, 4));
+        else
+            home.rig.click(buttonLabelled(question, answer));
+    }
     QVERIFY(!home.rig.topDialog());
 
     const auto writes = home.rig.library->callsNamed({"blocking_write"});
-    const bool uploads = answer == "Upload the first 20";
+    const bool uploads = !asks || answer == "Upload the first 20";
     QCOMPARE(writes.size(), std::size_t(uploads ? 2 : 0));
     QCOMPARE(home.rig.find<QLabel>("sentNote")->isVisible(), uploads);
-    QCOMPARE(home.rows(), 21); // the window keeps the 21st either way
+    QCOMPARE(home.rows(), alarms); // the window keeps those past the 20th either way
     if (uploads)
         QVERIFY(!home.rig.store().hasUnsentChanges()); // as much as fits was sent
 }
@@ -554,6 +626,13 @@ void TestHomePage::alarmsBeyondTheDeviceAreDimmed()
     QVERIFY(home.cell(19, AltitudeColumn, Qt::ToolTipRole).toString().isEmpty());
     QVERIFY(home.cell(20, AltitudeColumn, Qt::ToolTipRole).toString().contains("first 20 alarms"));
     QVERIFY(home.cell(20, AltitudeColumn, Qt::ForegroundRole).value<QColor>().alpha() < 255);
+    // What assistive technology hears of a cell: its column, and from the 21st row on that it
+    // is not uploaded.
+    QCOMPARE(home.cell(19, AltitudeColumn, Qt::AccessibleDescriptionRole).toString(),
+             QString("Altitude (m)"));
+    QCOMPARE(home.cell(20, AltitudeColumn, Qt::AccessibleDescriptionRole).toString(),
+             QString("Altitude (m). Not uploaded: Only the first 20 alarms fit on the device; "
+                     "this one is not uploaded."));
     // And so it is painted: the 21st row's text is fainter than the 20th's (neither selected,
     // nor ringed as the current row of a focused table).
     home.rig.store().selectAlarm(0);
@@ -635,12 +714,22 @@ void TestHomePage::tableIsOneTabStopWalkedByRows()
     QTest::keyClick(table, Qt::Key_Space);
     QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(29));
 
+    // The window's ring marks the switch; the table rings its own row instead.
     QTest::keyClick(table, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), home.rig.find("metricUnitsSwitch"));
+    auto *ring = home.rig.find("focusRing");
+    QVERIFY(ring && ring->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), table);
+    QVERIFY(!ring->isVisible());
     QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
     QVERIFY(QApplication::focusWidget() != table);
+
+    // Back by the mouse, scrolled far from the row the keyboard left: the click's row.
+    table->scrollToTop();
+    home.clickRow(1);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(1));
 }
 
 // The selected row is shaded in every cell, not only in its box, and a selection that moves
@@ -666,6 +755,7 @@ void TestHomePage::selectionIsShadedAcrossAndScrolledIntoView()
     const QModelIndex added = home.table()->model()->index(20, AltitudeColumn);
     QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(20));
     QVERIFY(home.table()->viewport()->rect().contains(home.table()->visualRect(added)));
+    home.table()->setFocus(Qt::TabFocusReason); // the keyboard goes on from the new row
     QCOMPARE(home.table()->currentIndex().row(), 20);
 }
 

@@ -15,11 +15,13 @@ build_packages=(
 # close request as a window manager sends it), D-Bus, and
 # util-linux for unshare; the validators of the desktop entry and the metainfo, and what cpack
 # needs to compute a Debian package's dependencies, and Debian's package checker; udevadm to
-# try the udev rule; valgrind; and the locales package, to make a comma-decimal locale for
-# the number readers' test (below). The screen-reader runs add the screen reader Orca, a window
-# manager (openbox) and speech-dispatcher, whose dummy voice Orca speaks to.
+# try the udev rule; valgrind; the locales package, to make a comma-decimal locale for
+# the number readers' test (below); and Qt's window-system interface headers, through which a
+# widget test adds a screen with panels (the offscreen platform's screen has none). The
+# screen-reader runs add the screen reader Orca, a window manager (openbox) and
+# speech-dispatcher, whose dummy voice Orca speaks to.
 test_packages=(
-    libasan8 libubsan1 clang-14 libclang-rt-14-dev
+    libasan8 libubsan1 clang-14 libclang-rt-14-dev qt6-base-private-dev
     xvfb xauth xdotool imagemagick
     at-spi2-core python3 python3-pyatspi python3-xlib dbus dbus-x11
     orca openbox speech-dispatcher
@@ -29,10 +31,11 @@ test_packages=(
 )
 
 # Benchmarks add Google Benchmark, Python for the table, unshare for the fake USB port, and an X
-# server with a session bus and the accessibility bus for the desktop start-up row.
+# server with a session bus and the accessibility bus for the desktop start-up rows, which
+# libxcb's headers time from outside.
 bench_packages=(
     libbenchmark-dev python3 util-linux mount
-    xvfb dbus at-spi2-core
+    xvfb dbus at-spi2-core libxcb1-dev
 )
 
 packages_for() {

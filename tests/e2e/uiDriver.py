@@ -71,8 +71,11 @@ class Display:
         read_end, write_end = os.pipe()
         xvfb_log = os.path.join(self.runtime, "xvfb.log")
         with open(xvfb_log, "w") as log:
+            # -noreset: a server resets, refusing connections meanwhile, each time its last
+            # client leaves; the short-lived xdotool calls before the program runs are such.
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp",
+                 "-noreset"],
                 pass_fds=[write_end], stderr=log, start_new_session=True)
         os.close(write_end)
         # Written once the server is ready, the number and its newline by separate writes: the
@@ -144,7 +147,11 @@ class Display:
             message = protocol.event.ClientMessage(window=window, client_type=protocols,
                                                    data=(32, [delete, X.CurrentTime, 0, 0, 0]))
             window.send_event(message, event_mask=X.NoEventMask)
-            server.flush()
+            # A round trip, not a flush: the server may find this connection hung up before it
+            # has read the request, and then drops it unread. That happened whenever the server
+            # was still busy with the program's redraw (right after a switch flipped): the
+            # program never saw the close request. The reply proves the request was carried out.
+            server.sync()
         finally:
             server.close()
 

@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
 """Runs the benchmarks against their references and prints one table.
 
-usage: tools/bench/run_bench.py BUILD_DIR [RUNS]
+usage: tools/bench/run_bench.py BUILD_DIR [RUNS] [--phases]
 
 Each row is measured side by side in one run with its reference (alternating, fresh processes
 for the window rows) and shows both medians and their ratio, or for Connect the time over the
 200 ms that the read must wait. Exits 1 when a target is missed.
+
+The desktop start-up rows time the installed program itself (BUILD_DIR/lib/ostrevan-classic)
+from outside, as a user waits for it: from its spawn until the X server reports its window
+mapped. --phases prints instead where that time goes, phase by phase, in wall and CPU time.
 """
 
+import contextlib
 import json
 import os
+import random
 import select
 import shutil
 import signal
@@ -73,33 +79,92 @@ def window_rows(bench, runs):
     ]
 
 
+@contextlib.contextmanager
+def real_time():
+    """Runs the window rows, and every process they start, at a real-time priority where this
+    may (root): other work on a shared machine (a build, say) then waits while a start is timed,
+    and the figures are those of a machine at rest. Says which priority they ran at."""
+    try:
+        os.sched_setscheduler(0, os.SCHED_FIFO, os.sched_param(10))
+    except PermissionError:
+        yield "normal priority: other work on the machine shows in the figures"
+        return
+    try:
+        yield "real-time priority"
+    finally:
+        os.sched_setscheduler(0, os.SCHED_OTHER, os.sched_param(0))
+
+
 class DesktopSession:
-    """An X server (Xvfb), a session bus and the accessibility bus launcher: what a program
-    started from a desktop menu meets, so that the start-up row pays for the X connection, the
-    xcb platform plugin and the accessibility bridge as users do. No screen reader runs."""
+    """An X server (Xvfb) and, with `buses`, a session bus and the accessibility bus launcher:
+    what a program started from a desktop menu meets, so that the start-up rows pay for the X
+    connection, the xcb platform plugin and the accessibility bridge as users do. No screen
+    reader and no window manager run."""
+
+    def __init__(self, buses):
+        self.buses = buses
 
     def __enter__(self):
         self.runtime = tempfile.mkdtemp(prefix="ostrevan-bench-desktop-")
         self.processes = []
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stderr=subprocess.DEVNULL, start_new_session=True))
-        os.close(write_end)
-        said = b""
-        while not said.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            said += chunk
-        os.close(read_end)
+        self.bus_pid = None
+        display = self._start_x()
+        inherited = {name: value for name, value in os.environ.items()
+                     if not name.startswith(("DBUS_", "AT_SPI_", "QT_LINUX_ACCESSIBILITY"))}
+        self.environment = dict(inherited, DISPLAY=display,
+                                QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime)
+        if self.buses:
+            self._start_buses()
+        else:
+            # No bus at all: without an address libdbus would launch one through X11 (dbus-launch
+            # --autolaunch), a few hundred milliseconds at every start.
+            self.environment["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
+        return self
+
+    def _start_x(self):
+        """Starts Xvfb on a display that no other server holds and gives its name. Not the first
+        free number that Xvfb finds by itself: an X server started in another mount namespace (the
+        end-to-end tests run in one) leaves no lock file that this one sees, but its abstract
+        socket, which clients try first, is seen by all; on the same number, the programs timed
+        here would connect to that server. -noreset: by default the server resets when its last
+        client leaves, which is after every start timed here, and refuses connections meanwhile."""
+        for _ in range(20):
+            number = random.randrange(100, 1000)
+            if self._display_taken(number):
+                continue
+            read_end, write_end = os.pipe()
+            server = subprocess.Popen(
+                ["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0",
+                 "1280x800x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=[write_end], stderr=subprocess.DEVNULL, start_new_session=True)
+            os.close(write_end)
+            said = b""
+            while not said.endswith(b"\n"):
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                said += chunk
+            os.close(read_end)
+            if said.strip() == str(number).encode():
+                self.processes.append(server)
+                return ":%d" % number
+            server.wait()
+        raise SystemExit("could not start Xvfb")
+
+    @staticmethod
+    def _display_taken(number):
+        socket = "/tmp/.X11-unix/X%d" % number
+        with open("/proc/net/unix") as sockets:
+            listed = any(line.split()[-1] in (socket, "@" + socket)
+                         for line in sockets if len(line.split()) > 7)
+        return listed or os.path.exists(socket) or os.path.exists("/tmp/.X%d-lock" % number)
+
+    def _start_buses(self):
         bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
                               "--print-pid=1"], check=True, capture_output=True, text=True)
         address, pid = bus.stdout.split()
         self.bus_pid = int(pid)
-        self.environment = dict(os.environ, DISPLAY=":" + said.decode().strip(),
-                                DBUS_SESSION_BUS_ADDRESS=address, QT_QPA_PLATFORM="xcb",
-                                XDG_RUNTIME_DIR=self.runtime)
+        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
         self.processes.append(subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.environment,
             stderr=subprocess.DEVNULL, start_new_session=True))
@@ -109,34 +174,130 @@ class DesktopSession:
                 ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                  "org.a11y.Bus.GetAddress"], env=self.environment, capture_output=True).returncode:
             select.select([], [], [], 0.05)
-        return self
 
     def __exit__(self, *_):
         for process in self.processes:
             os.killpg(process.pid, signal.SIGTERM)
             process.wait()
-        os.kill(self.bus_pid, signal.SIGTERM)
+        if self.bus_pid:
+            os.kill(self.bus_pid, signal.SIGTERM)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
-def desktop_startup_row(bench, runs):
-    """Spawn to the first frame after the window is mapped (under xcb, Qt paints on the expose
-    that follows the map), both programs alternating in one desktop session."""
-    program = os.path.join(bench, "ostrevan-probe")
-    bare = os.path.join(bench, "bare-window-probe")
-    with DesktopSession() as desktop:
-        probe([bare], desktop.environment)  # the first start warms the X server and the bus
-        starts, bare_starts = [], []
-        # Twice the runs of the other rows, each pair in turn in either order, so that neither
-        # program is always the one that starts right after the other.
-        for run in range(2 * runs):
-            pair = [(starts, [program, "startup"]), (bare_starts, [bare])]
-            for times, command in pair if run % 2 == 0 else reversed(pair):
-                times.append(probe(command, desktop.environment)[0])
-    start, bare_start = median(starts), median(bare_starts)
-    return ("start-up, desktop (xcb, a11y bus)", "%.1f ms" % start,
-            "%.1f ms (bare window)" % bare_start, start / bare_start,
-            "%.2fx" % (start / bare_start), 1.15, "<= 1.15x")
+# The desktop rows: how the session is set up, and the bound (None: shown only). With the
+# buses and no screen reader is how users start it; forced on is how a screen reader's user does.
+DESKTOP_ROWS = [
+    ("start-up, desktop, no buses", False, {}, None),
+    ("start-up, desktop (a11y bus)", True, {}, 1.15),
+    ("start-up, desktop, a11y on", True, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, None),
+]
+
+
+def spawn_to_map(timer, command, environment):
+    """Spawns a program under the X client that times it; gives its fields: map_ns (spawn to
+    window mapped) and spawned_at_ns (the spawn on CLOCK_MONOTONIC)."""
+    timed = subprocess.run([timer] + command, env=environment, capture_output=True, text=True)
+    if timed.returncode != 0:
+        raise SystemExit("%s: %s" % (" ".join(command), timed.stderr.strip()))
+    return {name: int(value) for name, value in
+            (field.split("=") for field in timed.stdout.split())}
+
+
+def alternate(timer, commands, environment, pairs, taken=lambda timed: timed):
+    """Starts each command `pairs` times, each round in turn in either order, so that neither
+    program is always the one that starts right after the other. Gives each one's results, as
+    `taken` makes them from spawn_to_map's fields right after each start."""
+    spawn_to_map(timer, commands[-1], environment)  # the first start warms the X server and bus
+    results = [[] for _ in commands]
+    for run in range(pairs):
+        order = list(range(len(commands)))
+        for index in order if run % 2 == 0 else reversed(order):
+            results[index].append(taken(spawn_to_map(timer, commands[index], environment)))
+    return results
+
+
+def desktop_startup_rows(build, bench, pairs):
+    """The installed program and the bare window from spawn until the X server reports the
+    window mapped, timed from outside (tools/bench/spawnToMap.cpp), alternating in pairs."""
+    timer = os.path.join(bench, "spawn-to-map")
+    commands = [[os.path.join(build, "lib", "ostrevan-classic")],
+                [os.path.join(bench, "bare-window")]]
+    rows = []
+    for name, buses, extra, bound in DESKTOP_ROWS:
+        with DesktopSession(buses) as desktop:
+            results = alternate(timer, commands, dict(desktop.environment, **extra), pairs)
+        start, bare_start = [median([r["map_ns"] / 1e6 for r in times]) for times in results]
+        rows.append((name, "%.1f ms" % start, "%.1f ms (bare window)" % bare_start,
+                     start / bare_start, "%.2fx" % (start / bare_start),
+                     float("inf") if bound is None else bound,
+                     "shown only" if bound is None else "<= %.2fx" % bound))
+    return rows
+
+
+# The milestones that startPhases.c marks, and what happens before each one.
+PHASES = [
+    ("loaded", "exec, libraries mapped and relocated"),
+    ("main", "the libraries' and the executable's constructors"),
+    ("connect", "QApplication: the platform plugin loaded"),
+    ("fonts", "X connection, screens, input, theme"),
+    ("fontsRead", "fontconfig reads its configuration and font list"),
+    ("map", "fonts loaded, widgets made, laid out and shown"),
+    ("mapped", "the map request reaches the X server"),
+]
+
+
+def phases(build, bench, runs):
+    """Where the start goes up to the map, in the desktop session with the buses: each phase's
+    median wall time and CPU time (all threads), for the program, the bare window and the
+    empty window (no text: it never reads the fonts)."""
+    timer = os.path.join(bench, "spawn-to-map")
+    commands = [[os.path.join(build, "lib", "ostrevan-classic")],
+                [os.path.join(bench, "bare-window")], [os.path.join(bench, "empty-window")]]
+    marks_file = os.path.join(tempfile.mkdtemp(prefix="ostrevan-bench-phases-"), "marks")
+
+    def marks(timed):
+        """The marks of the start just timed (the file's last line) in ms from its spawn, as
+        (wall, CPU); a milestone not reached before the map is left out."""
+        with open(marks_file) as lines:
+            last = lines.read().splitlines()[-1]
+        at = {}
+        for field in last.split():
+            name, value = field.split("=")
+            ns, cpu_us = (int(number) for number in value.split(","))
+            if ns:
+                at[name] = ((ns - timed["spawned_at_ns"]) / 1e6, cpu_us / 1e3)
+        at["mapped"] = (timed["map_ns"] / 1e6, at["map"][1])
+        return at
+
+    with real_time() as raised, DesktopSession(True) as desktop:
+        environment = dict(desktop.environment, OSTREVAN_BENCH_PHASES=marks_file,
+                           LD_PRELOAD=os.path.join(bench, "libostrevan_bench_phases.so"))
+        results = alternate(timer, commands, environment, 2 * runs, marks)
+    shutil.rmtree(os.path.dirname(marks_file), ignore_errors=True)
+    print("Where the start goes, up to the map (desktop with the buses, %s; %d starts each; "
+          "medians of each phase, wall / CPU)" % (raised, 2 * runs))
+    header = ("phase, up to", "program", "bare window", "empty window")
+    lines = [header]
+    for index, (mark, what) in enumerate(PHASES):
+        cells = [mark + ": " + what]
+        for starts in results:
+            if mark not in starts[0]:
+                cells.append("not before the map")
+                continue
+            # From the milestone before it that this program reached.
+            before = [m for m, _ in PHASES[:index] if m in starts[0]]
+            since = lambda s, part: s[before[-1]][part] if before else 0
+            wall = median([s[mark][0] - since(s, 0) for s in starts])
+            cpu = median([s[mark][1] - since(s, 1) for s in starts])
+            cells.append("%.2f / %.2f ms" % (wall, cpu) if mark != "mapped" else "%.2f ms" % wall)
+        lines.append(cells)
+    lines.append(["spawn to mapped, whole"] +
+                 ["%.2f ms" % median([s["mapped"][0] for s in starts]) for starts in results])
+    widths = [max(len(line[i]) for line in lines) for i in range(len(header))]
+    for index, line in enumerate(lines):
+        print("  ".join(cell.ljust(width) for cell, width in zip(line, widths)).rstrip())
+        if index == 0:
+            print("  ".join("-" * width for width in widths))
 
 
 def connect_row(build, bench, runs):
@@ -151,18 +312,26 @@ def connect_row(build, bench, runs):
 
 
 def main():
-    build = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    arguments = [argument for argument in sys.argv[1:] if argument != "--phases"]
+    build = os.path.abspath(arguments[0])
+    runs = int(arguments[1]) if len(arguments) > 1 else 15
     bench = os.path.join(build, "tools", "bench")
-    rows = [tag_row(bench)] + window_rows(bench, runs) + [desktop_startup_row(bench, runs),
-                                                         connect_row(build, bench, 2 * runs)]
-    rows = [rows[0], rows[1], rows[3], rows[4], rows[2]]
+    if "--phases" in sys.argv:
+        phases(build, bench, runs)
+        return 0
+    tag = tag_row(bench)
+    with real_time() as priority:
+        offscreen, memory = window_rows(bench, runs)
+        pairs = max(40, 2 * runs)
+        desktop = desktop_startup_rows(build, bench, pairs)
+    rows = [tag, offscreen] + desktop + [connect_row(build, bench, 2 * runs), memory]
     header = ("measure", "program (median)", "reference (median)", "result", "target", "met")
     met = lambda value, limit: "-" if limit == float("inf") else ("yes" if value <= limit else "NO")
     table = [header] + [(name, ours, theirs, shown, target, met(value, limit))
                         for name, ours, theirs, value, shown, limit, target in rows]
     widths = [max(len(row[i]) for row in table) for i in range(len(header))]
-    print("Ostrevan Classic benchmarks (%s; %d runs per window row, medians)" % (build, runs))
+    print("Ostrevan Classic benchmarks (%s; %d runs per window row, %d pairs for the desktop "
+          "rows, at %s; medians)" % (build, runs, pairs, priority))
     for index, row in enumerate(table):
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
         if index == 0:

@@ -115,16 +115,27 @@ int descriptorsOf(const fs::path &fds, const fs::path &path)
     return count;
 }
 
-// Whether any process has `path` open. A port that nobody holds drops what arrives for it, as
-// a real tty does once its last user closed it.
-bool anyoneHolds(const fs::path &path)
+// Whether any process has the pty slave `rdev` open, other than through this process's own
+// descriptor `ownSlave`. A port that nobody holds drops what arrives for it, as a real tty does
+// once its last user closed it. Compared by device number, not by path: a test in another
+// mount namespace has a /dev/ttyACM0 of its own, and its holders must not count here.
+bool anyoneHolds(dev_t rdev, int ownSlave)
 {
+    const std::string self = std::to_string(::getpid());
     std::error_code error;
     for (const auto &process : fs::directory_iterator("/proc", error)) {
         const std::string pid = process.path().filename();
-        if (pid.find_first_not_of("0123456789") == std::string::npos &&
-            descriptorsOf(process.path() / "fd", path) > 0)
-            return true;
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code unreadable; // another user's process, or one that has just ended
+        for (const auto &entry : fs::directory_iterator(process.path() / "fd", unreadable)) {
+            struct stat status = {};
+            if (pid == self && entry.path().filename() == std::to_string(ownSlave))
+                continue;
+            if (::stat(entry.path().c_str(), &status) == 0 && S_ISCHR(status.st_mode) &&
+                status.st_rdev == rdev)
+                return true;
+        }
     }
     return false;
 }
@@ -261,7 +272,9 @@ void FakeUsb::_serve()
                     continue;
                 const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                     port->lateReplyDue - Clock::now());
-                const int ms = static_cast<int>(std::max<long long>(0, left.count()));
+                // Waiting for the port to be let go: look again every 10 ms.
+                const int ms = static_cast<int>(std::max<long long>(
+                    port->portSpec.lateReplyAfterRelease ? 10 : 0, left.count()));
                 timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
             }
         }
@@ -382,7 +395,11 @@ void FakeUsb::_sendDueReplies()
     for (const auto &port : _ports) {
         if (port->lateReply.empty() || Clock::now() < port->lateReplyDue)
             continue;
-        if (anyoneHolds(port->devPath)) {
+        struct stat slave = {};
+        const bool held = ::fstat(port->slave, &slave) == 0 && anyoneHolds(slave.st_rdev, port->slave);
+        if (held && port->portSpec.lateReplyAfterRelease)
+            continue; // looked at again on the next turn
+        if (held) {
             [[maybe_unused]] const auto written =
                 ::write(port->master, port->lateReply.data(), port->lateReply.size());
         }

@@ -27,7 +27,12 @@ public:
         DeviceSimulator::Behaviour behaviour = DeviceSimulator::Behaviour::Normal;
         ByteString image = DeviceSimulator::defaultImage();
         ByteString fixedReply; // the answer under Behaviour::FixedReply
-        std::chrono::milliseconds lateReplyDelay{400}; // under Behaviour::LateReply
+        // Under Behaviour::LateReply: the reply goes out this long after the command, far
+        // beyond the tool's 200 ms read, so that a loaded machine cannot bring it back in.
+        std::chrono::milliseconds lateReplyDelay{1500};
+        // And not before every process has let go of the port: the reply then comes after
+        // the read window however late the tool runs, and reaches a closed port.
+        bool lateReplyAfterRelease = false;
     };
 
     // Gives this process private mounts (as root, or in a new user namespace otherwise). Call it

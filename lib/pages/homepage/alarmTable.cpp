@@ -74,6 +74,9 @@ void AlarmTable::_setUpHeader()
     header->resizeSection(AlarmTableModel::ToneColumn, 66);
     header->resizeSection(AlarmTableModel::VolumeColumn, 82);
     connect(header, &QHeaderView::sectionClicked, this, &AlarmTable::_headerClicked);
+    // The header takes the second press of a quick pair as a double click alone, and its
+    // release as no click: that press is the second click.
+    connect(header, &QHeaderView::sectionDoubleClicked, this, &AlarmTable::_headerClicked);
 }
 
 void AlarmTable::redraw(bool sortAscending)
@@ -97,7 +100,11 @@ void AlarmTable::_followSelection()
         return;
     const QModelIndex row =
         _model->index(static_cast<int>(*selected), AlarmTableModel::AltitudeColumn);
-    setCurrentIndex(row);
+    if (hasFocus())
+        setCurrentIndex(row);
+    else
+        _cursorRowAway = row.row();
+    executeDelayedItemsLayout(); // a row just added has no place yet to scroll to
     scrollTo(row);
 }
 
@@ -144,18 +151,32 @@ void AlarmTable::currentChanged(const QModelIndex &current, const QModelIndex &p
     viewport()->update();
 }
 
-// The second click of a quick pair is a click on its row too (the item view would take it as
-// a double click and let it select nothing).
+// The second press of a quick pair is a press like the first, so that its release is a click
+// as the first one's was (the item view would take it as a double click, which on the cell
+// pressed before selects nothing).
 void AlarmTable::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid())
-        _store.selectAlarm(static_cast<std::size_t>(index.row()));
-    event->accept();
+    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(),
+                      event->globalPosition(), event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    mousePressEvent(&press);
+    event->setAccepted(press.isAccepted());
 }
 
+// The item view's current index is what assistive technology hears as the focused cell, so
+// the table has one only while it has the focus: on the way out the row is kept aside, on
+// the way in it comes back, without scrolling (a click would land on another row).
 void AlarmTable::focusInEvent(QFocusEvent *event)
 {
+    if (_cursorRowAway >= 0 && !currentIndex().isValid() && _model->rowCount() > 0) {
+        const int row = std::min(_cursorRowAway, _model->rowCount() - 1);
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(_model->index(row, AlarmTableModel::AltitudeColumn),
+                                          QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+    }
+    _cursorRowAway = -1;
     QTableView::focusInEvent(event);
     viewport()->update();
 }
@@ -163,6 +184,9 @@ void AlarmTable::focusInEvent(QFocusEvent *event)
 void AlarmTable::focusOutEvent(QFocusEvent *event)
 {
     QTableView::focusOutEvent(event);
+    if (currentIndex().isValid())
+        _cursorRowAway = currentIndex().row();
+    selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     viewport()->update();
 }
 

@@ -12,8 +12,10 @@ class AlarmTableModel;
 // box selects rows as the home screen's rules say; a click on the altitude header asks for a
 // sort, which the screen carries out.
 // For the keyboard the table is one Tab stop: Up, Down, Page Up, Page Down, Home and End move
-// the current row, which is ringed while the table has the focus; Tab and Shift+Tab leave. The
-// selected row is shaded across its width and scrolled into view when the selection moves.
+// the current row, which is ringed, and told to assistive technology as focused, only while
+// the table has the focus; Tab and Shift+Tab leave, and coming back goes on from that row.
+// The selected row is shaded across its width and scrolled into view when the selection moves.
+// Two quick clicks are two clicks, on the rows and on the header alike.
 class AlarmTable : public QTableView
 {
     Q_OBJECT
@@ -48,4 +50,5 @@ private:
     AlarmTableModel *_model;
     std::optional<std::size_t> _shownSelection; // the selection the view last followed
     int _shownRows = 0;
+    int _cursorRowAway = -1; // the current row while the table lacks the focus; -1: none
 };

@@ -34,5 +34,5 @@ private:
     QWidget &_window;
     QPointer<QWidget> _target;
     QList<QPointer<QWidget>> _watched; // the control and its ancestors below the window
-    QPointer<QWidget> _overlay; // a child of the focused control's parent, gone with it
+    QPointer<QWidget> _overlay;        // a child of the window, raised over the dialog host
 };
