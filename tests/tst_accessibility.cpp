@@ -77,8 +77,8 @@ private slots:
     void everyControlIsNamedByItsLabel_data();
     void everyControlIsNamedByItsLabel();
     void valuesAreValues();
-    void oneThingIsFocusedAtATime();
     void notesAreAnnounced();
+    void oneThingIsFocusedAtATime();
 };
 
 void TestAccessibility::everyControlIsNamedByItsLabel_data()
@@ -180,37 +180,6 @@ void TestAccessibility::valuesAreValues()
     QCOMPARE(tone->text(QAccessible::Value), QString("3"));
 }
 
-// The table's current cell says it is focused while the table has the focus, and only then:
-// after Tab has left, the switch is the one focused thing in the window's tree. Coming back,
-// the keyboard goes on from the row it left.
-void TestAccessibility::oneThingIsFocusedAtATime()
-{
-    const ByteString image = DeviceSimulator::image(
-        1, 0x01, 1, {{3000, 1, 1, 1000}, {2000, 1, 1, 1000}, {1000, 1, 1, 1000}});
-    UiRig rig({UiRig::device("ttyACM0", image)});
-    QVERIFY(rig.connectThroughScreen());
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&rig.app->window());
-    const auto focused = [window] { return focusedUnder(window).join("; "); };
-    auto *table = rig.find("alarmTable");
-    table->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(table, Qt::Key_Down);
-    QTest::keyClick(table, Qt::Key_Down);
-    QCOMPARE(focused(), QString("Table Alarms; Cell 1000"));
-
-    QTest::keyClick(table, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), rig.find("metricUnitsSwitch"));
-    QCOMPARE(focused(), QString("CheckBox Metric Units"));
-
-    rig.store().selectAlarm(1); // moved while away: the keyboard goes on from there
-    QCOMPARE(focused(), QString("CheckBox Metric Units"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(focused(), QString("Table Alarms; Cell 2000"));
-
-    rig.click("newButton"); // a dialog takes the focus
-    QVERIFY(rig.topDialog());
-    QVERIFY2(!focused().contains("Cell") && !focused().contains(";"), qPrintable(focused()));
-}
-
 namespace {
 
 // Counts the times a widget became showing: what assistive technology is told of as a show
@@ -251,6 +220,37 @@ void TestAccessibility::notesAreAnnounced()
     rig.click("climbBeepsSwitch");
     QVERIFY(!note->isVisible());
     QCOMPARE(said->text(QAccessible::Name), QString());
+}
+
+// The table's current cell says it is focused while the table has the focus, and only then:
+// after Tab has left, the switch is the one focused thing in the window's tree. Coming back,
+// the keyboard goes on from the row it left.
+void TestAccessibility::oneThingIsFocusedAtATime()
+{
+    const ByteString image = DeviceSimulator::image(
+        1, 0x01, 1, {{3000, 1, 1, 1000}, {2000, 1, 1, 1000}, {1000, 1, 1, 1000}});
+    UiRig rig({UiRig::device("ttyACM0", image)});
+    QVERIFY(rig.connectThroughScreen());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&rig.app->window());
+    const auto focused = [window] { return focusedUnder(window).join("; "); };
+    auto *table = rig.find("alarmTable");
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(focused(), QString("Table Alarms; Cell 1000"));
+
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rig.find("metricUnitsSwitch"));
+    QCOMPARE(focused(), QString("CheckBox Metric Units"));
+
+    rig.store().selectAlarm(1); // moved while away: the keyboard goes on from there
+    QCOMPARE(focused(), QString("CheckBox Metric Units"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(focused(), QString("Table Alarms; Cell 2000"));
+
+    rig.click("newButton"); // a dialog takes the focus
+    QVERIFY(rig.topDialog());
+    QVERIFY2(!focused().contains("Cell") && !focused().contains(";"), qPrintable(focused()));
 }
 
 QTEST_MAIN(TestAccessibility)

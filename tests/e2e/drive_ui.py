@@ -122,6 +122,11 @@ def scenario_alarms(display, events, out):
     check(alarms[3] == (1000, 2, 128, 1500), "the edited alarm: %r" % (alarms[3],))
 
 
+def notes(display):
+    """The notes showing that take no focus: a screen reader announces them (AnnouncedNote)."""
+    return [node.name for node in find_all(display.window, "notification")]
+
+
 def flip(display, name):
     """Presses a switch and waits until it shows the change: a press through the bus may be
     carried out after the next request has gone out by another way (an X message)."""
@@ -159,7 +164,7 @@ def scenario_vanish(display, events, out):
     press(find(display.window, "push button", "Upload"))
     close_failure(display, "Upload failed", "Input/output error")
     check(errors() == 2, "a serial error line for the second upload")
-    check(not [l for l in labels(display.window) if l.startswith("Settings sent")],
+    check(not [n for n in notes(display) if n.startswith("Settings sent")],
           "no note claims the settings were sent")
     press(find(display.window, "push button", "New"))
     dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
@@ -232,7 +237,7 @@ def scenario_close_after_upload(display, events, out):
     flip(display, "Climb Beeps")
     press(find(display.window, "push button", "Upload"))
     events.wait_line("the upload", lambda l: " upload " in l)
-    note = wait_for("the note", lambda: [l for l in labels(display.window) if l.startswith("Settings sent")])
+    note = wait_for("the note", lambda: [n for n in notes(display) if n.startswith("Settings sent")])
     check("check" not in note[0], "the note claims no check: %r" % note)
     display.request_close()
     status = display.wait_exit("the program to end without a question")
@@ -407,7 +412,7 @@ def scenario_upload_screenshots(display, events, out):
     connect(display)
     wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
     press(find(display.window, "push button", "Upload"))
-    wait_for("the note", lambda: [l for l in labels(display.window) if l.startswith("Settings sent")])
+    wait_for("the note", lambda: [n for n in notes(display) if n.startswith("Settings sent")])
     display.screenshot(os.path.join(out, "home-sent-note.png"))
     flip(display, "Climb Beeps")
     display.request_close()
