@@ -4,9 +4,12 @@ usage: drive_ui.py PROGRAM EVENTS_FIFO OUTPUT_DIR SCENARIO
 EVENTS_FIFO is "-" for the demo program, whose device is inside it.
 """
 
+import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hear_ui
@@ -436,6 +439,126 @@ def scenario_full_screenshot(display, events, out):
     display.screenshot(os.path.join(out, "too-many-alarms.png"))
 
 
+def plan(serial_number, switches, alarms):
+    """A plan file's content (docs/plan-format.md); alarms are (altitude, tone, volume, duration)."""
+    metric, climb, high = switches
+    return {
+        "format": "ostrevan-alarm-plan", "version": 1, "saved": "2024-05-01T12:34:56Z",
+        "program": "Ostrevan Classic 2.0.0",
+        "altimeter": {"serialNumber": serial_number, "firmwareId": "0A0B0C0D", "jumpCount": 7},
+        "switches": {"metricUnits": metric, "climbBeeps": climb, "hardDeckSpeed": "High" if high else "Low"},
+        "alarms": [{"altitudeMetres": a, "tone": t, "volume": v, "durationMs": d} for a, t, v, d in alarms],
+    }
+
+
+# Saved from altimeter 2718; the fake port's device (4660) holds 3000, 1000 and 2000 m, metric,
+# climb beeps off, Low.
+TEAM_PLAN = plan(2718, (True, True, True), [(4000, 2, 255, 3000), (3000, 1, 180, 1500), (1500, 0, 128, 2500)])
+# Saved from altimeter 4660, for the demo's device (2718, in feet, climb beeps on).
+SHARED_PLAN = plan(4660, (False, False, False), [(1220, 1, 230, 2000), (915, 3, 200, 1500), (450, 0, 128, 2500)])
+
+
+def plan_file(folder, name, content):
+    path = os.path.join(folder, name)
+    with open(path, "w") as file:
+        json.dump(content, file, indent=2)
+    return path
+
+
+def list_rows(root, name):
+    found = find(root, "list", name)
+    return [found.getChildAtIndex(i).name for i in range(found.childCount)] if found else None
+
+
+def scenario_plan_file(display, events, out):
+    """`ostrevan-classic FILE`: the plan waits for the device, its preview comes after Connect;
+    Apply, then Upload: the device gets the plan with its own serial number, firmware id and
+    jump count, and a backup of what it held was saved first."""
+    check(find(display.window, "push button", "Connect"), "the connect screen first")
+    check(not find(display.window, "dialog"), "no dialog before a device is read")
+    connect(display)
+    preview = wait_find(display.window, "dialog", "Apply this plan?", "the preview")
+    rows = wait_for("the rows of the preview", lambda: list_rows(preview, "Changes"))
+    check(rows == ["Climb Beeps: from off to on", "Hard Deck Speed: from Low to High",
+                   "Changed: 3000 m: volume from 200 to 180",
+                   "Removed: 1000 m, tone 2, volume 128, 1.3 s",
+                   "Removed: 2000 m, tone 3, volume 255, 0.3 s",
+                   "Added: 4000 m, tone 2, volume 255, 3.0 s",
+                   "Added: 1500 m, tone 0, volume 128, 2.5 s"], "the preview's rows: %r" % (rows,))
+    check("This plan was saved from altimeter 2718; this one is 4660" in labels(preview),
+          "the other altimeter is named: %r" % labels(preview))
+    press(find(preview, "push button", "Apply"))
+    wait_for("the preview to close", lambda: not find(display.window, "dialog", "Apply this plan?"))
+    wait_for("the plan in the table", lambda: table_column(display, 1) == ["4000", "3000", "1500"])
+    check(find(display.window, "label", "Serial Number: 4660"), "still the device's serial number")
+    check(display.backups(4660) == [], "no backup before an upload")
+
+    press(find(display.window, "push button", "Upload"))
+    line = events.wait_line("the upload", lambda l: " upload " in l)
+    data = bytes.fromhex(line.split()[2])
+    check(data[0] * 256 + data[1] == 4660, "the device's own serial number: %r" % data[:2].hex())
+    check(data[2:6].hex().upper() == "01AB00FF", "its own firmware id: %s" % data[2:6].hex())
+    check(data[7] * 256 + data[8] == 321, "its own jump count: %r" % data[7:9].hex())
+    _, flags, alarms, tag_ok = decode_upload(line)
+    check(tag_ok and flags == 0x07, "the plan's switches, a valid tag: %#x %r" % (flags, tag_ok))
+    check(alarms == [(4000, 2, 255, 3000), (3000, 1, 180, 1500), (1500, 0, 128, 2500)],
+          "the plan's alarms in its order: %r" % (alarms,))
+    backups = display.backups(4660)
+    check(len(backups) == 1, "one backup: %r" % backups)
+    with open(os.path.join(display.data, "Ostrevan Classic", "backups", "4660", backups[0])) as file:
+        held = json.load(file)
+    check([a["altitudeMetres"] for a in held["alarms"]] == [3000, 1000, 2000] and
+          not held["switches"]["climbBeeps"], "the backup holds what the device held: %r" % held)
+
+
+def scenario_plan_demo(display, events, out):
+    """The preview of a plan from another altimeter on the demo device, at the default window
+    size, then at 1024 x 540 and the least size, where its buttons must still show whole; then
+    the list of backups after two uploads."""
+    connect(display)
+    preview = wait_find(display.window, "dialog", "Apply this plan?", "the preview")
+    wait_for("the rows of the preview", lambda: list_rows(preview, "Changes"))
+    display.screenshot(os.path.join(out, "plan-preview.png"))
+    for width, height, name in ((1024, 540, "plan-preview-1024x540.png"),
+                                (940, 480, "plan-preview-least.png")):
+        resize_window(display, width, height)
+        wait_for("the window at %dx%d" % (width, height),
+                 lambda: bottom_of(find(display.window, "push button", "Apply")) <= height)
+        for button in ("Cancel", "Apply"):
+            box = find(display.window, "push button", button).queryComponent().getExtents(
+                uiDriver.pyatspi.DESKTOP_COORDS)
+            check(box.x >= 0 and box.x + box.width <= width and box.y >= 0 and
+                  box.y + box.height <= height, "%s inside %dx%d" % (button, width, height))
+        display.screenshot(os.path.join(out, name))
+    resize_window(display, 1024, 640)
+    press(find(display.window, "push button", "Cancel"))
+    wait_for("the preview to close", lambda: not find(display.window, "dialog", "Apply this plan?"))
+    # Each upload keeps what the device held before it: the demo's own settings, then the edit.
+    for uploads in (1, 2):
+        flip(display, "Climb Beeps")
+        press(find(display.window, "push button", "Upload"))
+        wait_for("upload %d" % uploads,
+                 lambda: read_output(display).count("bytes written: 157\n") == uploads)
+    press(find(display.window, "push button", "Restore backup…"))
+    chooser = wait_find(display.window, "dialog", "Restore backup", "the list of backups")
+    rows = wait_for("two backups", lambda: list_rows(chooser, "Backups"))
+    check(len(rows) == 2 and all(row.endswith(", 6 alarms, feet") for row in rows),
+          "the backups: %r" % (rows,))
+    display.screenshot(os.path.join(out, "restore-backup.png"))
+    press(find(chooser, "push button", "Open"))
+    preview = wait_find(display.window, "dialog", "Apply this plan?", "the backup's preview")
+    check(list_rows(preview, "Changes") == ["Climb Beeps: from on to off"],
+          "the newest backup, from before the second upload: %r" % (list_rows(preview, "Changes"),))
+    press(find(preview, "push button", "Cancel"))
+
+
+# The program's arguments in a scenario, given a folder for the files they name.
+PROGRAM_ARGUMENTS = {
+    "plan-file": lambda folder: [plan_file(folder, "team.altplan", TEAM_PLAN)],
+    "plan-demo": lambda folder: [plan_file(folder, "shared.altplan", SHARED_PLAN)],
+}
+
+
 INTERACTIVE = ("push button", "check box", "combo box", "slider", "text", "table")
 
 
@@ -599,6 +722,8 @@ SCENARIOS = {
     "port-error-screenshot": scenario_port_error_screenshot,
     "upload-screenshots": scenario_upload_screenshots,
     "full-screenshot": scenario_full_screenshot,
+    "plan-file": scenario_plan_file,
+    "plan-demo": scenario_plan_demo,
 }
 SCENARIOS.update(hear_ui.SCENARIOS)
 
@@ -609,9 +734,18 @@ def main():
     events = Events(events_path) if events_path != "-" else None
     # The scenarios that listen to a screen reader have one beside the program.
     companions = [ScreenReader(out, scenario)] if scenario in hear_ui.SCENARIOS else []
+    files = tempfile.mkdtemp(prefix="ostrevan-e2e-files-")
     try:
+        return run_scenario(program, events, out, scenario, files, companions)
+    finally:
+        shutil.rmtree(files, ignore_errors=True)
+
+
+def run_scenario(program, events, out, scenario, files, companions):
+    try:
+        arguments = PROGRAM_ARGUMENTS.get(scenario, lambda folder: [])(files)
         display = Display(program, os.path.join(out, scenario + "-program-output.txt"),
-                          SCREENS.get(scenario, "1024x640"), companions)
+                          SCREENS.get(scenario, "1024x640"), companions, arguments)
     except Failure as failure:
         print("FAILED:", failure, file=sys.stderr)
         for companion in companions:

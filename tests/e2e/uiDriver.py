@@ -47,10 +47,10 @@ def wait_for(what, predicate, seconds=DEADLINE_SECONDS):
 class Display:
     """An Xvfb server, an AT-SPI bus and the program under test."""
 
-    def __init__(self, program, output_path, size="1024x640", companions=()):
+    def __init__(self, program, output_path, size="1024x640", companions=(), arguments=()):
         """`companions` start on the display before the program and end before it too, so
         that none still talks to it while it exits: each has start(display) and stop() (a
-        window manager and a screen reader, see screenReader)."""
+        window manager and a screen reader, see screenReader). `arguments` go to the program."""
         self.xvfb = self.bus = self.program = self.output = None
         self.companions, self.started = list(companions), []
         # Set by a companion that manages the windows: it gives the focus, not the driver.
@@ -58,16 +58,23 @@ class Display:
         width, height = size.split("x")
         self.screen = (0, 0, int(width), int(height))
         # A runtime folder of its own: the accessibility bus puts its socket there, and a
-        # socket left by another run on the same display number must not be found.
+        # socket left by another run on the same display number must not be found. The
+        # program's data (its backups) goes there too, never into the user's home.
         self.runtime = tempfile.mkdtemp(prefix="ostrevan-e2e-")
         os.environ["XDG_RUNTIME_DIR"] = self.runtime
+        self.data = os.path.join(self.runtime, "data")
         try:
-            self._start(program, output_path, size)
+            self._start(program, output_path, size, list(arguments))
         except BaseException:
             self.close()
             raise
 
-    def _start(self, program, output_path, size):
+    def backups(self, serial_number):
+        """The names of the program's backups of one altimeter, oldest first."""
+        folder = os.path.join(self.data, "Ostrevan Classic", "backups", str(serial_number))
+        return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+
+    def _start(self, program, output_path, size, arguments):
         read_end, write_end = os.pipe()
         xvfb_log = os.path.join(self.runtime, "xvfb.log")
         with open(xvfb_log, "w") as log:
@@ -115,9 +122,10 @@ class Display:
         for companion in self.companions:
             self.started.append(companion)
             companion.start(self)
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                           XDG_DATA_HOME=self.data)
         self.output = open(output_path, "w")
-        self.program = subprocess.Popen([program], env=environment, stdout=self.output,
+        self.program = subprocess.Popen([program] + list(arguments), env=environment, stdout=self.output,
                                         stderr=subprocess.STDOUT)
         self.app = wait_for("the program on the accessibility bus", self._find_app)
         self.window = self.app

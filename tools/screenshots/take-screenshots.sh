@@ -14,6 +14,7 @@ tools=("$build/tools/ostrevan-fakeusb" "$build/tools/libostrevan_ioctl_shim.so" 
 "$scenario" - - "$build/lib/ostrevan-classic-demo" "$out" screenshots
 "$scenario" - - "$build/lib/ostrevan-classic-demo" "$out" focus-screenshots
 "$scenario" - - "$build/lib/ostrevan-classic-demo" "$out" ladder-screenshots
+"$scenario" - - "$build/lib/ostrevan-classic-demo" "$out" plan-demo
 "$scenario" "${tools[@]}" "$out" error-screenshot ttyACM0:KYR7:wrong-tag
 "$scenario" "${tools[@]}" "$out" port-error-screenshot ttyACM0:KYR7:normal refuse:ttyACM0:EACCES
 "$scenario" "${tools[@]}" "$out" upload-screenshots ttyACM0:KYR7:normal

@@ -15,7 +15,7 @@ std::unique_ptr<DialogFrame> makeBackupListDialog(int serialNumber, const QStrin
                                   "you open is shown with its changes before anything is "
                                   "applied.")
                               .arg(serialNumber));
-    QListWidget *list = addRowList(*dialog, "Backups", rows);
+    QListWidget *list = addRowList(*dialog, "Backups", rows, true);
     DialogFrame *frame = dialog.get();
     const auto openCurrent = [frame, list, open = std::move(open)] {
         const int row = list->currentRow();

@@ -41,7 +41,7 @@ std::unique_ptr<DialogFrame> makePlanPreviewDialog(const QString &source,
     if (changes.none())
         addParagraph(*dialog, "Nothing changes: the plan holds what the window shows.");
     else
-        addRowList(*dialog, "Changes", planChangeRows(changes));
+        addRowList(*dialog, "Changes", planChangeRows(changes), false);
     addParagraph(*dialog, "Apply puts the plan into the window. Upload then sends it to the "
                           "altimeter.");
     DialogFrame *frame = dialog.get();
