@@ -213,7 +213,7 @@ void TestAccessibility::notesAreAnnounced()
     rig.click(buttonLabelled(rig.home(), "Upload"));
     QCOMPARE(counter.shown, 1);
     const QString first = said->text(QAccessible::Name);
-    QVERIFY2(first.startsWith("Settings sent to the altimeter at "), qPrintable(first));
+    QVERIFY2(first.startsWith("Settings sent and checked at "), qPrintable(first));
     rig.click(buttonLabelled(rig.home(), "Upload")); // nothing changed: a note again
     QCOMPARE(counter.shown, 2);
     QCOMPARE(said->text(QAccessible::Name), static_cast<QLabel *>(note)->text());

@@ -1,4 +1,4 @@
-#include "deviceSimulator.h"
+#include "demo/deviceSimulator.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "siphash/messageTag.h"
 
@@ -74,6 +74,7 @@ private slots:
     void unsentChangesCompareEncodedBytes();
     void applyingAPlanKeepsTheDevicesOwnFields();
     void applyingBeforeAReadDoesNothing();
+    void aReconnectTakesOnlyTheDevicesOwnFields();
 };
 
 void TestAlarmProvider::decodesHeaderAndFlags_data()
@@ -569,6 +570,42 @@ void TestAlarmProvider::applyingBeforeAReadDoesNothing()
     QVERIFY(counted.store.alarms().empty());
     QVERIFY(!counted.store.settings());
     QVERIFY(!counted.store.deviceSettings());
+}
+
+// The altimeter read again after its cable was out: serial number, firmware and jump count
+// come from it, everything the user sees and edits stays, and edits made before stay unsent
+// against what the device now holds.
+void TestAlarmProvider::aReconnectTakesOnlyTheDevicesOwnFields()
+{
+    AlarmProvider store;
+    store.updateReceivedMessage(DeviceSimulator::defaultImage());
+    store.toggleClimbBeeps();
+    store.addAlarm(Alarm{3500, 4, 90, 2000});
+    store.selectAlarm(1);
+    const AlarmList edited = store.alarms();
+    int notifications = 0;
+    store.addListener([&] { ++notifications; });
+
+    ByteString back = DeviceSimulator::image(0x1234, kMetricUnitsBit, 400, {{3000, 1, 200, 1500}});
+    back[5] = 0x07; // a firmware updated meanwhile
+    store.takeDeviceFields(back);
+    QCOMPARE(notifications, 1);
+    QCOMPARE(store.settings()->jumpCount, 400);
+    QCOMPARE(store.settings()->firmwareId, (std::array<std::uint8_t, 4>{0x01, 0xAB, 0x00, 0x07}));
+    QVERIFY(store.settings()->climbBeeps);
+    QCOMPARE(store.alarms(), edited);
+    QCOMPARE(store.selectedIndex(), std::optional<std::size_t>(1));
+    QVERIFY(store.hasUnsentChanges());
+    QCOMPARE(store.deviceSettings()->jumpCount, 400);
+    QCOMPARE(store.deviceSettings()->alarms->size(), std::size_t(1));
+
+    // What the device holds now counts: the same settings as on it are nothing unsent.
+    AlarmProvider same;
+    same.updateReceivedMessage(DeviceSimulator::defaultImage());
+    same.takeDeviceFields(DeviceSimulator::defaultImage());
+    QVERIFY(!same.hasUnsentChanges());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, same.takeDeviceFields(ByteString(8, 0)));
+    QCOMPARE(same.settings()->serialNumber, 0x1234);
 }
 
 QTEST_GUILESS_MAIN(TestAlarmProvider)

@@ -141,7 +141,8 @@ void TestCloseGuard::uploadThenClose()
     QVERIFY(!shell.requestClose());
     shell.rig.click(buttonLabelled(shell.question(), "Upload"));
     QVERIFY(!shell.rig.app->window().isVisible());
-    QCOMPARE(shell.rig.library->port("ttyACM0").device->events().back().data, expected);
+    const auto &events = shell.rig.library->port("ttyACM0").device->events();
+    QCOMPARE(events[events.size() - 2].data, expected); // then the read-back's command
 }
 
 void TestCloseGuard::failedUploadKeepsTheWindow()

@@ -5,6 +5,7 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSize>
@@ -67,6 +68,7 @@ class TestConnectScreen : public QObject
     Q_OBJECT
 
 private slots:
+    void theLineSaysWhatIsPluggedIn();
     void windowAndConnectScreen();
     void coverFillsTheScreen_data();
     void coverFillsTheScreen();
@@ -395,12 +397,35 @@ void TestConnectScreen::everyButtonInsideASmallWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(rig.app->window().size(), size);
     const QRect window = rig.app->window().rect();
-    const auto buttons = rig.currentScreen()->findChildren<QPushButton *>();
-    QCOMPARE(buttons.size(), 9); // the body's six and the top bar's three plan commands
+    QList<QPushButton *> buttons = rig.currentScreen()->findChildren<QPushButton *>();
+    // Reconnect shows only while the altimeter is away; the body's six and the top bar's three
+    // plan commands are always there.
+    buttons.removeIf([](QPushButton *button) { return button->isHidden(); });
+    QCOMPARE(buttons.size(), 9);
     for (QPushButton *button : buttons) {
         const QRect area(button->mapTo(&rig.app->window(), QPoint(0, 0)), button->size());
         QVERIFY2(window.contains(area), qPrintable(button->text()));
     }
+}
+
+// From the listing alone, at each look of the watch timer: no port is opened before Connect.
+void TestConnectScreen::theLineSaysWhatIsPluggedIn()
+{
+    ScriptedSerialLibrary::Port other("ttyUSB0", std::string("other"));
+    UiRig rig({other, UiRig::device("ttyACM3")});
+    auto *line = rig.find<QLabel>("foundNote");
+    rig.app->watchPorts();
+    QCOMPARE(line->text(), QString("Altimeter found on ttyACM3."));
+    QVERIFY(!line->isHidden());
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Notification);
+    rig.library->unplug("ttyACM3");
+    rig.app->watchPorts();
+    QCOMPARE(line->text(), QString("Plug in the altimeter by USB."));
+    rig.library->plug("ttyACM3", "ttyACM4");
+    rig.app->watchPorts();
+    QCOMPARE(line->text(), QString("Altimeter found on ttyACM4."));
+    QVERIFY(rig.library->callsNamed({"open"}).empty());
+    QVERIFY(rig.connectThroughScreen()); // Connect works as before
 }
 
 QTEST_MAIN(TestConnectScreen)

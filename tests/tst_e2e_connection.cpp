@@ -72,6 +72,7 @@ private slots:
     void replyJustAfterTheReadWindow();
     void vanishedDeviceFailsUploadAndTrialAlarm();
     void deviceThatStopsReadingCutsWritesShort();
+    void aSecondConnectionFindsThePortBusy();
 };
 
 void TestEndToEndConnection::init()
@@ -135,12 +136,16 @@ void TestEndToEndConnection::uploadArrivesByteForByte()
     QVERIFY(c.connect());
     c.store().addAlarm(Alarm{2500, 4, 90, 2000});
     const ByteString message = c.store().createMessageFromSettings();
-    c.provider().uploadAlarms(message);
-    QVERIFY(fake.waitForReceived("ttyACM0", 1 + 1 + message.size()));
+    const SendReport report = c.provider().uploadAlarms(message);
+    // The handshake's command, the upload, and the read-back's command.
+    QVERIFY(fake.waitForReceived("ttyACM0", 1 + 1 + message.size() + 1));
     const auto events = fake.events("ttyACM0");
-    QCOMPARE(events.back().kind, Kind::Upload);
-    QCOMPARE(events.back().data, message);
-    QVERIFY(events.back().tagValid);
+    QCOMPARE(events.back().kind, Kind::ReadSettings);
+    const auto &upload = events[events.size() - 2];
+    QCOMPARE(upload.kind, Kind::Upload);
+    QCOMPARE(upload.data, message);
+    QVERIFY(upload.tagValid);
+    QCOMPARE(report.readBack->outcome, ReadBack::Outcome::Equal);
     QCOMPARE(c.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
 }
 
@@ -220,22 +225,17 @@ void TestEndToEndConnection::vanishedDeviceFailsUploadAndTrialAlarm()
     const ByteString message = c.store().createMessageFromSettings();
     fake.vanish("ttyACM0");
 
-    int failures = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) { // and again: the same answer, no crash
-        try {
-            c.provider().uploadAlarms(message);
-        } catch (const SerialError &) {
-            ++failures;
-        }
-        try {
-            c.provider().testAlarm(1, 1000, 100);
-        } catch (const SerialError &) {
-            ++failures;
-        }
+    // The failed write finds the port no longer listed: the connection is away, and what
+    // follows sends nothing and says so, again and again without a crash.
+    QVERIFY_THROWS_EXCEPTION(SerialError, c.provider().uploadAlarms(message));
+    QVERIFY(c.provider().isAway());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QCOMPARE(c.provider().uploadAlarms(message).outcome, SendReport::Outcome::Away);
+        QCOMPARE(c.provider().testAlarm(1, 1000, 100).outcome, SendReport::Outcome::Away);
     }
-    QCOMPARE(failures, 4);
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0); // closed as it went
     const std::string errors = c.errors.str();
-    QCOMPARE(std::count(errors.begin(), errors.end(), '\n'), 4);
+    QCOMPARE(std::count(errors.begin(), errors.end(), '\n'), 1);
     QVERIFY2(errors.rfind("serial error: ", 0) == 0, errors.c_str());
     QVERIFY(c.log.str().empty()); // nothing was written
 
@@ -253,20 +253,21 @@ void TestEndToEndConnection::deviceThatStopsReadingCutsWritesShort()
     const ByteString message = c.store().createMessageFromSettings();
     fake.setBehaviour("ttyACM0", Behaviour::NotReading);
 
-    // Uploads fill the port's buffers until a write ends at its bound with less than it had.
+    // Trial alarms fill the port's buffers until a write ends at its bound with less than it
+    // had. (Not uploads: each waits for its read-back, 200 ms when nothing answers.)
     bool cutShort = false;
-    int uploads = 0;
-    QElapsedTimer lastUpload;
-    while (!cutShort && uploads < 5000) {
+    int trials = 0;
+    QElapsedTimer lastTrial;
+    while (!cutShort && trials < 50000) {
         c.log.str("");
-        lastUpload.start();
-        c.provider().uploadAlarms(message);
-        ++uploads;
-        cutShort = c.log.str() != "bytes written: 1\nbytes written: 157\n";
+        lastTrial.start();
+        c.provider().testAlarm(1, 1000, 100);
+        ++trials;
+        cutShort = c.log.str() != "bytes written: 1\nbytes written: 4\n";
     }
     QVERIFY2(cutShort, "the writes never filled the port");
-    qInfo("upload %d was cut short after %lld ms: %s", uploads,
-          static_cast<long long>(lastUpload.elapsed()), qPrintable(QString::fromStdString(c.log.str())));
+    qInfo("trial alarm %d was cut short after %lld ms: %s", trials,
+          static_cast<long long>(lastTrial.elapsed()), qPrintable(QString::fromStdString(c.log.str())));
     QVERIFY(c.errors.str().empty());
 
     // Reading again, the device drains the port, and a whole upload goes through.
@@ -274,6 +275,25 @@ void TestEndToEndConnection::deviceThatStopsReadingCutsWritesShort()
     c.log.str("");
     c.provider().uploadAlarms(message);
     QCOMPARE(c.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
+}
+
+// The lock through the real library: the second opens the port, finds it taken, closes it.
+void TestEndToEndConnection::aSecondConnectionFindsThePortBusy()
+{
+    FakeUsb fake({device("ttyACM0")});
+    Connection first;
+    QVERIFY(first.connect());
+    Connection second;
+    try {
+        second.connect();
+        QFAIL("no serial error");
+    } catch (const SerialError &error) {
+        QCOMPARE(error.code(), EBUSY);
+        QCOMPARE(error.portName(), std::string("/dev/ttyACM0"));
+    }
+    QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 1);
+    first.registry->disposeAll();
+    QVERIFY(second.connect());
 }
 
 int main(int argc, char **argv)

@@ -141,6 +141,8 @@ private slots:
     void deleteClearsTheSelection();
     void deletingTheLastAlarmLeavesTheHeaderAlone();
     void uploadPutsTheImageOnTheWire();
+    void uploadSaysWhatTheCheckFound_data();
+    void uploadSaysWhatTheCheckFound();
     void uploadFailureIsShownAndEditsStay_data();
     void uploadFailureIsShownAndEditsStay();
     void uploadAsksOnlyPastTheLastSlot_data();
@@ -435,15 +437,18 @@ void TestHomePage::uploadPutsTheImageOnTheWire()
     QCOMPARE(writes[0], std::string("blocking_write ttyACM0 33 timeout=2000"));
     QCOMPARE(writes[1], "blocking_write ttyACM0 " + toHexString(expected) + " timeout=2000");
     QCOMPARE(expected.size(), std::size_t(157));
-    QVERIFY(home.rig.library->port("ttyACM0").device->events().back().tagValid);
+    const auto &events = home.rig.library->port("ttyACM0").device->events();
+    QCOMPARE(events[events.size() - 2].kind, DeviceSimulator::Event::Kind::Upload);
+    QVERIFY(events[events.size() - 2].tagValid);
+    QCOMPARE(events.back().kind, DeviceSimulator::Event::Kind::ReadSettings); // the check
     QCOMPARE(home.rig.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
 
     QVERIFY(!home.rig.topDialog());
 
-    // A note, not a dialog, and it claims no more than that the bytes went out.
+    // A note, not a dialog: the device answered the check with what was sent.
     auto *note = home.rig.find<QLabel>("sentNote");
     QVERIFY(note->isVisible());
-    QVERIFY2(QRegularExpression("^Settings sent to the altimeter at \\d\\d:\\d\\d:\\d\\d\\.$")
+    QVERIFY2(QRegularExpression("^Settings sent and checked at \\d\\d:\\d\\d:\\d\\d\\.$")
                  .match(note->text())
                  .hasMatch(),
              qPrintable(note->text()));
@@ -459,6 +464,58 @@ void TestHomePage::uploadPutsTheImageOnTheWire()
     QVERIFY(!home.rig.store().hasUnsentChanges());
 }
 
+void TestHomePage::uploadSaysWhatTheCheckFound_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<bool>("dropsUploads");
+    QTest::addColumn<QString>("note"); // a pattern; empty: no note
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("unsent");
+    using B = DeviceSimulator::Behaviour;
+    QTest::newRow("holds what was sent")
+        << int(B::Normal) << false << "^Settings sent and checked at \\d\\d:\\d\\d:\\d\\d\\.$"
+        << "" << false;
+    QTest::newRow("dropped the upload") << int(B::Normal) << true << "" << "mismatchDialog" << true;
+    QTest::newRow("no answer")
+        << int(B::Silent) << false
+        << "^Settings sent at \\d\\d:\\d\\d:\\d\\d, but the altimeter did not answer the "
+           "check\\. Reason: no reply within 200 ms\\.$"
+        << "" << true;
+    QTest::newRow("a wrong tag")
+        << int(B::WrongTag) << false << "did not answer the check\\. Reason: the reply's tag is wrong"
+        << "" << true;
+}
+
+// "Checked" only when the device answers with what was sent; otherwise the edits stay unsent.
+void TestHomePage::uploadSaysWhatTheCheckFound()
+{
+    QFETCH(int, behaviour);
+    QFETCH(bool, dropsUploads);
+    QFETCH(QString, note);
+    QFETCH(QString, dialog);
+    QFETCH(bool, unsent);
+    Home home(threeAlarms());
+    auto device = home.rig.library->port("ttyACM0").device;
+    device->behaviour = DeviceSimulator::Behaviour(behaviour);
+    device->dropsUploads = dropsUploads;
+    home.rig.click("climbBeepsSwitch");
+    home.rig.click("uploadButton");
+    QCOMPARE(home.rig.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
+    auto *sent = home.rig.find<QLabel>("sentNote");
+    QCOMPARE(sent->isVisible(), !note.isEmpty());
+    if (!note.isEmpty())
+        QVERIFY2(QRegularExpression(note).match(sent->text()).hasMatch(), qPrintable(sent->text()));
+    DialogFrame *shown = home.rig.topDialog();
+    QCOMPARE(shown ? shown->objectName() : QString(), dialog);
+    if (shown) {
+        const QString text = textsIn(shown);
+        QVERIFY2(text.contains("The altimeter does not hold the new settings"), qPrintable(text));
+        QVERIFY2(text.contains("Climb Beeps: from on to off"), qPrintable(text));
+        QVERIFY2(text.contains("Your changes are still here"), qPrintable(text));
+    }
+    QCOMPARE(home.rig.store().hasUnsentChanges(), unsent);
+}
+
 void TestHomePage::uploadFailureIsShownAndEditsStay_data()
 {
     QTest::addColumn<int>("result");
@@ -466,7 +523,9 @@ void TestHomePage::uploadFailureIsShownAndEditsStay_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("serial error") << -2 << 5 << "Reason: Input/output error.";
     QTest::newRow("cut short: 0 of 1 byte")
-        << 0 << 0 << "Reason: only 0 of 1 bytes went out before the write gave up.";
+        << 0 << 0
+        << "Reason: only 0 of 1 bytes went out before the write gave up (the command byte), so "
+           "its data was not sent.";
     QTest::newRow("failure without a code")
         << -1 << 0 << "Reason: the serial library reported a failure without a reason (result -1).";
 }
@@ -658,7 +717,8 @@ void TestHomePage::buttonsAndAccessibleNames()
         QCOMPARE(button->accessibleName(), button->text());
     }
     QCOMPARE(buttonTexts(&home.state()),
-             (QStringList{"New", "Edit", "Delete", "Upload", "Upgrade", "About"}));
+             (QStringList{"Reconnect", "New", "Edit", "Delete", "Upload", "Upgrade", "About"}));
+    QVERIFY(home.rig.find<QPushButton>("reconnectButton")->isHidden()); // only while away
     QCOMPARE(home.rig.find<ToggleSwitch>("metricUnitsSwitch")->accessibleName(),
              QString("Metric Units"));
     QCOMPARE(home.rig.find<ToggleSwitch>("climbBeepsSwitch")->accessibleName(),

@@ -298,7 +298,7 @@ void TestPlanCommands::theBackupIsThereBeforeTheFirstByte()
     };
     window.rig.click("climbBeepsSwitch");
     window.rig.click("uploadButton");
-    QCOMPARE(seen.size(), std::size_t(2));
+    QCOMPARE(seen.size(), std::size_t(3)); // the command, the image, the read-back's command
     QVERIFY(seen[0].first.rfind("blocking_write ttyACM0 33 ", 0) == 0);
     QCOMPARE(seen[0].second, std::size_t(1));
     const AlarmPlan backup = backups.list(4660).front().plan;

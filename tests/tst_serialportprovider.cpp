@@ -1,8 +1,8 @@
-#include "deviceSimulator.h"
+#include "demo/deviceSimulator.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/models.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
-#include "scriptedSerialLibrary.h"
+#include "demo/scriptedSerialLibrary.h"
 
 #include <QtTest>
 
@@ -100,6 +100,17 @@ private slots:
     void failedListingAndFailedReadWithoutCode();
     void aNewPortReplacesTheHeldOne();
     void disconnectAlwaysNotifiesAndReleasesRecords();
+    void watchingListsAndNoticesAVanish();
+    void watchingDoesNothingBeforeAConnection();
+    void theAltimeterComesBack_data();
+    void theAltimeterComesBack();
+    void anotherAltimeterWaitsForTheUser();
+    void aPortListedAllAlongIsTriedOnlyByReconnect();
+    void noListingDuringAWrite();
+    void aFailedWriteOnAGonePortGoesAway();
+    void uploadReadsTheSettingsBack_data();
+    void uploadReadsTheSettingsBack();
+    void aSecondConnectionFindsThePortBusy();
 };
 
 void TestSerialPortProvider::noPortsAnswersNoAtOnce()
@@ -148,11 +159,13 @@ void TestSerialPortProvider::wrongTagThenRightTag()
     QVERIFY(rig.connect());
     const Calls expected =
         concat({{"list_ports", "get_port_name ttyACM0", "get_port_name ttyACM1", "free_port_list",
-                 "get_port_by_name ttyACM0", "get_port_usb_manufacturer ttyACM0", "open ttyACM0 3"},
+                 "get_port_by_name ttyACM0", "get_port_usb_manufacturer ttyACM0", "open ttyACM0 3",
+                 "get_port_handle ttyACM0"},
                 configurationFor("ttyACM0", 1),
                 {"nonblocking_write ttyACM0 31", "blocking_read ttyACM0 164 timeout=200",
                  "close ttyACM0", "free_config config1", "free_port ttyACM0",
-                 "get_port_by_name ttyACM1", "get_port_usb_manufacturer ttyACM1", "open ttyACM1 3"},
+                 "get_port_by_name ttyACM1", "get_port_usb_manufacturer ttyACM1", "open ttyACM1 3",
+                 "get_port_handle ttyACM1"},
                 configurationFor("ttyACM1", 2),
                 {"nonblocking_write ttyACM1 31", "blocking_read ttyACM1 164 timeout=200"}});
     QCOMPARE(rig.library->calls(), expected);
@@ -240,10 +253,13 @@ void TestSerialPortProvider::uploadWritesCommandThenMessage()
              (Calls{"blocking_write ttyACM0 33 timeout=2000",
                     "blocking_write ttyACM0 " + toHexString(message) + " timeout=2000"}));
     QCOMPARE(rig.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
+    // Then the read-back asks for the settings.
     const auto &events = rig.library->port("ttyACM0").device->events();
-    QCOMPARE(events.back().kind, DeviceSimulator::Event::Kind::Upload);
-    QVERIFY(events.back().tagValid);
-    QCOMPARE(events.back().data, message);
+    QCOMPARE(events.back().kind, DeviceSimulator::Event::Kind::ReadSettings);
+    const auto &upload = events[events.size() - 2];
+    QCOMPARE(upload.kind, DeviceSimulator::Event::Kind::Upload);
+    QVERIFY(upload.tagValid);
+    QCOMPARE(upload.data, message);
 
     // The device keeps what was uploaded: the next connection reads it back.
     rig.connection().disconnect();
@@ -298,9 +314,12 @@ void TestSerialPortProvider::handshakeErrorClosesThePort_data()
 {
     QTest::addColumn<QString>("failingCall");
     QTest::addColumn<QString>("next"); // the call right after the failing one
-    // Its result is not looked at: the configuration follows, and fails in its place.
+    // Its result is not looked at: the lock finds no descriptor to lock, the configuration
+    // follows and fails in its place.
     QTest::newRow("open") << "open"
-                          << "new_config";
+                          << "get_port_handle";
+    QTest::newRow("get_port_handle") << "get_port_handle"
+                                     << "last_error_code";
     QTest::newRow("new_config") << "new_config"
                                 << "last_error_code";
     QTest::newRow("get_config") << "get_config"
@@ -367,7 +386,8 @@ void TestSerialPortProvider::errorCodeZeroLetsTheResultStand()
     QVERIFY(rig.connect());
     rig.library->failNext("blocking_write", {-2, 0, ""});
     rig.connection().uploadAlarms(ByteString(157, 0));
-    QCOMPARE(rig.log.str(), std::string("bytes written: -2\nbytes written: 157\n"));
+    // The command byte did not go out: its data is not written after it.
+    QCOMPARE(rig.log.str(), std::string("bytes written: -2\n"));
     QVERIFY(rig.errors.str().empty());
 }
 
@@ -379,12 +399,16 @@ void TestSerialPortProvider::sendReportSaysWhetherEveryByteWentOut_data()
     QTest::addColumn<bool>("sent");
     QTest::addColumn<int>("written");
     QTest::addColumn<int>("given");
-    QTest::newRow("upload, every byte") << true << 0 << 0 << true << 0 << 0;
-    QTest::newRow("upload, 100 of 157 (time-out)") << true << 2 << 100 << false << 100 << 157;
-    QTest::newRow("upload, 0 of the command byte") << true << 1 << 0 << false << 0 << 1;
-    QTest::newRow("upload, failure without a code") << true << 2 << -1 << false << -1 << 157;
-    QTest::newRow("trial alarm, every byte") << false << 0 << 0 << true << 0 << 0;
-    QTest::newRow("trial alarm, 3 of 4") << false << 2 << 3 << false << 3 << 4;
+    QTest::addColumn<int>("writes"); // blocking writes made: a cut-short command has no data
+    QTest::newRow("upload, every byte") << true << 0 << 0 << true << 0 << 0 << 2;
+    QTest::newRow("upload, 100 of 157 (time-out)") << true << 2 << 100 << false << 100 << 157 << 2;
+    QTest::newRow("upload, 0 of the command byte") << true << 1 << 0 << false << 0 << 1 << 1;
+    QTest::newRow("upload, command byte fails without a code")
+        << true << 1 << -1 << false << -1 << 1 << 1;
+    QTest::newRow("upload, failure without a code") << true << 2 << -1 << false << -1 << 157 << 2;
+    QTest::newRow("trial alarm, every byte") << false << 0 << 0 << true << 0 << 0 << 2;
+    QTest::newRow("trial alarm, 0 of the command byte") << false << 1 << 0 << false << 0 << 1 << 1;
+    QTest::newRow("trial alarm, 3 of 4") << false << 2 << 3 << false << 3 << 4 << 2;
 }
 
 // A short write is a failure, though no error is raised and both writes are still made.
@@ -396,6 +420,7 @@ void TestSerialPortProvider::sendReportSaysWhetherEveryByteWentOut()
     QFETCH(bool, sent);
     QFETCH(int, written);
     QFETCH(int, given);
+    QFETCH(int, writes);
     Rig rig({devicePort("ttyACM0")});
     QVERIFY(rig.connect());
     const auto send = [&] {
@@ -411,8 +436,11 @@ void TestSerialPortProvider::sendReportSaysWhetherEveryByteWentOut()
     if (!sent) {
         QCOMPARE(report.written, written);
         QCOMPARE(report.given, std::size_t(given));
+        QCOMPARE(report.dataWithheld, writes == 1);
+        QVERIFY(!report.readBack); // nothing to check when not all went out
     }
-    QCOMPARE(rig.library->callsNamed({"blocking_write"}).size(), std::size_t(2));
+    QCOMPARE(rig.library->callsNamed({"blocking_write"}).size(), std::size_t(writes));
+    QCOMPARE(rig.library->callsNamed({"blocking_read"}).size(), std::size_t(upload && sent));
     QVERIFY(rig.errors.str().empty());
 
     rig.connection().disconnect();
@@ -489,6 +517,238 @@ void TestSerialPortProvider::disconnectAlwaysNotifiesAndReleasesRecords()
     QCOMPARE(rig.connectionNotifications, 3);
     QCOMPARE(rig.connection().listenerCount(), std::size_t(0));
     QCOMPARE(rig.library->liveRecords(), 0);
+}
+
+// While the port is held a look is one listing, and opens nothing; a port no longer listed is
+// closed, its records freed, and the connection is away: sends do nothing and say so.
+void TestSerialPortProvider::watchingListsAndNoticesAVanish()
+{
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    rig.library->clearCalls();
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None);
+    QCOMPARE(rig.library->calls(),
+             (Calls{"list_ports", "get_port_name ttyACM0", "free_port_list"}));
+
+    rig.library->unplug("ttyACM0");
+    rig.library->clearCalls();
+    const WatchReport report = rig.connection().watch(*rig.registry);
+    QCOMPARE(report.change, WatchReport::Change::Vanished);
+    QCOMPARE(report.portName, std::string("ttyACM0"));
+    QCOMPARE(rig.library->calls(), (Calls{"list_ports", "free_port_list", "close ttyACM0",
+                                          "free_config config1", "free_port ttyACM0"}));
+    QVERIFY(rig.connection().isAway());
+    QVERIFY(!rig.connection().hasPort());
+    QCOMPARE(rig.connectionNotifications, 2);
+    QCOMPARE(rig.library->liveRecords(), 0);
+
+    rig.library->clearCalls();
+    QCOMPARE(rig.connection().uploadAlarms(ByteString(157, 0)).outcome,
+             SendReport::Outcome::Away);
+    QCOMPARE(rig.connection().testAlarm(1, 2, 3).outcome, SendReport::Outcome::Away);
+    QVERIFY(rig.library->calls().empty());
+    QVERIFY(rig.log.str().empty());
+}
+
+void TestSerialPortProvider::watchingDoesNothingBeforeAConnection()
+{
+    Rig rig({devicePort("ttyACM0")});
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None);
+    QCOMPARE(rig.connection().reconnect(*rig.registry).change, WatchReport::Change::None);
+    QVERIFY(rig.library->calls().empty());
+}
+
+void TestSerialPortProvider::theAltimeterComesBack_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("under the same name") << "";
+    QTest::newRow("under another name") << "ttyACM1";
+}
+
+// Back with its jump count grown: the device's fields come fresh, the edits stay unsent, and
+// the next upload goes to the port it came back on.
+void TestSerialPortProvider::theAltimeterComesBack()
+{
+    QFETCH(QString, newName);
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    rig.store().toggleUnits();
+    rig.store().addAlarm(Alarm{3500, 4, 90, 2000});
+    const ByteString edited = rig.store().createMessageFromSettings();
+    rig.library->unplug("ttyACM0");
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::Vanished);
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None);
+
+    const std::string name = newName.isEmpty() ? "ttyACM0" : newName.toStdString();
+    auto device = rig.library->port("ttyACM0").device;
+    device->setImage(DeviceSimulator::image(0x1234, SettingsImage::kMetricUnitsBit, 400, {}));
+    rig.library->plug("ttyACM0", newName.toStdString());
+    rig.watchStore();
+    const WatchReport report = rig.connection().watch(*rig.registry);
+    QCOMPARE(report.change, WatchReport::Change::Returned);
+    QCOMPARE(report.portName, name);
+    QVERIFY(rig.connection().hasPort() && !rig.connection().isAway());
+    QCOMPARE(rig.storeNotifications, 1);
+    QCOMPARE(rig.store().settings()->jumpCount, 400);
+    QVERIFY(!rig.store().settings()->metricUnits);
+    QCOMPARE(rig.store().alarms().size(), std::size_t(4));
+    QVERIFY(rig.store().hasUnsentChanges());
+
+    rig.library->clearCalls();
+    const ByteString message = rig.store().createMessageFromSettings();
+    QCOMPARE(ByteString(message.begin() + 9, message.end() - 8),
+             ByteString(edited.begin() + 9, edited.end() - 8)); // the same alarms
+    const SendReport sent = rig.connection().uploadAlarms(message);
+    QVERIFY(sent.sent());
+    QCOMPARE(sent.readBack->outcome, ReadBack::Outcome::Equal);
+    QCOMPARE(rig.library->callsNamed({"blocking_write"}).front(),
+             "blocking_write " + name + " 33 timeout=2000");
+}
+
+// Another serial number: the port is held, the store is not touched until the user chooses.
+void TestSerialPortProvider::anotherAltimeterWaitsForTheUser()
+{
+    Port other = devicePort("ttyACM1");
+    other.device->setImage(DeviceSimulator::image(2718, 0x00, 12, {{500, 1, 1, 1000}}));
+    other.plugged = false;
+    Rig rig({devicePort("ttyACM0"), other});
+    QVERIFY(rig.connect());
+    rig.store().addAlarm(Alarm{3500, 4, 90, 2000});
+    rig.library->unplug("ttyACM0");
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::Vanished);
+
+    rig.library->plug("ttyACM1");
+    rig.watchStore();
+    const WatchReport report = rig.connection().watch(*rig.registry);
+    QCOMPARE(report.change, WatchReport::Change::ReturnedOther);
+    QCOMPARE(report.portName, std::string("ttyACM1"));
+    QCOMPARE(report.image, DeviceSimulator::image(2718, 0x00, 12, {{500, 1, 1, 1000}}));
+    QVERIFY(rig.connection().hasPort());
+    QCOMPARE(rig.storeNotifications, 0);
+    QCOMPARE(rig.store().settings()->serialNumber, 0x1234);
+    QCOMPARE(rig.store().alarms().size(), std::size_t(4));
+}
+
+// Only ports that appear are tried by themselves (a wrong-tag device would otherwise cost a
+// 200 ms read every second); Reconnect tries every listed one.
+void TestSerialPortProvider::aPortListedAllAlongIsTriedOnlyByReconnect()
+{
+    Rig rig({devicePort("ttyACM0"), devicePort("ttyACM1", DeviceSimulator::Behaviour::WrongTag)});
+    QVERIFY(rig.connect());
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None);
+    rig.library->unplug("ttyACM0");
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::Vanished);
+    rig.library->clearCalls();
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None);
+    QVERIFY(rig.library->callsNamed({"open"}).empty());
+
+    rig.library->port("ttyACM1").device->behaviour = DeviceSimulator::Behaviour::Normal;
+    rig.library->clearCalls();
+    QCOMPARE(rig.connection().reconnect(*rig.registry).change, WatchReport::Change::Returned);
+    QCOMPARE(rig.library->callsNamed({"open"}), (Calls{"open ttyACM1 3"}));
+}
+
+void TestSerialPortProvider::noListingDuringAWrite()
+{
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    std::vector<WatchReport::Change> seen;
+    rig.library->port("ttyACM0").duringWrite = [&] {
+        seen.push_back(rig.connection().watch(*rig.registry).change);
+    };
+    rig.library->clearCalls();
+    rig.connection().uploadAlarms(rig.store().createMessageFromSettings());
+    // The command, the image, and the read-back's command.
+    QCOMPARE(seen, std::vector<WatchReport::Change>(3, WatchReport::Change::None));
+    QVERIFY(rig.library->callsNamed({"list_ports"}).empty());
+}
+
+// A failed write whose port is no longer listed: the error goes on, and the connection is away.
+// One still listed keeps the port, as before.
+void TestSerialPortProvider::aFailedWriteOnAGonePortGoesAway()
+{
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    rig.library->unplug("ttyACM0");
+    QVERIFY_THROWS_EXCEPTION(SerialError, rig.connection().testAlarm(1, 2, 3));
+    QVERIFY(rig.connection().isAway());
+    QCOMPARE(rig.connectionNotifications, 2);
+    QCOMPARE(rig.errors.str(), std::string("serial error: Input/output error (code 5)\n"));
+}
+
+void TestSerialPortProvider::uploadReadsTheSettingsBack_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<bool>("dropsUploads");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("reason");
+    using B = DeviceSimulator::Behaviour;
+    using O = ReadBack::Outcome;
+    QTest::newRow("equal") << int(B::Normal) << false << int(O::Equal) << "";
+    QTest::newRow("dropped: different") << int(B::Normal) << true << int(O::Different) << "";
+    QTest::newRow("silent") << int(B::Silent) << false << int(O::Unanswered)
+                            << "no reply within 200 ms";
+    QTest::newRow("wrong tag") << int(B::WrongTag) << false << int(O::Unanswered)
+                               << "the reply's tag is wrong";
+    QTest::newRow("10 bytes") << int(B::ShortReply) << false << int(O::Unanswered)
+                              << "a reply of 10 bytes, too short to hold the settings";
+}
+
+// After the two writes, as the handshake reads: 0x31 without waiting, one read of up to 164
+// bytes within 200 ms. The log keeps its two lines.
+void TestSerialPortProvider::uploadReadsTheSettingsBack()
+{
+    QFETCH(int, behaviour);
+    QFETCH(bool, dropsUploads);
+    QFETCH(int, outcome);
+    QFETCH(QString, reason);
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    auto device = rig.library->port("ttyACM0").device;
+    device->behaviour = DeviceSimulator::Behaviour(behaviour);
+    device->dropsUploads = dropsUploads;
+    const ByteString held = device->image();
+    rig.store().addAlarm(Alarm{4000, 7, 99, 3000});
+    const ByteString message = rig.store().createMessageFromSettings();
+    rig.library->clearCalls();
+
+    const SendReport report = rig.connection().uploadAlarms(message);
+    QVERIFY(report.sent());
+    QCOMPARE(int(report.readBack->outcome), outcome);
+    QCOMPARE(QString::fromStdString(report.readBack->reason), reason);
+    if (dropsUploads)
+        QCOMPARE(report.readBack->image, held);
+    QCOMPARE(rig.library->callsNamed({"blocking_write", "nonblocking_write", "blocking_read"}),
+             (Calls{"blocking_write ttyACM0 33 timeout=2000",
+                    "blocking_write ttyACM0 " + toHexString(message) + " timeout=2000",
+                    "nonblocking_write ttyACM0 31", "blocking_read ttyACM0 164 timeout=200"}));
+    QCOMPARE(rig.log.str(), std::string("bytes written: 1\nbytes written: 157\n"));
+    QVERIFY(rig.connection().hasPort());
+}
+
+// Two connections over one port, as two copies of the program: the second finds it locked and
+// takes the busy road; once the first lets go, it connects.
+void TestSerialPortProvider::aSecondConnectionFindsThePortBusy()
+{
+    Rig first({devicePort("ttyACM0")});
+    QVERIFY(first.connect());
+    std::ostringstream log, errors;
+    const auto second = makeModels(first.library, log, errors);
+    try {
+        second->lookup<SerialPortProvider>().connectToDevice(*second);
+        QFAIL("no serial error");
+    } catch (const SerialError &error) {
+        QCOMPARE(error.code(), EBUSY);
+        QCOMPARE(std::string(error.what()), std::string("Device or resource busy"));
+        QCOMPARE(error.portName(), std::string("ttyACM0"));
+    }
+    QVERIFY(!second->lookup<SerialPortProvider>().hasPort());
+    QCOMPARE(first.library->callsNamed({"close"}), (Calls{"close ttyACM0"}));
+    QVERIFY(first.connection().uploadAlarms(first.store().createMessageFromSettings()).sent());
+
+    first.connection().disconnect();
+    QVERIFY(second->lookup<SerialPortProvider>().connectToDevice(*second));
+    second->disposeAll();
 }
 
 QTEST_GUILESS_MAIN(TestSerialPortProvider)

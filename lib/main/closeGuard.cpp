@@ -51,7 +51,20 @@ void CloseGuard::_ask()
     });
     question->addButton("Upload", DialogFrame::ButtonKind::Emphasized, [this, frame] {
         frame->accept();
-        uploadSettings(_services, [this] { _closeAnyway(); });
+        // Closed only once the altimeter is seen to hold the settings; otherwise the window
+        // stays, and says why.
+        uploadSettings(_services, [this](const ReadBack &readBack) {
+            if (readBack.outcome == ReadBack::Outcome::Equal)
+                _closeAnyway();
+            else if (readBack.outcome == ReadBack::Outcome::Unanswered)
+                _services.dialogs.open(makeMessageDialog(
+                    "uncheckedDialog", "Settings not checked",
+                    {"The settings went out, but the altimeter did not answer the check: " +
+                         QString::fromStdString(readBack.reason) + ".",
+                     "The window stays open. Press Upload to send them again, or close the "
+                     "window again to leave anyway."},
+                    "OK"));
+        });
     });
     _services.dialogs.open(std::move(question));
 }

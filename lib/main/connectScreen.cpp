@@ -1,13 +1,15 @@
 #include "main/connectScreen.h"
 
-#include "main/inputDropper.h"
 #include "pages/windowServices.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
+#include "widgets/announcedNote/announcedNote.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/dialogHost/messageDialog.h"
+#include "widgets/inputDropper/inputDropper.h"
 #include "widgets/pillButton/pillButton.h"
+#include "widgets/portError/portErrorDialog.h"
 #include "widgets/theme/colours.h"
 
 #include <QCoreApplication>
@@ -15,36 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cerrno>
 
-namespace {
-
-// The port error dialog's text: the port, the reason, and how to get on.
-QStringList portErrorParagraphs(const SerialError &error)
-{
-    const QString reason = QString::fromStdString(error.what());
-    const QString port = QString::fromStdString(error.portName());
-    const QString what =
-        port.isEmpty() ? "Ostrevan Classic could not list the serial ports: " + reason + "."
-                       : "Ostrevan Classic could not use the port " + port + ": " + reason + ".";
-    switch (error.code()) {
-    case EACCES:
-    case EPERM:
-        return {what,
-                "You may not open this port yet. Install the ostrevan-classic package, "
-                "whose udev rule gives you access, then unplug the altimeter and plug it "
-                "in again. Or join the dialout group (sudo usermod -aG dialout $USER) and "
-                "log out and in again.",
-                "Then press Connect again."};
-    case EBUSY:
-        return {what, "Another program holds the port, such as a serial terminal or another copy "
-                      "of this tool. Close it, then press Connect again."};
-    default:
-        return {what, "Unplug the altimeter, plug it in again and press Connect."};
-    }
-}
-
-} // namespace
 
 ConnectScreen::ConnectScreen(WindowServices &services, std::function<void()> onConnected,
                              QWidget *parent)
@@ -62,10 +35,27 @@ ConnectScreen::ConnectScreen(WindowServices &services, std::function<void()> onC
     _connectButton->setFont(font);
     connect(_connectButton, &QPushButton::clicked, this, &ConnectScreen::_connect);
 
+    _foundNote = new AnnouncedNote(this);
+    _foundNote->setObjectName("foundNote");
+    _foundNote->setAlignment(Qt::AlignCenter);
+    _foundNote->setWordWrap(false); // one line, as wide as it needs
+    _foundNote->setStyleSheet("color: white; font-size: 15px; background: rgba(11,42,91,170);"
+                              " border-radius: 12px; padding: 6px 14px;");
+
     auto *layout = new QVBoxLayout(this);
     layout->addStretch(1);
     layout->addWidget(_connectButton, 0, Qt::AlignCenter);
+    layout->addSpacing(14);
+    layout->addWidget(_foundNote, 0, Qt::AlignCenter);
     layout->addStretch(1);
+}
+
+void ConnectScreen::showFoundPort(const QString &portName)
+{
+    const QString text = portName.isEmpty() ? QString("Plug in the altimeter by USB.")
+                                            : "Altimeter found on " + portName + ".";
+    if (_foundNote->text() != text || _foundNote->isHidden())
+        _foundNote->announce(text);
 }
 
 void ConnectScreen::_connect()
@@ -104,8 +94,7 @@ void ConnectScreen::_showError()
 
 void ConnectScreen::_showPortError(const SerialError &error)
 {
-    _services.dialogs.open(makeMessageDialog("portErrorDialog", "Cannot use the altimeter's port",
-                                             portErrorParagraphs(error), "OK"));
+    _services.dialogs.open(makePortErrorDialog(error));
 }
 
 void ConnectScreen::paintEvent(QPaintEvent *)

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+class AnnouncedNote;
 class QPushButton;
 class SerialError;
 struct WindowServices;
@@ -18,6 +19,10 @@ class ConnectScreen : public QWidget
 
 public:
     ConnectScreen(WindowServices &services, std::function<void()> onConnected, QWidget *parent = nullptr);
+
+    // The line under Connect: "Altimeter found on /dev/ttyACM0." for a port name, "Plug in the
+    // altimeter by USB." for none. Said by a screen reader when it changes.
+    void showFoundPort(const QString &portName);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,5 +42,6 @@ private:
     QImage _cover;
     QSize _coverSize;
     QPushButton *_connectButton;
+    AnnouncedNote *_foundNote;
     bool _attemptRunning = false;
 };

@@ -2,15 +2,21 @@
 // port inside the process, so the tool can be tried without a device. The simulated device
 // answers, takes uploads (a later read returns what was uploaded) and sounds trial alarms as
 // the firmware does; the device connection prints its "bytes written: " lines as usual.
+// Keys play the cable and the device: F6 pulls the cable out or plugs it in again, Shift+F6
+// plugs it in under the next port name (ttyACM1, ttyACM2, ...), F7 has the device drop the
+// uploads it gets from then on, or take them again.
 
-#include "deviceSimulator.h"
+#include "demo/deviceSimulator.h"
 #include "main/commandLine.h"
 #include "main/myApp.h"
 #include "providers/models.h"
-#include "scriptedSerialLibrary.h"
+#include "demo/scriptedSerialLibrary.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -24,6 +30,45 @@ ByteString demoImage()
          {610, 5, 255, 3000}, {305, 7, 255, 5000}});
 }
 
+// Where the simulated cable is: the port name the device has now, and whether it is in.
+struct Cable
+{
+    ScriptedSerialLibrary &library;
+    std::string name = "ttyACM0";
+    bool plugged = true;
+    int nextNumber = 1;
+
+    void toggle()
+    {
+        if (plugged)
+            library.unplug(name);
+        else
+            library.plug(name);
+        plugged = !plugged;
+    }
+    void plugUnderNextName()
+    {
+        if (plugged)
+            library.unplug(name);
+        const std::string next = "ttyACM" + std::to_string(nextNumber++);
+        library.plug(name, next);
+        name = next;
+        plugged = true;
+    }
+    void toggleDroppedUploads()
+    {
+        DeviceSimulator &device = *library.port(name).device;
+        device.dropsUploads = !device.dropsUploads;
+    }
+};
+
+void addKey(QWidget &window, const QKeySequence &key, std::function<void()> action)
+{
+    auto *shortcut = new QShortcut(key, &window);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &window, std::move(action));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -33,7 +78,12 @@ int main(int argc, char **argv)
         return *asked.exitStatus;
     QApplication application(argc, argv);
 
-    MyApp shell(makeModels(ScriptedSerialLibrary::withOneDevice(demoImage())));
+    const auto library = ScriptedSerialLibrary::withOneDevice(demoImage());
+    MyApp shell(makeModels(library));
+    Cable cable{*library};
+    addKey(shell.window(), Qt::Key_F6, [&cable] { cable.toggle(); });
+    addKey(shell.window(), Qt::SHIFT | Qt::Key_F6, [&cable] { cable.plugUnderNextName(); });
+    addKey(shell.window(), Qt::Key_F7, [&cable] { cable.toggleDroppedUploads(); });
     const QString title = QStringLiteral("%1 (demo)").arg(MyApp::kTitle);
     QApplication::setApplicationDisplayName(title); // or the title bar adds the plain name
     shell.window().setWindowTitle(title);

@@ -8,8 +8,10 @@
 #include "pages/homepage/planCommands.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/focus/focusRing.h"
+#include "widgets/inputDropper/inputDropper.h"
 #include "widgets/webPageOpener/webPageOpener.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QVBoxLayout>
 #if defined(Q_OS_UNIX)
 #include <csignal>
@@ -79,11 +82,44 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     _services = std::make_unique<WindowServices>(
         WindowServices{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl),
                        *_fileChooser, defaultBackupFolder()});
-    _screens->addNamedScreen(kHomePage, [this] { return new HomePage(*_services, _screens); });
+    _screens->addNamedScreen(kHomePage, [this] {
+        _homePage = new HomePage(*_services, _screens);
+        return _homePage;
+    });
     new CloseGuard(*_window, *_services);
     new FocusRing(*_window);
-    _screens->setFirstScreen(new ConnectScreen(
-        *_services, [this] { _showHomePage(); }, _screens));
+    _connectScreen = new ConnectScreen(
+        *_services, [this] { _showHomePage(); }, _screens);
+    _screens->setFirstScreen(_connectScreen);
+    _watchTimer = new QTimer(this);
+    _watchTimer->setInterval(kWatchIntervalMs);
+    connect(_watchTimer, &QTimer::timeout, this, &MyApp::watchPorts);
+}
+
+void MyApp::watchPorts()
+{
+    if (_disposed)
+        return;
+    if (_homePage)
+        _watchHeldPort();
+    else
+        _connectScreen->showFoundPort(
+            QString::fromStdString(_registry->lookup<SerialPortProvider>().findDevicePort()));
+}
+
+// A look while the port is held is a listing, too short to notice. One while the altimeter is
+// away may be a handshake, which holds the thread as Connect does: input that comes meanwhile
+// is dropped, as after Connect.
+void MyApp::_watchHeldPort()
+{
+    auto &connection = _registry->lookup<SerialPortProvider>();
+    std::optional<InputDropper> dropper;
+    if (connection.isAway())
+        dropper.emplace();
+    const WatchReport report = connection.watch(*_registry);
+    _homePage->state().showConnectionChange(report);
+    if (dropper)
+        InputDropper::drainPendingInput();
 }
 
 void MyApp::_showHomePage()
@@ -144,12 +180,15 @@ void MyApp::dispose()
     if (_disposed)
         return;
     _disposed = true;
+    _watchTimer->stop();
     _registry->disposeAll();
 }
 
 int MyApp::run()
 {
     _installQuitSignals();
+    watchPorts();
+    _watchTimer->start();
     _window->show();
     const int status = QApplication::exec();
     dispose();

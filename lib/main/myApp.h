@@ -13,7 +13,10 @@
 class DialogHost;
 class ModelRegistry;
 class ScreenStack;
+class ConnectScreen;
+class HomePage;
 class QSocketNotifier;
+class QTimer;
 class QWidget;
 
 // The application shell: owns the model registry and the window (a stack of screens with the
@@ -27,6 +30,9 @@ class MyApp : public QObject
 public:
     static constexpr const char *kTitle = "Ostrevan Classic";
     static constexpr const char *kHomePage = "/homepage";
+    // How often the ports are looked at: the connect screen's line, and the home screen's
+    // altimeter going and coming back.
+    static constexpr int kWatchIntervalMs = 1000;
 
     explicit MyApp(std::unique_ptr<ModelRegistry> registry,
                    std::unique_ptr<WebPageOpener> webPageOpener = nullptr,
@@ -47,6 +53,9 @@ public:
     // dialog at once; its preview comes once a device has been read, at once when one has.
     void openPlanFile(const QString &path);
 
+    // One look at the ports, as the watch timer takes it.
+    void watchPorts();
+
     // Shows the window and runs the event loop until the window closes or SIGINT/SIGTERM.
     int run();
     void dispose();
@@ -56,6 +65,7 @@ private:
     void _fitWindowToScreen();
     void _showHomePage();
     void _previewWaitingPlan();
+    void _watchHeldPort();
 
     std::unique_ptr<ModelRegistry> _registry;
     std::unique_ptr<WebPageOpener> _webPageOpener;
@@ -65,6 +75,9 @@ private:
     DialogHost *_dialogs = nullptr;
     std::unique_ptr<WindowServices> _services;
     QSocketNotifier *_signalNotifier = nullptr;
+    QTimer *_watchTimer = nullptr;
+    ConnectScreen *_connectScreen = nullptr;
+    HomePage *_homePage = nullptr;
     bool _disposed = false;
     std::optional<AlarmPlan> _waitingPlan; // from the command line, until a device is read
     QString _waitingPlanSource;

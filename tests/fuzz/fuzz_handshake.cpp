@@ -9,7 +9,7 @@
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
-#include "scriptedSerialLibrary.h"
+#include "demo/scriptedSerialLibrary.h"
 #include "siphash/messageTag.h"
 
 #include <array>

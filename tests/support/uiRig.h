@@ -3,7 +3,7 @@
 #include "main/myApp.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
-#include "scriptedSerialLibrary.h"
+#include "demo/scriptedSerialLibrary.h"
 #include "widgets/fileChooser/fileChooser.h"
 #include "widgets/webPageOpener/webPageOpener.h"
 

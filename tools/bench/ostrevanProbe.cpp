@@ -2,12 +2,12 @@
 //   ostrevan-probe startup   the connect screen's first frame
 //   ostrevan-probe home      Connect pressed against a device with 20 alarms (the scripted
 //                            seam, as in the demo), then the home screen's first frame
-#include "deviceSimulator.h"
+#include "demo/deviceSimulator.h"
 #include "providers/models.h"
 #include "main/myApp.h"
 #include "probeApplication.h"
 #include "providers/serialPortProvider/serialLibrary.h"
-#include "scriptedSerialLibrary.h"
+#include "demo/scriptedSerialLibrary.h"
 
 #include <QPushButton>
 #include <QWidget>

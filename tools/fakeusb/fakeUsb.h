@@ -1,6 +1,6 @@
 #pragma once
 
-#include "deviceSimulator.h"
+#include "demo/deviceSimulator.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -9,11 +9,16 @@
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
 #include "widgets/about_dialog/customAboutDialog.h"
 #include "widgets/alarmDetails/alarmDetails.h"
 #include "widgets/announcedNote/announcedNote.h"
+#include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
+#include "widgets/dialogHost/messageDialog.h"
 #include "widgets/icons/icons.h"
+#include "widgets/inputDropper/inputDropper.h"
+#include "widgets/portError/portErrorDialog.h"
 #include "widgets/theme/colours.h"
 #include "widgets/upgrade_dialog/upgradeDialog.h"
 
@@ -79,6 +84,7 @@ HomePageState::HomePageState(WindowServices &services, QWidget *parent)
     : GradientBody(parent)
     , _services(services)
     , _store(services.models.lookup<AlarmProvider>())
+    , _connection(services.models.lookup<SerialPortProvider>())
 {
     setObjectName("homePageBody");
     auto *layout = new QHBoxLayout(this);
@@ -87,12 +93,15 @@ HomePageState::HomePageState(WindowServices &services, QWidget *parent)
     layout->addWidget(_makeAlarmHalf(), 1);
     layout->addWidget(_makeDeviceHalf(), 1);
     _listener = _store.addListener([this] { _redraw(); });
+    _connectionListener = _connection.addListener([this] { _redrawConnection(); });
     _redraw();
+    _redrawConnection();
 }
 
 HomePageState::~HomePageState()
 {
     _store.removeListener(_listener);
+    _connection.removeListener(_connectionListener);
 }
 
 QWidget *HomePageState::_makeAlarmHalf()
@@ -123,6 +132,16 @@ QWidget *HomePageState::_makeDeviceHalf()
     layout->setContentsMargins(0, 0, 0, 0);
     _devicePanel = new DevicePanel(_store, half);
     layout->addWidget(_devicePanel);
+    _connectionNote = new AnnouncedNote(half);
+    _connectionNote->setObjectName("connectionNote");
+    _connectionNote->setAlignment(Qt::AlignCenter);
+    _connectionNote->setStyleSheet("color: white; font-size: 15px; font-weight: 600;");
+    layout->addSpacing(8);
+    layout->addWidget(_connectionNote);
+    _reconnectButton =
+        _makeButton("Reconnect", Icons::uploadArrow(Colours::kGradientTop), &HomePageState::_reconnect);
+    _reconnectButton->hide();
+    layout->addWidget(_reconnectButton, 0, Qt::AlignHCenter);
     _sentNote = new AnnouncedNote(half);
     _sentNote->setObjectName("sentNote");
     _sentNote->setAlignment(Qt::AlignCenter);
@@ -252,14 +271,113 @@ void HomePageState::_delete()
 
 void HomePageState::_upload()
 {
-    uploadSettings(_services, [this] { _showSentNote(); });
+    uploadSettings(_services, [this](const ReadBack &readBack) { _showSentNote(readBack); });
 }
 
-// Says no more than happened: the bytes went out; nothing is read back to check them.
-void HomePageState::_showSentNote()
+// Says no more than happened: "checked" only when the altimeter answered the read-back with
+// what was sent. Settings that differ have their own dialog.
+void HomePageState::_showSentNote(const ReadBack &readBack)
 {
-    _sentNote->announce("Settings sent to the altimeter at " +
-                        QTime::currentTime().toString("HH:mm:ss") + ".");
+    const QString time = QTime::currentTime().toString("HH:mm:ss");
+    switch (readBack.outcome) {
+    case ReadBack::Outcome::Equal:
+        _connectionNote->withdraw();
+        _sentNote->announce("Settings sent and checked at " + time + ".");
+        break;
+    case ReadBack::Outcome::Unanswered:
+        _sentNote->announce("Settings sent at " + time +
+                            ", but the altimeter did not answer the check. Reason: " +
+                            QString::fromStdString(readBack.reason) + ".");
+        break;
+    case ReadBack::Outcome::Different:
+        _sentNote->withdraw();
+        break;
+    }
+}
+
+void HomePageState::_reconnect()
+{
+    const InputDropper dropper;
+    const WatchReport report = _connection.reconnect(_services.models);
+    if (report.change == WatchReport::Change::None && _connection.isAway())
+        _services.dialogs.open(makeMessageDialog(
+            "notReconnectedDialog", "Not reconnected",
+            {"No altimeter answered. Plug it in by USB and switch it on: the window reconnects "
+             "by itself when it appears."},
+            "OK"));
+    else
+        showConnectionChange(report);
+    InputDropper::drainPendingInput();
+}
+
+void HomePageState::_redrawConnection()
+{
+    const bool away = _connection.isAway();
+    _reconnectButton->setVisible(away);
+    if (away && _connectionNote->text() != disconnectedText()) {
+        _sentNote->withdraw();
+        _connectionNote->announce(disconnectedText());
+    } else if (!away && _connectionNote->text() == disconnectedText())
+        _connectionNote->withdraw();
+}
+
+void HomePageState::showConnectionChange(const WatchReport &report)
+{
+    switch (report.change) {
+    case WatchReport::Change::Returned:
+        _noteConnected("Reconnected to");
+        break;
+    case WatchReport::Change::ReturnedOther:
+        _askAboutOtherAltimeter(report.image);
+        break;
+    case WatchReport::Change::Failed:
+        if (report.error)
+            _services.dialogs.open(makePortErrorDialog(*report.error));
+        break;
+    case WatchReport::Change::None:
+    case WatchReport::Change::Vanished:
+        break;
+    }
+}
+
+void HomePageState::_noteConnected(const QString &verb)
+{
+    const QString altimeter =
+        QString("%1 altimeter %2.").arg(verb).arg(_store.settings() ? _store.settings()->serialNumber : 0);
+    _connectionNote->announce(_store.hasUnsentChanges()
+                                  ? altimeter + " Your changes are kept; they are not on the device yet."
+                                  : altimeter);
+}
+
+// Another altimeter came back in place of the one the window's settings are from. Escape and
+// the backdrop keep the changes, as the first button does: nothing is lost without a choice.
+void HomePageState::_askAboutOtherAltimeter(const ByteString &image)
+{
+    const int theirs = image.size() >= 2 ? image[0] * 256 + image[1] : 0;
+    const int ours = _store.settings() ? _store.settings()->serialNumber : 0;
+    auto question =
+        std::make_unique<DialogFrame>(QString("This is altimeter %1, not %2.").arg(theirs).arg(ours));
+    question->setObjectName("otherAltimeterDialog");
+    addParagraph(*question,
+                 QString("The altimeter plugged in now is not the one whose settings the window "
+                         "shows. Keep the window's switches and alarms to upload them to altimeter "
+                         "%1, or show the settings altimeter %1 holds (the window's are then "
+                         "dropped).")
+                     .arg(theirs));
+    DialogFrame *frame = question.get();
+    connect(frame, &QDialog::rejected, this, [this, image] {
+        _store.takeDeviceFields(image);
+        _noteConnected("Connected to");
+    });
+    question->addButton("Keep my changes for this altimeter", DialogFrame::ButtonKind::Plain,
+                        [frame] { frame->reject(); });
+    question->addButton("Show this altimeter's settings", DialogFrame::ButtonKind::Emphasized,
+                        [this, frame, image] {
+                            frame->accept();
+                            _store.updateReceivedMessage(image);
+                            _noteConnected("Connected to");
+                        });
+    _services.dialogs.open(std::move(question));
 }
 
 void HomePageState::_redrawSentNote()

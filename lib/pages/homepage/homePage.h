@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/alarmProvider/alarm.h"
+#include "providers/alarmProvider/settingsImage.h"
 #include "providers/observableModel.h"
 #include "widgets/theme/gradientBody.h"
 
@@ -11,6 +12,9 @@
 
 class AlarmProvider;
 class AlarmLadder;
+class SerialPortProvider;
+struct ReadBack;
+struct WatchReport;
 class AlarmTable;
 class AnnouncedNote;
 class DevicePanel;
@@ -41,6 +45,11 @@ public:
 
     void _redraw();
 
+    // What a look at the ports found (MyApp watches about once a second; Reconnect looks at
+    // once): the altimeter back, another one back (a question), or an attempt that failed (the
+    // port dialog). Going away and coming back redraw from the connection itself.
+    void showConnectionChange(const WatchReport &report);
+
 private:
     QWidget *_makeAlarmHalf();
     QWidget *_makeDeviceHalf();
@@ -53,7 +62,11 @@ private:
     void _edit();
     void _delete();
     void _upload();
-    void _showSentNote();
+    void _reconnect();
+    void _redrawConnection();
+    void _askAboutOtherAltimeter(const ByteString &image);
+    void _noteConnected(const QString &verb);
+    void _showSentNote(const ReadBack &readBack);
     void _redrawSentNote();
     void _openUpgrade();
     void _openAbout();
@@ -62,7 +75,9 @@ private:
 
     WindowServices &_services;
     AlarmProvider &_store;
+    SerialPortProvider &_connection;
     ObservableModel::ListenerHandle _listener;
+    ObservableModel::ListenerHandle _connectionListener;
 
     AlarmTable *_table = nullptr;
     AlarmLadder *_ladder = nullptr;
@@ -70,6 +85,8 @@ private:
     QPushButton *_editButton = nullptr;
     QPushButton *_deleteButton = nullptr;
     AnnouncedNote *_sentNote = nullptr; // after a good upload, until the next change
+    AnnouncedNote *_connectionNote = nullptr; // away, or back again
+    QPushButton *_reconnectButton = nullptr;  // only while away
 };
 
 // The home screen: a top bar with the plan commands (Save plan... Ctrl+S, Open plan... Ctrl+O,

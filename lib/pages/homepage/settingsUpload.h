@@ -1,5 +1,7 @@
 #pragma once
 
+#include "providers/serialPortProvider/serialPortProvider.h"
+
 #include <QString>
 #include <functional>
 
@@ -10,6 +12,9 @@ struct WindowServices;
 // naming the alarms that would not be written; Cancel there sends nothing. Before the first
 // byte goes out, what the device holds is saved as a backup (PlanBackups, under
 // `services.backupFolder`); when that fails it asks whether to upload anyway. It then sends
-// the tagged settings image. A failure is shown in a dialog and the edits stay as they are;
-// when every byte went out the store takes the message as the device's and `onSent` runs.
-void uploadSettings(WindowServices &services, std::function<void()> onSent);
+// the tagged settings image, and the connection reads the settings back. A failure is shown in
+// a dialog and the edits stay as they are. When every byte went out `onSent` runs with what the
+// read-back found: only when the device holds what was sent does the store take the message
+// as the device's; settings that differ are named in a dialog first, and the edits stay
+// unsent; a read-back without an answer leaves them unsent too (nothing claims success).
+void uploadSettings(WindowServices &services, std::function<void(const ReadBack &)> onSent);

@@ -101,6 +101,30 @@ void AlarmProvider::parseReceivedMessage()
     notifyListeners();
 }
 
+DeviceSettings AlarmProvider::decodeImage(const ByteString &image)
+{
+    DeviceSettings settings = decodeHeader(image);
+    settings.alarms = std::make_shared<AlarmList>(decodeSlots(image));
+    return settings;
+}
+
+void AlarmProvider::takeDeviceFields(const ByteString &image)
+{
+    if (!_settings) {
+        updateReceivedMessage(image);
+        return;
+    }
+    const DeviceSettings device = decodeImage(image);
+    _receivedMessage = image;
+    _deviceMessage = encodeMessage(device);
+    DeviceSettings next = *_settings;
+    next.serialNumber = device.serialNumber;
+    next.firmwareId = device.firmwareId;
+    next.jumpCount = device.jumpCount;
+    _storeSettings(std::move(next));
+    notifyListeners();
+}
+
 void AlarmProvider::noteSent(const ByteString &message)
 {
     _deviceMessage = message;
@@ -138,10 +162,15 @@ ByteString AlarmProvider::createMessageFromSettings() const
 {
     if (!_settings)
         return {};
+    return encodeMessage(*_settings);
+}
+
+ByteString AlarmProvider::encodeMessage(const DeviceSettings &settings)
+{
     ByteString message;
     message.reserve(kTaggedLength);
-    encodeHeader(message, *_settings);
-    const AlarmList &alarms = *_settings->alarms;
+    encodeHeader(message, settings);
+    const AlarmList &alarms = *settings.alarms;
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         if (slot < alarms.size())
             encodeSlot(message, alarms[slot]);

@@ -21,8 +21,20 @@ public:
     void updateReceivedMessage(const ByteString &image);
     void parseReceivedMessage();
 
+    // The same altimeter read again after a reconnect (the image less its tag): the device's
+    // own fields (serial number, firmware id, jump count) come from it, the switches, the
+    // alarms and the selection stay as the window has them, and what the device holds is now
+    // this image, so edits not sent before stay unsent. Notifies once. Before any settings it
+    // is updateReceivedMessage. Throws std::out_of_range, changing nothing, for an image
+    // shorter than the header.
+    void takeDeviceFields(const ByteString &image);
+
     // The 149-byte image of `settings` followed by its tag; empty without settings.
     ByteString createMessageFromSettings() const;
+    static ByteString encodeMessage(const DeviceSettings &settings);
+    // An image (less its tag) decoded as the store decodes a reply, with an alarm list of its
+    // own. Throws std::out_of_range for one shorter than the header.
+    static DeviceSettings decodeImage(const ByteString &image);
 
     // The device holds what it was last read from or sent: a message that went out whole.
     void noteSent(const ByteString &message);

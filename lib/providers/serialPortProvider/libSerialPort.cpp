@@ -19,6 +19,10 @@ public:
         return sp_get_port_usb_manufacturer(port);
     }
     int open(sp_port *port, int mode) override { return sp_open(port, static_cast<sp_mode>(mode)); }
+    int portHandle(const sp_port *port, void *handle) override
+    {
+        return sp_get_port_handle(port, handle);
+    }
     int newConfig(sp_port_config **config) override { return sp_new_config(config); }
     int getConfig(sp_port *port, sp_port_config *config) override
     {

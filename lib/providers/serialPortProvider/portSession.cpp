@@ -1,8 +1,9 @@
 #include "providers/serialPortProvider/portSession.h"
 
-PortSession::PortSession(SerialLibrary &library, sp_port *record)
+PortSession::PortSession(SerialLibrary &library, sp_port *record, std::string name)
     : _library(library)
     , _record(record)
+    , _name(std::move(name))
 {}
 
 PortSession::~PortSession()

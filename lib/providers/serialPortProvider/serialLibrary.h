@@ -21,6 +21,8 @@ public:
     virtual int portByName(const char *name, sp_port **port) = 0;
     virtual const char *usbManufacturer(const sp_port *port) = 0;
     virtual int open(sp_port *port, int mode) = 0;
+    // The open port's descriptor (an int on POSIX) at `handle`; -1 for a port not open.
+    virtual int portHandle(const sp_port *port, void *handle) = 0;
     virtual int newConfig(sp_port_config **config) = 0;
     virtual int getConfig(sp_port *port, sp_port_config *config) = 0;
     virtual int setConfigBaudrate(sp_port_config *config, int baudrate) = 0;

@@ -3,9 +3,14 @@
 #include "providers/alarmProvider/alarmProvider.h"
 #include "siphash/messageTag.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <span>
+#if defined(__unix__)
+#include <sys/file.h>
+#endif
 
 namespace {
 
@@ -14,6 +19,33 @@ struct PortListFree
     SerialLibrary *library;
     void operator()(sp_port **list) const { library->freePortList(list); }
 };
+
+// Set for as long as it lives: the writes of a command and the read-back after an upload.
+class WritingFlag
+{
+public:
+    explicit WritingFlag(bool &flag)
+        : _flag(flag)
+    {
+        _flag = true;
+    }
+    WritingFlag(const WritingFlag &) = delete;
+    WritingFlag &operator=(const WritingFlag &) = delete;
+    ~WritingFlag() { _flag = false; }
+
+private:
+    bool &_flag;
+};
+
+bool contains(const std::vector<std::string> &names, const std::string &name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+int serialNumberOf(const ByteString &image)
+{
+    return image.size() < 2 ? -1 : image[0] * 256 + image[1];
+}
 
 } // namespace
 
@@ -59,10 +91,16 @@ bool SerialPortProvider::_tryPort(const std::string &name, ModelRegistry &contex
         std::unique_ptr<PortSession> port = _portByName(name);
         if (!port || !_isDevice(*port) || !_handleSerialPort(*port, context))
             return false;
-        // A port still held from before is let go rather than left locked.
+        // A port still held from before is let go rather than left locked; when it was this
+        // same port, the new record takes the lock over.
+        const bool samePort = _port && _port->name() == name;
         if (_port)
             _port->close();
         _port = std::move(port);
+        _portName = name;
+        _away = false;
+        if (samePort)
+            _lock(*_port);
     } catch (const SerialError &error) {
         throw SerialError(error.what(), error.code(), name);
     }
@@ -90,7 +128,7 @@ std::unique_ptr<PortSession> SerialPortProvider::_portByName(const std::string &
     _check(_library->portByName(name.c_str(), &record));
     if (!record)
         return nullptr;
-    return std::make_unique<PortSession>(*_library, record);
+    return std::make_unique<PortSession>(*_library, record, name);
 }
 
 bool SerialPortProvider::_isDevice(const PortSession &port)
@@ -101,38 +139,74 @@ bool SerialPortProvider::_isDevice(const PortSession &port)
 
 bool SerialPortProvider::_handleSerialPort(PortSession &port, ModelRegistry &context)
 {
-    port.open();
-    try {
-        _configure(port);
-        _check(_library->nonblockingWrite(port.record(), &kReadSettingsCommand, 1));
-        if (_readAndCheckReply(port, context))
+    const std::optional<SettingsReply> reply = _openAndAsk(port);
+    if (reply) {
+        // Handed over before the tag counts: the store keeps even a rejected reply.
+        context.lookup<AlarmProvider>().updateReceivedMessage(reply->image);
+        if (reply->tagValid)
             return true;
-    } catch (...) {
-        // Closed before the error goes on, or the port would stay locked for the next attempt.
-        port.close();
-        throw;
     }
     port.close();
     return false;
 }
 
-bool SerialPortProvider::_readAndCheckReply(PortSession &port, ModelRegistry &context)
+// Open, lock, configure and ask: the handshake up to what the reply holds. The port is left
+// open; an error closes it before it goes on, or the port would stay locked for the next
+// attempt.
+std::optional<SerialPortProvider::SettingsReply> SerialPortProvider::_openAndAsk(PortSession &port)
 {
+    port.open();
+    try {
+        _lock(port);
+        _configure(port);
+        return _askForSettings(port);
+    } catch (...) {
+        port.close();
+        throw;
+    }
+}
+
+// The port for this program alone, as serial tools take it: an advisory lock on the open
+// descriptor, which the kernel lets go with the descriptor, also when the program dies.
+// (TIOCEXCL would be passed by root.) A port that did not open has no descriptor; its
+// configuration then fails as it always did. The held port is already ours.
+void SerialPortProvider::_lock(PortSession &port)
+{
+#if defined(__unix__)
+    if (_port && _port.get() != &port && _port->name() == port.name())
+        return;
+    int descriptor = -1;
+    _check(_library->portHandle(port.record(), &descriptor));
+    if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const int code = errno == EWOULDBLOCK ? EBUSY : errno;
+    throw SerialError(std::strerror(code), code);
+#else
+    (void)port;
+#endif
+}
+
+// The read-settings command and its reply: the reply split into image and tag, or nothing
+// when it is too short to hold a tag and the header. `count` gets the bytes read.
+std::optional<SerialPortProvider::SettingsReply>
+SerialPortProvider::_askForSettings(PortSession &port, int *count)
+{
+    _check(_library->nonblockingWrite(port.record(), &kReadSettingsCommand, 1));
     std::array<std::uint8_t, kReplyCapacity> buffer{};
-    const int count = _check(
+    const int read = _check(
         _library->blockingRead(port.record(), buffer.data(), buffer.size(), kReplyTimeoutMs));
-    if (count < 0)
+    if (read < 0)
         throw SerialError(
-            "the settings reply could not be read (result " + std::to_string(count) + ")", 0);
-    // Too short to hold a tag and the header: no answer from this port, nothing to decode.
-    if (static_cast<std::size_t>(count) < kShortestReply)
-        return false;
-    const std::span<const std::uint8_t> reply(buffer.data(), static_cast<std::size_t>(count));
+            "the settings reply could not be read (result " + std::to_string(read) + ")", 0);
+    if (count)
+        *count = read;
+    if (static_cast<std::size_t>(read) < kShortestReply)
+        return std::nullopt;
+    const std::span<const std::uint8_t> reply(buffer.data(), static_cast<std::size_t>(read));
     const auto image = reply.first(reply.size() - SettingsImage::kTagLength);
     const auto receivedTag = reply.last(SettingsImage::kTagLength);
-    // Handed over before the tag is compared: the store keeps even a rejected reply.
-    context.lookup<AlarmProvider>().updateReceivedMessage(ByteString(image.begin(), image.end()));
-    return tagsEqual(receivedTag, computeMessageTag(image));
+    return SettingsReply{ByteString(image.begin(), image.end()),
+                         tagsEqual(receivedTag, computeMessageTag(image))};
 }
 
 void SerialPortProvider::_configure(PortSession &port)
@@ -153,7 +227,10 @@ void SerialPortProvider::_configure(PortSession &port)
 
 SendReport SerialPortProvider::uploadAlarms(const ByteString &message)
 {
-    return _sendCommand(kWriteSettingsCommand, message.data(), message.size());
+    SendReport report = _sendCommand(kWriteSettingsCommand, message.data(), message.size());
+    if (report.sent())
+        report.readBack = _readBack(message);
+    return report;
 }
 
 SendReport SerialPortProvider::testAlarm(std::int64_t tone, std::int64_t duration,
@@ -171,19 +248,183 @@ SendReport SerialPortProvider::testAlarm(std::int64_t tone, std::int64_t duratio
 SendReport SerialPortProvider::_sendCommand(std::uint8_t command, const std::uint8_t *data,
                                             std::size_t count)
 {
+    if (_away)
+        return {.outcome = SendReport::Outcome::Away};
     if (!_port)
-        return {SendReport::Outcome::NotConnected};
+        return {.outcome = SendReport::Outcome::NotConnected};
     return _reportingErrors([&] {
-        _configure(*_port);
-        SendReport report;
-        const auto note = [&report](int written, std::size_t given) {
-            if (report.sent() && (written < 0 || static_cast<std::size_t>(written) < given))
-                report = {SendReport::Outcome::CutShort, written, given};
-        };
-        note(_writeLogged(&command, 1), 1);
-        note(_writeLogged(data, count), count);
-        return report;
+        try {
+            return _writeCommand(command, data, count);
+        } catch (const SerialError &) {
+            _goAwayIfUnlisted();
+            throw;
+        }
     });
+}
+
+// A command byte that did not go out whole is not followed by its data: the device would read
+// the data as commands (0x31 to 0x33 occur inside images).
+SendReport SerialPortProvider::_writeCommand(std::uint8_t command, const std::uint8_t *data,
+                                             std::size_t count)
+{
+    const WritingFlag writing(_writing);
+    _configure(*_port);
+    if (const int written = _writeLogged(&command, 1); written < 1)
+        return {.outcome = SendReport::Outcome::CutShort, .written = written, .given = 1,
+                .dataWithheld = true};
+    if (const int written = _writeLogged(data, count);
+        written < 0 || static_cast<std::size_t>(written) < count)
+        return {.outcome = SendReport::Outcome::CutShort, .written = written, .given = count};
+    return {};
+}
+
+// As the handshake reads: the command, one read of up to 164 bytes within 200 ms, the tag.
+ReadBack SerialPortProvider::_readBack(const ByteString &message)
+{
+    int count = 0;
+    std::optional<SettingsReply> reply;
+    try {
+        const WritingFlag writing(_writing);
+        reply = _reportingErrors([&] { return _askForSettings(*_port, &count); });
+    } catch (const SerialError &error) {
+        _goAwayIfUnlisted();
+        return {.outcome = ReadBack::Outcome::Unanswered, .reason = error.what()};
+    }
+    if (!reply && count == 0)
+        return {.outcome = ReadBack::Outcome::Unanswered,
+                .reason = "no reply within " + std::to_string(kReplyTimeoutMs) + " ms"};
+    if (!reply)
+        return {.outcome = ReadBack::Outcome::Unanswered,
+                .reason = "a reply of " + std::to_string(count) + " bytes, too short to hold the settings"};
+    if (!reply->tagValid)
+        return {.outcome = ReadBack::Outcome::Unanswered, .reason = "the reply's tag is wrong"};
+    const std::size_t imageLength = message.size() >= SettingsImage::kTagLength
+                                        ? message.size() - SettingsImage::kTagLength
+                                        : message.size();
+    if (reply->image == ByteString(message.begin(), message.begin() + imageLength))
+        return {.outcome = ReadBack::Outcome::Equal};
+    return {.outcome = ReadBack::Outcome::Different, .image = reply->image};
+}
+
+WatchReport SerialPortProvider::watch(ModelRegistry &context)
+{
+    if (_writing || (!_port && !_away))
+        return {};
+    try {
+        return _reportingErrors([&]() -> WatchReport {
+            if (!_port)
+                return _lookForReturn(context, false);
+            const std::vector<std::string> names = _listPortNames();
+            if (contains(names, _portName)) {
+                _lastListing = names;
+                return {};
+            }
+            // The listing before this one stays the last: a port that appeared in this one
+            // (the altimeter back under another name) is a newcomer at the next look.
+            _goAway();
+            return {.change = WatchReport::Change::Vanished, .portName = _portName};
+        });
+    } catch (const SerialError &error) {
+        return {.change = WatchReport::Change::Failed, .portName = error.portName(), .error = error};
+    }
+}
+
+WatchReport SerialPortProvider::reconnect(ModelRegistry &context)
+{
+    if (!_away)
+        return {};
+    try {
+        return _reportingErrors([&] { return _lookForReturn(context, true); });
+    } catch (const SerialError &error) {
+        return {.change = WatchReport::Change::Failed, .portName = error.portName(), .error = error};
+    }
+}
+
+WatchReport SerialPortProvider::_lookForReturn(ModelRegistry &context, bool everyPort)
+{
+    const std::vector<std::string> names = _listPortNames();
+    std::vector<std::string> candidates;
+    for (const std::string &name : names) {
+        if (everyPort || !contains(_lastListing, name))
+            candidates.push_back(name);
+    }
+    _lastListing = names;
+    for (const std::string &name : candidates) {
+        if (WatchReport report = _tryReturning(name, context);
+            report.change != WatchReport::Change::None)
+            return report;
+    }
+    return {};
+}
+
+WatchReport SerialPortProvider::_tryReturning(const std::string &name, ModelRegistry &context)
+{
+    try {
+        std::unique_ptr<PortSession> port = _portByName(name);
+        if (!port || !_isDevice(*port))
+            return {};
+        const std::optional<SettingsReply> reply = _openAndAsk(*port);
+        if (!reply || !reply->tagValid) {
+            port->close();
+            return {};
+        }
+        return _hold(std::move(port), name, reply->image, context);
+    } catch (const SerialError &error) {
+        throw SerialError(error.what(), error.code(), name);
+    }
+}
+
+// The altimeter of the window's settings takes its own fields into the store; another one
+// waits for the user's answer.
+WatchReport SerialPortProvider::_hold(std::unique_ptr<PortSession> port, const std::string &name,
+                                      const ByteString &image, ModelRegistry &context)
+{
+    auto &store = context.lookup<AlarmProvider>();
+    const bool same = store.settings() && serialNumberOf(image) == store.settings()->serialNumber;
+    _port = std::move(port);
+    _portName = name;
+    _away = false;
+    if (same)
+        store.takeDeviceFields(image);
+    notifyListeners();
+    if (same)
+        return {.change = WatchReport::Change::Returned, .portName = name};
+    return {.change = WatchReport::Change::ReturnedOther, .portName = name, .image = image};
+}
+
+// After a failed write or read: when the port is no longer listed, it is gone. A listing that
+// fails too says nothing, and the first error is the one that goes on.
+void SerialPortProvider::_goAwayIfUnlisted()
+{
+    if (!_port)
+        return;
+    try {
+        if (!contains(_listPortNames(), _portName))
+            _goAway();
+    } catch (const SerialError &) {
+    }
+}
+
+void SerialPortProvider::_goAway()
+{
+    _port->close();
+    _port.reset();
+    _away = true;
+    notifyListeners();
+}
+
+std::string SerialPortProvider::findDevicePort()
+{
+    try {
+        for (const std::string &name : _listPortNames()) {
+            const std::unique_ptr<PortSession> port = _portByName(name);
+            if (port && _isDevice(*port))
+                return name;
+        }
+    } catch (const SerialError &) {
+        // Only a line on the connect screen: Connect says what is wrong.
+    }
+    return {};
 }
 
 int SerialPortProvider::_writeLogged(const std::uint8_t *bytes, std::size_t count)
@@ -200,6 +441,7 @@ void SerialPortProvider::disconnect()
         _port->close();
         _port.reset();
     }
+    _away = false;
     notifyListeners();
 }
 

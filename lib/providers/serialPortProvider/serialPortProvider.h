@@ -10,29 +10,55 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+// What the settings read after an upload showed. Equal: the device holds the image that was
+// sent. Different: it answered, with a right tag, other settings (`image`, less its tag).
+// Unanswered: no reply, one too short, a wrong tag or a failed read (`reason` says which).
+struct ReadBack
+{
+    enum class Outcome { Equal, Different, Unanswered };
+
+    Outcome outcome = Outcome::Unanswered;
+    ByteString image{};
+    std::string reason{};
+};
+
 // What became of a command and its data on the port. CutShort: a write took fewer bytes than
 // it was given (cut short by the write time-out, or failed without an error code); the count it
-// returned and the count it was given are kept for the first such write.
+// returned and the count it was given are kept for the first such write, and when that was the
+// command byte its data was not written (`dataWithheld`). Away: the altimeter is unplugged,
+// nothing was sent. An upload whose bytes all went out carries what the read-back found.
 struct SendReport
 {
-    enum class Outcome { Sent, NotConnected, CutShort };
+    enum class Outcome { Sent, NotConnected, CutShort, Away };
 
     Outcome outcome = Outcome::Sent;
     int written = 0;
     std::size_t given = 0;
+    bool dataWithheld = false;
+    std::optional<ReadBack> readBack{};
 
     bool sent() const { return outcome == Outcome::Sent; }
 };
 
-// The device connection: finds the altimeter by its USB manufacturer string, runs the
-// read-settings handshake, keeps the accepted port and sends uploads and trial alarms on it.
-// Every library call goes through the SerialLibrary seam. A failing checked call raises
-// SerialError (after one line on the error stream), naming the port it was raised on; nothing
-// is retried. UI thread only; each
-// call blocks for bounded times (a 200 ms read per matching port, 2000 ms per write).
+// What one look at the ports found. Vanished: the held port is no longer listed (or failed
+// and is gone), it has been closed and the connection is away. Returned: the altimeter of the
+// window's settings answered again on `portName`; the store took its own fields. ReturnedOther:
+// another altimeter answered (`image`, less its tag, not yet in the store): the caller asks the
+// user, then hands it to the store. Failed: an attempt on a returning port raised `error`.
+struct WatchReport
+{
+    enum class Change { None, Vanished, Returned, ReturnedOther, Failed };
+
+    Change change = Change::None;
+    std::string portName{};
+    ByteString image{};
+    std::optional<SerialError> error{};
+};
+
 class SerialPortProvider : public ObservableModel
 {
 public:
@@ -56,26 +82,55 @@ public:
 
     // True when a port with the device's manufacturer passed the handshake; it is then held.
     bool connectToDevice(ModelRegistry &context);
-    // Both writes are made whatever the first one returned; the report says whether every
-    // byte went out.
+    // The command byte, then (when it went out whole) the message; then, when every byte went
+    // out, the settings are read back as the handshake reads them and compared with the
+    // message's image. The report says whether every byte went out and what the read found.
     SendReport uploadAlarms(const ByteString &message);
     // Tone and volume are cut to 8 bits, the duration (ms) to 16.
     SendReport testAlarm(std::int64_t tone, std::int64_t duration, std::int64_t volume);
+    // One look at the ports (a listing opens none): while a port is held, whether it is still
+    // listed; while away, a handshake on each port of the altimeter's manufacturer that has
+    // appeared since the last look. Nothing at all before the first connection, or while a
+    // write is under way. A serial error of an attempt comes back in the report.
+    WatchReport watch(ModelRegistry &context);
+    // While away, the handshake on every port of the altimeter's manufacturer now listed.
+    WatchReport reconnect(ModelRegistry &context);
     void disconnect();
     void dispose() override;
 
     bool hasPort() const { return _port != nullptr; }
+    // Held once and lost since: the altimeter is unplugged, the window keeps its settings.
+    bool isAway() const { return _away; }
+    // The name of the first listed port with the altimeter's manufacturer, or empty; opens
+    // nothing. For the connect screen's line.
+    std::string findDevicePort();
 
 private:
+    struct SettingsReply
+    {
+        ByteString image; // the reply less its tag
+        bool tagValid = false;
+    };
+
     bool _connect(ModelRegistry &context);
     bool _handleSerialPort(PortSession &port, ModelRegistry &context);
-    bool _readAndCheckReply(PortSession &port, ModelRegistry &context);
+    std::optional<SettingsReply> _openAndAsk(PortSession &port);
+    std::optional<SettingsReply> _askForSettings(PortSession &port, int *count = nullptr);
+    void _lock(PortSession &port);
+    ReadBack _readBack(const ByteString &message);
+    WatchReport _lookForReturn(ModelRegistry &context, bool everyPort);
+    WatchReport _tryReturning(const std::string &name, ModelRegistry &context);
+    WatchReport _hold(std::unique_ptr<PortSession> port, const std::string &name,
+                      const ByteString &image, ModelRegistry &context);
+    void _goAwayIfUnlisted();
+    void _goAway();
     std::vector<std::string> _listPortNames();
     std::unique_ptr<PortSession> _portByName(const std::string &name);
     bool _isDevice(const PortSession &port);
     void _configure(PortSession &port);
     bool _tryPort(const std::string &name, ModelRegistry &context);
     SendReport _sendCommand(std::uint8_t command, const std::uint8_t *data, std::size_t count);
+    SendReport _writeCommand(std::uint8_t command, const std::uint8_t *data, std::size_t count);
     int _writeLogged(const std::uint8_t *bytes, std::size_t count);
     int _check(int result);
     template<class Operation> auto _reportingErrors(Operation operation);
@@ -84,4 +139,8 @@ private:
     std::ostream &_log;
     std::ostream &_errors;
     std::unique_ptr<PortSession> _port;
+    std::string _portName;
+    bool _away = false;
+    bool _writing = false;
+    std::vector<std::string> _lastListing; // of the last look; while away only newcomers are tried
 };

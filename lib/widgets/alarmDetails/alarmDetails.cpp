@@ -35,7 +35,7 @@ std::string utf8(const QString &text)
 const SendFailureTexts kTrialAlarmFailure{
     "trialAlarmFailedDialog", "Trial alarm failed", "The altimeter did not sound the trial alarm.",
     "Check that the altimeter is plugged in and switched on, then press Test again. If it was "
-    "unplugged, it will not answer on this connection until Ostrevan Classic is started again."};
+    "unplugged, plug it in again: the window reconnects by itself."};
 
 QString invalidNumber()
 {

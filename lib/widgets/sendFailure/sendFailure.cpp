@@ -3,6 +3,7 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/dialogHost/messageDialog.h"
+#include "widgets/portError/portErrorDialog.h"
 
 namespace {
 
@@ -18,9 +19,10 @@ QString sendFailureReason(const SendReport &report)
     if (report.written < 0)
         return QString("the serial library reported a failure without a reason (result %1)")
             .arg(report.written);
-    return QString("only %1 of %2 bytes went out before the write gave up")
-        .arg(report.written)
-        .arg(report.given);
+    const QString cut = QString("only %1 of %2 bytes went out before the write gave up")
+                            .arg(report.written)
+                            .arg(report.given);
+    return report.dataWithheld ? cut + " (the command byte), so its data was not sent" : cut;
 }
 
 void showFailure(DialogHost *dialogs, const SendFailureTexts &texts, const QString &reason)
@@ -34,16 +36,18 @@ void showFailure(DialogHost *dialogs, const SendFailureTexts &texts, const QStri
 
 } // namespace
 
-bool sendShowingFailure(DialogHost *dialogs, const SendFailureTexts &texts,
-                        const std::function<SendReport()> &send)
+std::optional<SendReport> sendShowingFailure(DialogHost *dialogs, const SendFailureTexts &texts,
+                                             const std::function<SendReport()> &send)
 {
     try {
         const SendReport report = send();
         if (report.outcome == SendReport::Outcome::CutShort)
             showFailure(dialogs, texts, sendFailureReason(report));
-        return report.sent();
+        else if (report.outcome == SendReport::Outcome::Away && dialogs)
+            dialogs->open(makeDisconnectedDialog());
+        return report;
     } catch (const SerialError &error) {
         showFailure(dialogs, texts, sendFailureReason(error));
-        return false;
+        return std::nullopt;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class DialogHost;
 
@@ -18,6 +19,7 @@ struct SendFailureTexts
 
 // Runs `send`. A serial error or a write cut short opens a dialog through `dialogs` (when there
 // is one) that says what did not happen, why and what to do; the error has already gone to the
-// error stream. True only when every byte went out. With no port held nothing is shown.
-bool sendShowingFailure(DialogHost *dialogs, const SendFailureTexts &texts,
-                        const std::function<SendReport()> &send);
+// error stream. With the altimeter away it says so instead ("Altimeter disconnected"). The
+// report, or none after a serial error. With no port held nothing is shown.
+std::optional<SendReport> sendShowingFailure(DialogHost *dialogs, const SendFailureTexts &texts,
+                                             const std::function<SendReport()> &send);

@@ -1,14 +1,22 @@
-#include "scriptedSerialLibrary.h"
+#include "demo/scriptedSerialLibrary.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#if defined(__linux__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 // What the library answers for a call that needs an open port on one that is not (SP_ERR_ARG);
 // the error code stays that of the last failure, as the OS's errno would.
 constexpr int kInvalidArgument = -1;
+
+// A call on a port whose device is unplugged, as the library reports it: SP_ERR_FAIL, EIO.
+const ScriptedSerialLibrary::Failure kUnplugged{-2, 5, "Input/output error"};
 
 std::string hexOf(const void *bytes, std::size_t count)
 {
@@ -22,7 +30,72 @@ ScriptedSerialLibrary::ScriptedSerialLibrary(std::vector<Port> ports)
     : _ports(std::move(ports))
 {}
 
-ScriptedSerialLibrary::~ScriptedSerialLibrary() = default;
+ScriptedSerialLibrary::~ScriptedSerialLibrary()
+{
+    for (const auto &record : _records)
+        _closeDescriptor(*record);
+#if defined(__linux__)
+    for (const auto &[name, file] : _lockFiles)
+        ::close(file);
+#endif
+}
+
+void ScriptedSerialLibrary::unplug(const std::string &name)
+{
+    Port &unplugged = port(name);
+    unplugged.plugged = false;
+    ++unplugged.plugIns;
+    _pendingReply.erase(name);
+}
+
+void ScriptedSerialLibrary::plug(const std::string &name, const std::string &newName)
+{
+    Port &plugged = port(name);
+    plugged.plugged = true;
+    if (!newName.empty())
+        plugged.name = newName;
+}
+
+// Records made before an unplug stay dead after a plug, as descriptors of a device that went.
+std::optional<int> ScriptedSerialLibrary::_failUnplugged(const std::string &name,
+                                                         const Record *record)
+{
+    const auto found = std::find_if(_ports.begin(), _ports.end(),
+                                    [&](const Port &p) { return p.name == name; });
+    if (found != _ports.end() && found->plugged && (!record || record->plugIn == found->plugIns))
+        return std::nullopt;
+    _lastFailure = kUnplugged;
+    return kUnplugged.result;
+}
+
+int ScriptedSerialLibrary::_plugIns(const std::string &name) const
+{
+    const auto found = std::find_if(_ports.begin(), _ports.end(),
+                                    [&](const Port &p) { return p.name == name; });
+    return found == _ports.end() ? 0 : found->plugIns;
+}
+
+int ScriptedSerialLibrary::_lockFile(const std::string &name)
+{
+#if defined(__linux__)
+    auto found = _lockFiles.find(name);
+    if (found == _lockFiles.end())
+        found = _lockFiles.emplace(name, ::memfd_create(("port-" + name).c_str(), 0)).first;
+    return found->second;
+#else
+    (void)name;
+    return -1;
+#endif
+}
+
+void ScriptedSerialLibrary::_closeDescriptor(Record &record)
+{
+#if defined(__linux__)
+    if (record.descriptor >= 0)
+        ::close(record.descriptor);
+#endif
+    record.descriptor = -1;
+}
 
 std::shared_ptr<ScriptedSerialLibrary> ScriptedSerialLibrary::withOneDevice(ByteString image)
 {
@@ -113,12 +186,16 @@ int ScriptedSerialLibrary::listPorts(sp_port ***list)
     if (const auto failed = _fail("list_ports"))
         return *failed;
     auto entries = std::make_unique<sp_port *[]>(_ports.size() + 1);
-    for (std::size_t i = 0; i < _ports.size(); ++i) {
-        _records.push_back(std::make_unique<Record>(Record{_ports[i].name, false}));
-        entries[i] = reinterpret_cast<sp_port *>(_records.back().get());
+    std::size_t listed = 0;
+    for (const Port &scripted : _ports) {
+        if (!scripted.plugged)
+            continue;
+        _records.push_back(
+            std::make_unique<Record>(Record{scripted.name, false, -1, scripted.plugIns}));
+        entries[listed++] = reinterpret_cast<sp_port *>(_records.back().get());
         _live[_records.back().get()] = true;
     }
-    entries[_ports.size()] = nullptr;
+    entries[listed] = nullptr;
     *list = entries.get();
     _live[entries.get()] = true;
     _lists.push_back(std::move(entries));
@@ -148,7 +225,9 @@ int ScriptedSerialLibrary::portByName(const char *name, sp_port **port)
     _calls.push_back(std::string("get_port_by_name ") + name);
     if (const auto failed = _fail("get_port_by_name"))
         return *failed;
-    _records.push_back(std::make_unique<Record>(Record{name, false}));
+    if (const auto failed = _failUnplugged(name))
+        return *failed;
+    _records.push_back(std::make_unique<Record>(Record{name, false, -1, _plugIns(name)}));
     *port = reinterpret_cast<sp_port *>(_records.back().get());
     _live[_records.back().get()] = true;
     return 0;
@@ -158,8 +237,9 @@ const char *ScriptedSerialLibrary::usbManufacturer(const sp_port *port)
 {
     const std::string name = _nameOf(port);
     _calls.push_back("get_port_usb_manufacturer " + name);
-    const Port &scripted = this->port(name);
-    return scripted.manufacturer ? scripted.manufacturer->c_str() : nullptr;
+    const auto found = std::find_if(_ports.begin(), _ports.end(),
+                                    [&](const Port &p) { return p.name == name && p.plugged; });
+    return found != _ports.end() && found->manufacturer ? found->manufacturer->c_str() : nullptr;
 }
 
 int ScriptedSerialLibrary::open(sp_port *port, int mode)
@@ -168,7 +248,23 @@ int ScriptedSerialLibrary::open(sp_port *port, int mode)
     _calls.push_back("open " + record.name + " " + std::to_string(mode));
     if (const auto failed = _fail("open"))
         return *failed;
+    if (const auto failed = _failUnplugged(record.name, &record))
+        return *failed;
     record.open = true;
+#if defined(__linux__)
+    if (const int file = _lockFile(record.name); file >= 0)
+        record.descriptor = ::open(("/proc/self/fd/" + std::to_string(file)).c_str(), O_RDWR);
+#endif
+    return 0;
+}
+
+int ScriptedSerialLibrary::portHandle(const sp_port *port, void *handle)
+{
+    Record &record = _record(port);
+    _calls.push_back("get_port_handle " + record.name);
+    if (const auto failed = _fail("get_port_handle"))
+        return *failed;
+    *static_cast<int *>(handle) = record.open ? record.descriptor : -1;
     return 0;
 }
 
@@ -222,6 +318,8 @@ int ScriptedSerialLibrary::setConfig(sp_port *port, const sp_port_config *config
     _calls.push_back("set_config " + _nameOf(port) + " " + _configName(config));
     if (const auto failed = _fail("set_config"))
         return *failed;
+    if (const auto failed = _failUnplugged(_nameOf(port), &_record(port)))
+        return *failed;
     if (!_record(port).open)
         return kInvalidArgument;
     return 0;
@@ -233,6 +331,8 @@ int ScriptedSerialLibrary::_write(const std::string &call, sp_port *port, const 
     const std::string name = _nameOf(port);
     _calls.push_back(call + " " + name + " " + hexOf(bytes, count) +
                      (timeoutMs ? " timeout=" + std::to_string(*timeoutMs) : ""));
+    if (const auto failed = _failUnplugged(name, &_record(port)))
+        return *failed;
     if (const Port &scripted = this->port(name); scripted.duringWrite)
         scripted.duringWrite();
     if (const auto failed = _fail(call))
@@ -266,6 +366,8 @@ int ScriptedSerialLibrary::blockingRead(sp_port *port, void *buffer, std::size_t
     const std::string name = _nameOf(port);
     _calls.push_back("blocking_read " + name + " " + std::to_string(count) +
                      " timeout=" + std::to_string(timeoutMs));
+    if (const auto failed = _failUnplugged(name, &_record(port)))
+        return *failed;
     Port &scripted = this->port(name);
     if (scripted.duringRead)
         scripted.duringRead();
@@ -292,6 +394,7 @@ int ScriptedSerialLibrary::close(sp_port *port)
     Record &record = _record(port);
     _calls.push_back("close " + record.name);
     record.open = false;
+    _closeDescriptor(record);
     _pendingReply.erase(record.name);
     return 0;
 }

@@ -43,6 +43,9 @@ public:
 
     Behaviour behaviour = Behaviour::Normal;
     ByteString fixedReply; // the answer under Behaviour::FixedReply
+    // Takes uploads and forgets them: it keeps the image it had, as a device whose write to
+    // its memory failed.
+    bool dropsUploads = false;
 
     const ByteString &image() const { return _image; }
     void setImage(ByteString image) { _image = std::move(image); }

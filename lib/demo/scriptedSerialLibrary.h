@@ -1,6 +1,6 @@
 #pragma once
 
-#include "deviceSimulator.h"
+#include "demo/deviceSimulator.h"
 #include "providers/serialPortProvider/serialLibrary.h"
 
 #include <functional>
@@ -30,6 +30,8 @@ public:
         std::function<void()> duringRead;  // runs inside blocking_read, before it returns
         std::function<void()> duringWrite; // runs inside each write once it is recorded, before
                                            // a byte of it is taken
+        bool plugged = true;               // listed, and its records work
+        int plugIns = 0;                   // records of an earlier plug-in stay dead
     };
 
     struct Failure
@@ -45,6 +47,13 @@ public:
 
     // One port, "ttyACM0" by "KYR7", whose device holds `image`.
     static std::shared_ptr<ScriptedSerialLibrary> withOneDevice(ByteString image);
+
+    // The cable is pulled: the port is no longer listed, and every call on a record of it
+    // fails as on a port whose device is gone (EIO).
+    void unplug(const std::string &name);
+    // The same device is plugged in again, under `newName` when one is given (ttyACM0, then
+    // ttyACM1): listed again, and its records work.
+    void plug(const std::string &name, const std::string &newName = {});
 
     // The next call named `call` (as in the log: "open", "blocking_read", ...) fails.
     void failNext(const std::string &call, Failure failure);
@@ -67,6 +76,7 @@ public:
     int portByName(const char *name, sp_port **port) override;
     const char *usbManufacturer(const sp_port *port) override;
     int open(sp_port *port, int mode) override;
+    int portHandle(const sp_port *port, void *handle) override;
     int newConfig(sp_port_config **config) override;
     int getConfig(sp_port *port, sp_port_config *config) override;
     int setConfigBaudrate(sp_port_config *config, int baudrate) override;
@@ -91,6 +101,8 @@ private:
     {
         std::string name;
         bool open = false;
+        int descriptor = -1; // while open: a descriptor of its own on the port's lock file
+        int plugIn = 0;      // the port's plugIns when the record was made
     };
     struct Config
     {
@@ -101,6 +113,10 @@ private:
     std::string _nameOf(const sp_port *port);
     std::string _configName(const sp_port_config *config) const;
     std::optional<int> _fail(const std::string &call);
+    std::optional<int> _failUnplugged(const std::string &name, const Record *record = nullptr);
+    int _plugIns(const std::string &name) const;
+    int _lockFile(const std::string &name);
+    void _closeDescriptor(Record &record);
     int _write(const std::string &call, sp_port *port, const void *bytes, std::size_t count,
                std::optional<unsigned int> timeoutMs);
 
@@ -116,4 +132,6 @@ private:
     std::map<std::string, ByteString> _pendingReply;
     std::vector<std::unique_ptr<std::string>> _listed;         // names handed out with a list
     std::map<const char *, std::unique_ptr<char[]>> _messages; // error texts not yet freed
+    std::map<std::string, int> _lockFiles; // one file a port, opened anew by each record that
+                                           // opens it, so locks on it behave as on a device
 };

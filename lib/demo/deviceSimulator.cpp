@@ -1,4 +1,4 @@
-#include "deviceSimulator.h"
+#include "demo/deviceSimulator.h"
 
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -116,7 +116,7 @@ void DeviceSimulator::_parse(ByteString &reply)
         const bool valid =
             tagsEqual(all.last(kTagLength), computeMessageTag(all.first(kLength), _key));
         _events.push_back({Event::Kind::Upload, data, valid});
-        if (valid)
+        if (valid && !dropsUploads)
             _image.assign(data.begin(), data.begin() + kLength);
         break;
     }

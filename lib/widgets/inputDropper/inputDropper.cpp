@@ -1,4 +1,4 @@
-#include "main/inputDropper.h"
+#include "widgets/inputDropper/inputDropper.h"
 
 #include <QCoreApplication>
 #include <QEvent>

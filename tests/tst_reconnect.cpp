@@ -1,0 +1,192 @@
+#include "demo/deviceSimulator.h"
+#include "demo/scriptedSerialLibrary.h"
+#include "pages/homepage/homePage.h"
+#include "uiRig.h"
+#include "widgets/dialogHost/dialogFrame.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <QtTest>
+
+// The home screen while the cable goes out and comes back: the window looks at the ports as
+// its watch timer does (MyApp::watchPorts), so no test waits for the timer.
+namespace {
+
+const char *const kAway = "Altimeter disconnected. Plug it in again: your changes are kept.";
+
+struct Cable
+{
+    UiRig rig;
+
+    explicit Cable(std::vector<ScriptedSerialLibrary::Port> ports = {UiRig::device()})
+        : rig(std::move(ports))
+    {
+        QVERIFY(rig.connectThroughScreen());
+    }
+
+    QLabel *note() const { return rig.find<QLabel>("connectionNote"); }
+    QPushButton *reconnect() const { return rig.find<QPushButton>("reconnectButton"); }
+    QString jumpCount() const { return rig.find<QLabel>("jumpCountLine")->text(); }
+    void look() { rig.app->watchPorts(); }
+    void pullOut()
+    {
+        rig.library->unplug("ttyACM0");
+        look();
+    }
+    void closeDialog(const QString &name)
+    {
+        DialogFrame *dialog = rig.topDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), name);
+        dialog->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+ScriptedSerialLibrary::Port otherAltimeter()
+{
+    ScriptedSerialLibrary::Port port =
+        UiRig::device("ttyACM1", DeviceSimulator::image(2718, 0x00, 12, {{500, 1, 1, 1000}}));
+    port.plugged = false;
+    return port;
+}
+
+} // namespace
+
+class TestReconnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void awayAndBackWithTheEditsKept();
+    void anotherAltimeterAsks_data();
+    void anotherAltimeterAsks();
+    void reconnectWithNothingThereSaysSo();
+    void aFailedAttemptShowsThePortDialog();
+};
+
+// Away: the panel says so, Reconnect shows, Upload and Test say so in a dialog and send nothing,
+// and the table stays. Back under another name with more jumps: the jump count is fresh, the
+// edits are still there and unsent, and Upload reaches the device on its new port.
+void TestReconnect::awayAndBackWithTheEditsKept()
+{
+    Cable cable;
+    cable.rig.click("metricUnitsSwitch");
+    cable.rig.store().addAlarm(Alarm{3500, 4, 90, 2000});
+    const AlarmList edited = cable.rig.store().alarms();
+    cable.look();
+    QVERIFY(cable.note()->isHidden());
+
+    cable.pullOut();
+    QVERIFY(cable.note()->isVisible());
+    QCOMPARE(cable.note()->text(), QString(kAway));
+    QVERIFY(cable.reconnect()->isVisible());
+    cable.rig.library->clearCalls();
+    cable.rig.click("uploadButton");
+    QCOMPARE(textsIn(cable.rig.topDialog()), "Altimeter disconnected\n" + QString(kAway));
+    cable.closeDialog("disconnectedDialog");
+    QVERIFY(cable.rig.library->calls().empty());
+    QVERIFY(cable.rig.log.str().find("bytes written") == std::string::npos);
+    QCOMPARE(cable.rig.store().alarms(), edited);
+
+    auto device = cable.rig.library->port("ttyACM0").device;
+    device->setImage(DeviceSimulator::image(0x1234, SettingsImage::kMetricUnitsBit, 400,
+                                            {{3000, 1, 200, 1500}}));
+    cable.rig.library->plug("ttyACM0", "ttyACM1");
+    cable.look();
+    QCOMPARE(cable.note()->text(), QString("Reconnected to altimeter 4660. Your changes are kept; "
+                                           "they are not on the device yet."));
+    QVERIFY(cable.reconnect()->isHidden());
+    QCOMPARE(cable.jumpCount(), QString("Jump Count: 400"));
+    QCOMPARE(cable.rig.store().alarms(), edited);
+    QVERIFY(!cable.rig.store().settings()->metricUnits);
+    QVERIFY(cable.rig.store().hasUnsentChanges());
+
+    const ByteString message = cable.rig.store().createMessageFromSettings();
+    cable.rig.click("uploadButton");
+    QCOMPARE(device->image(), ByteString(message.begin(), message.end() - 8));
+    QVERIFY(!cable.rig.store().hasUnsentChanges());
+    QVERIFY(cable.note()->isHidden()); // the sent note says the rest
+    QVERIFY(cable.rig.find<QLabel>("sentNote")->text().startsWith("Settings sent and checked at"));
+}
+
+void TestReconnect::anotherAltimeterAsks_data()
+{
+    QTest::addColumn<QString>("answer"); // a button's text, or "Escape"
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("keep my changes") << "Keep my changes for this altimeter" << true;
+    QTest::newRow("Escape keeps them too") << "Escape" << true;
+    QTest::newRow("show its settings") << "Show this altimeter's settings" << false;
+}
+
+void TestReconnect::anotherAltimeterAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, keeps);
+    Cable cable({UiRig::device(), otherAltimeter()});
+    cable.rig.store().addAlarm(Alarm{3500, 4, 90, 2000});
+    const AlarmList edited = cable.rig.store().alarms();
+    cable.pullOut();
+    cable.rig.library->plug("ttyACM1");
+    cable.look();
+
+    DialogFrame *question = cable.rig.topDialog();
+    QVERIFY(question);
+    QCOMPARE(question->objectName(), QString("otherAltimeterDialog"));
+    QCOMPARE(question->windowTitle(), QString("This is altimeter 2718, not 4660."));
+    QCOMPARE(cable.rig.store().settings()->serialNumber, 4660); // nothing taken before the answer
+    if (answer == "Escape")
+        QTest::keyClick(question, Qt::Key_Escape);
+    else
+        cable.rig.click(buttonLabelled(question, answer));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!cable.rig.topDialog());
+
+    QCOMPARE(cable.rig.store().settings()->serialNumber, 2718);
+    QCOMPARE(cable.rig.store().settings()->jumpCount, 12);
+    if (keeps) {
+        QCOMPARE(cable.rig.store().alarms(), edited);
+        QCOMPARE(cable.note()->text(), QString("Connected to altimeter 2718. Your changes are kept; "
+                                               "they are not on the device yet."));
+    } else {
+        QCOMPARE(cable.rig.store().alarms(), (AlarmList{{500, 1, 1, 1000}}));
+        QCOMPARE(cable.note()->text(), QString("Connected to altimeter 2718."));
+    }
+    QCOMPARE(cable.rig.store().hasUnsentChanges(), keeps);
+}
+
+void TestReconnect::reconnectWithNothingThereSaysSo()
+{
+    Cable cable;
+    cable.pullOut();
+    cable.rig.click(cable.reconnect());
+    QCOMPARE(cable.rig.topDialog()->objectName(), QString("notReconnectedDialog"));
+    cable.closeDialog("notReconnectedDialog");
+    QVERIFY(cable.reconnect()->isVisible());
+
+    cable.rig.library->plug("ttyACM0");
+    cable.rig.click(cable.reconnect());
+    QVERIFY(!cable.rig.topDialog());
+    QCOMPARE(cable.note()->text(), QString("Reconnected to altimeter 4660."));
+    QVERIFY(cable.reconnect()->isHidden());
+}
+
+// The altimeter comes back but its port cannot be used: the window says why, and stays away.
+void TestReconnect::aFailedAttemptShowsThePortDialog()
+{
+    Cable cable;
+    cable.pullOut();
+    cable.rig.library->plug("ttyACM0");
+    cable.rig.library->failNext("blocking_read", {-2, 13, "Permission denied"});
+    cable.look();
+    DialogFrame *dialog = cable.rig.topDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QString("portErrorDialog"));
+    QVERIFY2(textsIn(dialog).contains("could not use the port ttyACM0: Permission denied."),
+             qPrintable(textsIn(dialog)));
+    QVERIFY(cable.rig.connection().isAway());
+    QCOMPARE(cable.note()->text(), QString(kAway));
+}
+
+QTEST_MAIN(TestReconnect)
+#include "tst_reconnect.moc"
