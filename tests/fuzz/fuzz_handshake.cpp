@@ -18,11 +18,11 @@
 
 namespace {
 
-const std::array<const char *, 13> kFailingCalls{
+const std::array<const char *, 14> kFailingCalls{
     "list_ports",          "get_port_usb_manufacturer", "open",      "new_config",
     "get_config",          "set_config_baudrate",       "set_config", "set_config_bits",
     "set_config_stopbits", "nonblocking_write",         "blocking_read",
-    "get_port_name",       "close"};
+    "get_port_name",       "close",                     "get_port_handle"};
 
 bool rightlyTagged(const ByteString &reply)
 {

@@ -311,6 +311,80 @@ def connect_row(build, bench, runs):
             overhead, "%.2f ms" % overhead, 10.0, "< 10 ms")
 
 
+def cpu_ns(pid):
+    """CPU time of every thread of a process so far, in ns (the scheduler's own count)."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/schedstat" % (pid, task)) as stat:
+            total += int(stat.read().split()[0])
+    return total
+
+
+def child_of(pid):
+    """The process that `pid` started (ostrevan-fakeusb runs its command as its child)."""
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        for task in os.listdir("/proc/%d/task" % pid):
+            with open("/proc/%d/task/%s/children" % (pid, task)) as children:
+                found = children.read().split()
+            if found:
+                return int(found[0])
+        select.select([], [], [], 0.05)
+    raise SystemExit("ostrevan-fakeusb started no program")
+
+
+def wait_for_line(path, text, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        with open(path) as lines:
+            if text in lines.read():
+                return
+        select.select([], [], [], 0.05)
+    raise SystemExit("no %r in %s" % (text, path))
+
+
+def share_of_a_core(pid, seconds):
+    """The process's CPU time over `seconds` of wall time, as a share of one core, in %."""
+    started_cpu, started = cpu_ns(pid), time.monotonic_ns()
+    time.sleep(seconds)  # a benchmark that measures idling idles
+    return 100.0 * (cpu_ns(pid) - started_cpu) / (time.monotonic_ns() - started)
+
+
+def idle_rows(build, seconds):
+    """The program sitting idle while it watches the port (a listing about once a second), as a
+    share of one core: on the connect screen, then connected on the home screen, to a simulated
+    altimeter on a fake USB port, through the real libserialport. No buses, no screen reader."""
+    fakeusb = os.path.join(build, "tools", "ostrevan-fakeusb")
+    shim = os.path.join(build, "tools", "libostrevan_ioctl_shim.so")
+    program = os.path.join(build, "lib", "ostrevan-classic")
+    with DesktopSession(False) as desktop, tempfile.TemporaryDirectory() as work:
+        events = os.path.join(work, "events")
+        open(events, "w").close()
+        runner = subprocess.Popen([fakeusb, "--preload", shim, "--events", events, "--port",
+                                   "ttyACM0:KYR7:normal", "--", program], env=desktop.environment,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            pid = child_of(runner.pid)
+            xdotool = lambda *words: subprocess.run(["xdotool"] + list(words), check=True,
+                                                    env=desktop.environment, capture_output=True)
+            window = xdotool("search", "--sync", "--onlyvisible", "--name",
+                             "^Ostrevan Classic$").stdout.split()[0]
+            time.sleep(2)  # past the start-up
+            connect_screen = share_of_a_core(pid, seconds)
+            xdotool("windowfocus", "--sync", window)
+            xdotool("key", "--window", window, "Return")
+            wait_for_line(events, "ttyACM0")
+            time.sleep(2)
+            home_screen = share_of_a_core(pid, seconds)
+        finally:
+            runner.terminate()
+            runner.wait()
+    return [("idle, connect screen (CPU of a core)", "%.3f %%" % connect_screen, "-",
+             connect_screen, "%.3f %%" % connect_screen, float("inf"), "shown only"),
+            ("idle, home screen watching the port", "%.3f %%" % home_screen, "-",
+             home_screen, "%.3f %%" % home_screen, 0.5, "< 0.5 %")]
+
+
 def main():
     arguments = [argument for argument in sys.argv[1:] if argument != "--phases"]
     build = os.path.abspath(arguments[0])
@@ -325,6 +399,7 @@ def main():
         pairs = max(40, 2 * runs)
         desktop = desktop_startup_rows(build, bench, pairs)
     rows = [tag, offscreen] + desktop + [connect_row(build, bench, 2 * runs), memory]
+    rows += idle_rows(build, 20)
     header = ("measure", "program (median)", "reference (median)", "result", "target", "met")
     met = lambda value, limit: "-" if limit == float("inf") else ("yes" if value <= limit else "NO")
     table = [header] + [(name, ours, theirs, shown, target, met(value, limit))
