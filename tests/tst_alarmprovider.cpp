@@ -586,13 +586,17 @@ void TestAlarmProvider::aReconnectTakesOnlyTheDevicesOwnFields()
     int notifications = 0;
     store.addListener([&] { ++notifications; });
 
-    ByteString back = DeviceSimulator::image(0x1234, kMetricUnitsBit, 400, {{3000, 1, 200, 1500}});
+    // Every switch of the device's image is the other way round from the window's.
+    ByteString back =
+        DeviceSimulator::image(0x1234, kHardDeckSpeedHighBit, 400, {{3000, 1, 200, 1500}});
     back[5] = 0x07; // a firmware updated meanwhile
     store.takeDeviceFields(back);
     QCOMPARE(notifications, 1);
     QCOMPARE(store.settings()->jumpCount, 400);
     QCOMPARE(store.settings()->firmwareId, (std::array<std::uint8_t, 4>{0x01, 0xAB, 0x00, 0x07}));
+    QVERIFY(store.settings()->metricUnits);
     QVERIFY(store.settings()->climbBeeps);
+    QVERIFY(!store.settings()->hardDeckSpeedHigh);
     QCOMPARE(store.alarms(), edited);
     QCOMPARE(store.selectedIndex(), std::optional<std::size_t>(1));
     QVERIFY(store.hasUnsentChanges());

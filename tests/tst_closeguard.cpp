@@ -49,6 +49,8 @@ private slots:
     void closeWithoutUploading();
     void uploadThenClose();
     void failedUploadKeepsTheWindow();
+    void anUncheckedUploadKeepsTheWindow_data();
+    void anUncheckedUploadKeepsTheWindow();
     void uploadThroughTheSlotsQuestion();
 };
 
@@ -175,6 +177,35 @@ void TestCloseGuard::uploadThroughTheSlotsQuestion()
     shell.rig.click(buttonLabelled(slotQuestion, "Upload the first 20"));
     QCOMPARE(shell.writes(), std::size_t(2));
     QVERIFY(!shell.rig.app->window().isVisible());
+}
+
+void TestCloseGuard::anUncheckedUploadKeepsTheWindow_data()
+{
+    QTest::addColumn<bool>("silent"); // or the upload is dropped
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("no answer to the check") << true << "uncheckedDialog";
+    QTest::newRow("settings that differ") << false << "mismatchDialog";
+}
+
+// The question's Upload closes only once the altimeter is seen to hold the settings.
+void TestCloseGuard::anUncheckedUploadKeepsTheWindow()
+{
+    QFETCH(bool, silent);
+    QFETCH(QString, dialog);
+    Shell shell;
+    shell.rig.click("climbBeepsSwitch");
+    auto device = shell.rig.library->port("ttyACM0").device;
+    if (silent)
+        device->behaviour = DeviceSimulator::Behaviour::Silent;
+    else
+        device->dropsUploads = true;
+    QVERIFY(!shell.requestClose());
+    shell.rig.click(buttonLabelled(shell.question(), "Upload"));
+    QCOMPARE(shell.writes(), std::size_t(2));
+    QVERIFY(shell.rig.app->window().isVisible());
+    QVERIFY(shell.rig.topDialog());
+    QCOMPARE(shell.rig.topDialog()->objectName(), dialog);
+    QVERIFY(shell.rig.store().hasUnsentChanges());
 }
 
 QTEST_MAIN(TestCloseGuard)
