@@ -43,6 +43,25 @@ struct Cable
     }
 };
 
+// Counts the key presses that reach the widget it watches.
+class KeyCounter : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        presses += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
+void postKey(QWidget *target)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+}
+
 ScriptedSerialLibrary::Port otherAltimeter()
 {
     ScriptedSerialLibrary::Port port =
@@ -63,6 +82,7 @@ private slots:
     void anotherAltimeterAsks();
     void reconnectWithNothingThereSaysSo();
     void aFailedAttemptShowsThePortDialog();
+    void inputGoesOnDuringALookAndIsDroppedDuringAHandshake();
 };
 
 // Away: the panel says so, Reconnect shows, Upload and Test say so in a dialog and send nothing,
@@ -186,6 +206,28 @@ void TestReconnect::aFailedAttemptShowsThePortDialog()
              qPrintable(textsIn(dialog)));
     QVERIFY(cable.rig.connection().isAway());
     QCOMPARE(cable.note()->text(), QString(kAway));
+}
+
+// While away, a look that only lists the ports must not eat a key typed meanwhile; a key that
+// comes during a handshake (200 ms on the thread) is dropped, as after Connect.
+void TestReconnect::inputGoesOnDuringALookAndIsDroppedDuringAHandshake()
+{
+    Cable cable;
+    cable.pullOut();
+    QWidget *table = cable.rig.find("alarmTable");
+    KeyCounter counter;
+    table->installEventFilter(&counter);
+    postKey(table);
+    cable.look();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.presses, 1);
+
+    cable.rig.library->plug("ttyACM0");
+    cable.rig.library->port("ttyACM0").duringRead = [table] { postKey(table); };
+    cable.look();
+    QCoreApplication::processEvents();
+    QVERIFY(!cable.rig.connection().isAway());
+    QCOMPARE(counter.presses, 1);
 }
 
 QTEST_MAIN(TestReconnect)

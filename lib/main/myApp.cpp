@@ -107,16 +107,17 @@ void MyApp::watchPorts()
             QString::fromStdString(_registry->lookup<SerialPortProvider>().findDevicePort()));
 }
 
-// A look while the port is held is a listing, too short to notice. One while the altimeter is
-// away may be a handshake, which holds the thread as Connect does: input that comes meanwhile
-// is dropped, as after Connect.
+// A look is a listing, too short to notice: input goes on as it came. Only a handshake on a
+// returning port holds the thread as Connect does; input that comes from its start is dropped,
+// as after Connect.
 void MyApp::_watchHeldPort()
 {
     auto &connection = _registry->lookup<SerialPortProvider>();
     std::optional<InputDropper> dropper;
-    if (connection.isAway())
-        dropper.emplace();
-    const WatchReport report = connection.watch(*_registry);
+    const WatchReport report = connection.watch(*_registry, [&dropper] {
+        if (!dropper)
+            dropper.emplace();
+    });
     _homePage->state().showConnectionChange(report);
     if (dropper)
         InputDropper::drainPendingInput();

@@ -6,6 +6,7 @@ EVENTS_FIFO is "-" for the demo program, whose device is inside it.
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -150,37 +151,63 @@ def close_failure(display, title, reason):
     return said
 
 
+# The away note, which is also the text of the dialog of Upload and Test while away.
+DISCONNECTED = hear_ui.DISCONNECTED
+CHECKED_NOTE = re.compile(r"Settings sent and checked at \d\d:\d\d:\d\d\.$")
+
+
+def wait_note(display, what, predicate):
+    """Waits until a note showing fulfils `predicate`; gives its text."""
+    try:
+        return wait_for(what, lambda: next((n for n in notes(display) if predicate(n)), None))
+    except Failure as failure:
+        raise Failure("%s; the notes showing: %r" % (failure, notes(display))) from None
+
+
+def wait_away(display):
+    """The window notices by itself that the altimeter is gone: its note and Reconnect show."""
+    wait_note(display, "the away note", lambda n: n == DISCONNECTED)
+    wait_find(display.window, "push button", "Reconnect", "the Reconnect button")
+
+
+def refused_while_away(display, root, button):
+    """`button` (under `root`) while the altimeter is away: a dialog with the note's sentence
+    and an OK button says so; OK closes it."""
+    press(find(root, "push button", button))
+    title = "Altimeter disconnected"
+    dialog = wait_find(display.window, "dialog", title, "the dialog %s after %s" % (title, button))
+    check(DISCONNECTED in labels(dialog), "%s: the note's sentence: %r" % (title, labels(dialog)))
+    buttons = [node.name for node in find_all(dialog, "push button")]
+    check(buttons == ["OK"], "%s: its buttons: %r" % (title, buttons))
+    press(find(dialog, "push button", "OK"))
+    wait_for(title + " to close", lambda: not find(display.window, "dialog", title))
+
+
 def scenario_vanish(display, events, out):
-    """The device is pulled out after connecting: Upload and Test say in the window that the
-    altimeter did not get them, with the system's reason; the error stream keeps its lines; the
-    edits stay; SIGTERM with edits unsent still quits at once."""
+    """The device is pulled out after connecting: the window notices by itself and says so;
+    Upload and Test then say the altimeter is disconnected and write nothing; the edit stays;
+    SIGTERM with edits unsent still quits at once."""
     connect(display)
     wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
-    press(find(display.window, "check box", "Metric Units"))
+    flip(display, "Metric Units")
     wait_find(display.window, "table column header", "Altitude (ft)", "feet")
     control(events, "vanish ttyACM0", "ttyACM0 vanished")
-    errors = lambda: read_output(display).count("serial error: ")
-    press(find(display.window, "push button", "Upload"))
-    said = close_failure(display, "Upload failed", "Input/output error")
-    check("The altimeter did not get the settings." in said, "what did not happen: %r" % said)
-    check(errors() == 1, "one serial error line for the upload")
-    press(find(display.window, "push button", "Upload"))
-    close_failure(display, "Upload failed", "Input/output error")
-    check(errors() == 2, "a serial error line for the second upload")
+    wait_away(display)
+    refused_while_away(display, display.window, "Upload")
+    refused_while_away(display, display.window, "Upload")
     check(not [n for n in notes(display) if n.startswith("Settings sent")],
           "no note claims the settings were sent")
     press(find(display.window, "push button", "New"))
     dialog = wait_find(display.window, "dialog", "Alarm Details", "the alarm dialog")
-    press(find(dialog, "push button", "Test"))
-    close_failure(display, "Trial alarm failed", "Input/output error")
-    check(errors() == 3, "a serial error line for the trial alarm")
+    refused_while_away(display, dialog, "Test")
     dialog = find(display.window, "dialog", "Alarm Details")
-    check(dialog is not None, "the alarm dialog stays open under the failure")
+    check(dialog is not None, "the alarm dialog stays open under the refusal")
     press(find(dialog, "push button", "Cancel"))
     wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
 
     # Still answering, and the edit is still there: the table is in feet.
     check(find(display.window, "table column header", "Altitude (ft)"), "the edit stays")
+    check(DISCONNECTED in notes(display), "the away note stays: %r" % notes(display))
     press(find(display.window, "push button", "About"))
     about = wait_find(display.window, "dialog", "About the app")
     press(find(about, "push button", "Close"))
@@ -189,6 +216,118 @@ def scenario_vanish(display, events, out):
     check("bytes written" not in output, "nothing was written to a vanished port: %r" % output)
     check(all(line.startswith("serial error: ") for line in output.splitlines()
               if "error" in line), "one line per serial error: %r" % output)
+
+
+# The jump count the altimeter has after its time away, in the replug scenario.
+JUMPS_MEANWHILE = 400
+
+
+def scenario_replug(display, events, out):
+    """Unplugged with edits unsent, plugged in again under another port name after some jumps:
+    the window reconnects by itself, takes the new jump count, keeps the edits, and uploads
+    them to the port the altimeter has now, where the read-back checks them."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    press(find(display.window, "push button", "New"))
+    save_alarm(display, "1500", "2.5")
+    flip(display, "Metric Units")
+    edited = ["9840", "6560", "4920", "3280"]
+    wait_for("the edits in the table", lambda: table_column(display, 1) == edited)
+
+    control(events, "vanish ttyACM0", "ttyACM0 vanished")
+    wait_away(display)
+    refused_while_away(display, display.window, "Upload")
+    plugged = "ttyACM0 plugged as ttyACM1"
+    control(events, "plug ttyACM0 ttyACM1 %d" % JUMPS_MEANWHILE, plugged)
+    wait_note(display, "the reconnected note", lambda n: n == "Reconnected to altimeter 4660. Your "
+              "changes are kept; they are not on the device yet.")
+    wait_find(display.window, "label", "Jump Count: %d" % JUMPS_MEANWHILE, "the new jump count")
+    wait_for("Reconnect to hide", lambda: not find(display.window, "push button", "Reconnect"))
+    check(DISCONNECTED not in notes(display), "the away note is gone: %r" % notes(display))
+    check(table_column(display, 1) == edited, "the edits stay: %r" % table_column(display, 1))
+
+    press(find(display.window, "push button", "Upload"))
+    line = events.wait_line("the upload on the new port", lambda l: l.startswith("ttyACM1 upload "))
+    length, flags, alarms, tag_ok = decode_upload(line)
+    check(length == 157 and tag_ok, "157 bytes with a valid tag")
+    check(flags & 1 == 0, "feet are uploaded: %#x" % flags)
+    check(alarms == [(3000, 1, 200, 1500), (2000, 3, 255, 250), (1500, 0, 128, 2500),
+                     (1000, 2, 128, 1250)], "the edited alarms in table order: %r" % (alarms,))
+    data = bytes.fromhex(line.split()[2])
+    check(data[7] * 256 + data[8] == JUMPS_MEANWHILE, "the device's jump count of now: %r" % data[7:9].hex())
+    wait_note(display, "the checked note", CHECKED_NOTE.match)
+    away = events.lines[:events.lines.index(plugged)]
+    check(not [l for l in away if " upload " in l], "nothing was written while away: %r" % away)
+    check(len([l for l in events.lines if " upload " in l]) == 1, "one upload: %r" % events.lines)
+
+
+def scenario_dropped_upload(display, events, out):
+    """The altimeter takes the upload and keeps its old settings: the read-back finds it out, a
+    dialog names what differs, no note claims a check, and closing still asks about the
+    changes, which are not on the device."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    flip(display, "Climb Beeps")
+    press(find(display.window, "push button", "New"))
+    save_alarm(display, "1500", "2.5")
+    wait_for("four rows", lambda: len(table_column(display, 1)) == 4)
+    control(events, "drops-upload ttyACM0", "ttyACM0 drops uploads")
+    press(find(display.window, "push button", "Upload"))
+    _, flags, _, tag_ok = decode_upload(events.wait_line("the upload", lambda l: " upload " in l))
+    check(tag_ok and flags & 2, "climb beeps on, uploaded with a valid tag")
+    title = "The altimeter does not hold the new settings"
+    dialog = wait_find(display.window, "dialog", title, "the mismatch dialog")
+    said = " ".join(labels(dialog))
+    check("Climb Beeps" in said and "1500 m" in said, "the dialog names what differs: %r" % said)
+    buttons = [node.name for node in find_all(dialog, "push button")]
+    check(buttons == ["OK"], "its buttons: %r" % buttons)
+    press(find(dialog, "push button", "OK"))
+    wait_for("the mismatch dialog to close", lambda: not find(display.window, "dialog", title))
+    check(not [n for n in notes(display) if "checked" in n], "no note claims a check: %r" % notes(display))
+    check(len(table_column(display, 1)) == 4, "the new alarm stays in the table")
+
+    display.request_close()
+    question = wait_find(display.window, "dialog", "Upload your changes?", "the close question")
+    press(find(question, "push button", "Close without uploading"))
+    status = display.wait_exit("the program to end without uploading")
+    check(status == 0, "the program exits 0, not %d" % status)
+    uploads = [l for l in events.lines if " upload " in l]
+    check(len(uploads) == 1, "nothing more was uploaded: %r" % uploads)
+
+
+def scenario_second_copy(display, events, out):
+    """A second copy of the program beside the first sees the altimeter's port, but the first
+    holds it: the copy's Connect says the port is busy and reaches no device; the first still
+    uploads."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    copy = uiDriver.Copy(display, os.path.join(out, "second-copy-copy-output.txt"))
+    try:
+        wait_note(copy, "the copy to find the port", lambda n: n == "Altimeter found on /dev/ttyACM0.")
+        press(wait_find(copy.window, "push button", "Connect"))
+        title = "Cannot use the altimeter's port"
+        dialog = wait_find(copy.window, "dialog", title, "the port dialog in the copy")
+        said = " ".join(labels(dialog))
+        check("could not use the port /dev/ttyACM0: Device or resource busy." in said,
+              "port and reason: %r" % said)
+        check("Another program holds the port" in said, "what to do: %r" % said)
+        press(find(dialog, "push button", "OK"))
+        wait_for("the dialog to close", lambda: not find(copy.window, "dialog", title))
+        check(find(copy.window, "push button", "Connect"), "the copy's connect screen again")
+        check("serial error: Device or resource busy" in read_output(copy),
+              "the copy's error stream keeps its line")
+
+        press(find(display.window, "push button", "Upload"))
+        upload = events.wait_line("the first copy's upload", lambda l: " upload " in l)
+        _, _, _, tag_ok = decode_upload(upload)
+        check(tag_ok, "a valid tag")
+        wait_note(display, "the checked note", CHECKED_NOTE.match)
+        before = events.lines[:events.lines.index(upload)]
+        check(before == ["ttyACM0 read-settings"], "only the first copy's Connect reached the device: %r"
+              % before)
+    finally:
+        status = copy.close()
+    check(status == 0, "the copy quits cleanly on SIGTERM, not with %d" % status)
 
 
 def refused_port(display, reason, advice):
@@ -240,8 +379,7 @@ def scenario_close_after_upload(display, events, out):
     flip(display, "Climb Beeps")
     press(find(display.window, "push button", "Upload"))
     events.wait_line("the upload", lambda l: " upload " in l)
-    note = wait_for("the note", lambda: [n for n in notes(display) if n.startswith("Settings sent")])
-    check("check" not in note[0], "the note claims no check: %r" % note)
+    wait_note(display, "the note of the checked upload", CHECKED_NOTE.match)
     display.request_close()
     status = display.wait_exit("the program to end without a question")
     check(status == 0, "the program exits 0, not %d" % status)
@@ -411,7 +549,8 @@ def scenario_port_error_screenshot(display, events, out):
 
 
 def scenario_upload_screenshots(display, events, out):
-    """The note after a good upload, the close question and a failed upload."""
+    """The note after a good upload, the close question, the altimeter away (the home screen and
+    Upload's dialog), back again, and an upload it drops."""
     connect(display)
     wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
     press(find(display.window, "push button", "Upload"))
@@ -424,9 +563,20 @@ def scenario_upload_screenshots(display, events, out):
     press(find(question, "push button", "Cancel"))
     wait_for("the question to close", lambda: not find(display.window, "dialog", "Upload your changes?"))
     control(events, "vanish ttyACM0", "ttyACM0 vanished")
+    wait_away(display)
+    display.screenshot(os.path.join(out, "home-away.png"))
     press(find(display.window, "push button", "Upload"))
-    wait_find(display.window, "dialog", "Upload failed")
-    display.screenshot(os.path.join(out, "upload-failed.png"))
+    dialog = wait_find(display.window, "dialog", "Altimeter disconnected")
+    display.screenshot(os.path.join(out, "disconnected-dialog.png"))
+    press(find(dialog, "push button", "OK"))
+    wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Altimeter disconnected"))
+    control(events, "plug ttyACM0 ttyACM1", "ttyACM0 plugged as ttyACM1")
+    wait_note(display, "the reconnected note", lambda n: n.startswith("Reconnected to altimeter 4660."))
+    display.screenshot(os.path.join(out, "home-reconnected.png"))
+    control(events, "drops-upload ttyACM1", "ttyACM1 drops uploads")
+    press(find(display.window, "push button", "Upload"))
+    wait_find(display.window, "dialog", "The altimeter does not hold the new settings")
+    display.screenshot(os.path.join(out, "mismatch-dialog.png"))
 
 
 def scenario_full_screenshot(display, events, out):
@@ -708,6 +858,9 @@ SCENARIOS = {
     "wrong-tag": scenario_wrong_tag,
     "alarms": scenario_alarms,
     "vanish": scenario_vanish,
+    "replug": scenario_replug,
+    "dropped-upload": scenario_dropped_upload,
+    "second-copy": scenario_second_copy,
     "refused-access": scenario_refused_access,
     "refused-busy": scenario_refused_busy,
     "close-unsent": scenario_close_unsent,

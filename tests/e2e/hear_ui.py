@@ -7,6 +7,8 @@ import re
 
 from uiDriver import control, wait_for
 
+# What the window says while the altimeter is away: its note, and the dialog of Upload and Test.
+DISCONNECTED = "Altimeter disconnected. Plug it in again: your changes are kept."
 TIME = re.compile(r"\d\d:\d\d:\d\d\.")
 CHECKED = re.compile(r"(?<!not )checked")
 
@@ -56,12 +58,14 @@ def connect(listen):
     listen.after(["Return"], "the home screen's table", "Alarms", "table with")
 
 
-def tab_to_upload(listen):
-    """From the table to Upload, past the switches and the list, and New (with no row
-    selected Edit and Delete take no focus)."""
+def tab_to_upload(listen, away=False):
+    """From the table to Upload, past the switches and the list, Reconnect while the altimeter
+    is `away`, and New (with no row selected Edit and Delete take no focus)."""
     listen.after(["Tab"], "the metric switch", "Metric Units: check box")
     listen.after(["Tab"], "the climb switch", "Climb Beeps: check box")
     listen.after(["Tab"], "the hard-deck list", "Hard Deck Speed: combo box")
+    if away:
+        listen.after(["Tab"], "the Reconnect button", "Reconnect push button")
     listen.after(["Tab"], "the New button", "New push button")
     listen.after(["Tab"], "the Upload button", "Upload push button")
 
@@ -105,8 +109,7 @@ def scenario_hear_upload(listen, events):
     before closing with an edit unsent, asked by the window manager's Alt+F4."""
     connect(listen)
     tab_to_upload(listen)
-    listen.after(["Return"], "the sent note", "notification",
-                 "Settings sent to the altimeter at", TIME)
+    listen.after(["Return"], "the sent note", "notification", "Settings sent and checked at", TIME)
     events.wait_line("the upload", lambda l: " upload " in l)
     listen.after(["Tab"], "the Upgrade button", "Upgrade push button")
     listen.after(["Tab"], "the About button", "About push button")
@@ -133,21 +136,19 @@ def scenario_hear_refused(listen, events):
 
 
 def scenario_hear_vanish(listen, events):
-    """The altimeter pulled out: Upload failed and Trial alarm failed are heard whole."""
+    """The altimeter pulled out: the window's note says so as the window notices, unasked;
+    Upload and Test then open the dialog that says it is disconnected, heard whole."""
     connect(listen)
+    mark = listen.transcript.mark()
     control(events, "vanish ttyACM0", "ttyACM0 vanished")
-    tab_to_upload(listen)
-    dialog_heard(listen, ["Return"], "Upload failed",
-                 "The altimeter did not get the settings. Your changes are still here, not on "
-                 "the device.", "Reason: Input/output error.",
-                 "Check that the altimeter is plugged in and switched on", "OK push button")
+    listen.transcript.wait_heard("the away note", mark, "notification", DISCONNECTED)
+    tab_to_upload(listen, away=True)
+    dialog_heard(listen, ["Return"], "Altimeter disconnected", DISCONNECTED, "OK push button")
     listen.after(["Return"], "the Upload button again", "Upload push button")
     listen.after(["shift+Tab"], "the New button", "New push button")
     dialog_heard(listen, ["Return"], "Alarm Details", "Altitude text")
     listen.after(["Tab"] * 4, "the Test button", "Test push button")
-    dialog_heard(listen, ["Return"], "Trial alarm failed",
-                 "The altimeter did not sound the trial alarm.", "Reason: Input/output error.",
-                 "then press Test again", "OK push button")
+    dialog_heard(listen, ["Return"], "Altimeter disconnected", DISCONNECTED, "OK push button")
     listen.after(["Return"], "the Test button again", "Test push button")
     listen.after(["Escape"], "the alarm dialog gone", "New push button")
 

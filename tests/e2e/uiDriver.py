@@ -122,23 +122,14 @@ class Display:
         for companion in self.companions:
             self.started.append(companion)
             companion.start(self)
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                           XDG_DATA_HOME=self.data)
+        self.program_path = program
+        self.environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                                XDG_DATA_HOME=self.data)
         self.output = open(output_path, "w")
-        self.program = subprocess.Popen([program] + list(arguments), env=environment, stdout=self.output,
-                                        stderr=subprocess.STDOUT)
-        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        self.program = subprocess.Popen([program] + list(arguments), env=self.environment,
+                                        stdout=self.output, stderr=subprocess.STDOUT)
+        self.app = wait_for("the program on the accessibility bus", lambda: find_app(self.program))
         self.window = self.app
-
-    def _find_app(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            child = desktop.getChildAtIndex(index)
-            if child is not None and child.name == "Ostrevan Classic":
-                return child
-        if self.program.poll() is not None:
-            raise Failure("the program ended early with status %d" % self.program.returncode)
-        return None
 
     def request_close(self):
         """Asks the window to close as a window manager does for the close box or Alt+F4: the
@@ -217,6 +208,48 @@ class Display:
             process.wait()
         shutil.rmtree(self.runtime, ignore_errors=True)
         return status
+
+
+def find_app(program):
+    """The accessible application of the process `program` (a Popen): found by its process id,
+    so that two copies of the program on one bus are told apart."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        child = desktop.getChildAtIndex(index)
+        if child is not None and child.name == "Ostrevan Classic" and child.get_process_id() == program.pid:
+            return child
+    if program.poll() is not None:
+        raise Failure("the program ended early with status %d" % program.returncode)
+    return None
+
+
+class Copy:
+    """Another process of the program under test, started beside the first on its display and
+    accessibility bus, with its environment: so inside the same fake-USB namespace, seeing the
+    same ports, and with the same data folder."""
+
+    def __init__(self, display, output_path):
+        self.output = open(output_path, "w")
+        self.program = subprocess.Popen([display.program_path], env=display.environment,
+                                        stdout=self.output, stderr=subprocess.STDOUT)
+        try:
+            self.app = wait_for("the second copy on the accessibility bus", lambda: find_app(self.program))
+        except BaseException:
+            self.close()
+            raise
+        self.window = self.app
+
+    def close(self):
+        """Ends the copy with SIGTERM; gives its exit status (0 when it quit cleanly)."""
+        if self.program.poll() is None:
+            self.program.terminate()
+            try:
+                self.program.wait(10)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
+                self.program.wait()
+        self.output.close()
+        return self.program.returncode
 
 
 def name_has_owner(name, bus="--session"):

@@ -1,5 +1,6 @@
 #include "fakeUsb.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -186,21 +187,8 @@ FakeUsb::FakeUsb(std::vector<PortSpec> ports, std::function<void(const std::stri
         port->device.setImage(portSpec.image);
         port->device.behaviour = portSpec.behaviour;
         port->device.fixedReply = portSpec.fixedReply;
-        port->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (port->master < 0 || ::grantpt(port->master) != 0 || ::unlockpt(port->master) != 0)
-            fail("posix_openpt");
-        const std::string slavePath = ::ptsname(port->master);
-        port->slave = ::open(slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (port->slave < 0)
-            fail("open " + slavePath);
-        termios raw{};
-        ::tcgetattr(port->slave, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(port->slave, TCSANOW, &raw);
-        port->devPath = fs::path("/dev") / portSpec.name;
-        std::ofstream{port->devPath};
-        mountOrFail(slavePath, port->devPath, nullptr, MS_BIND);
         port->portSpec = std::move(portSpec);
+        _openTerminal(*port);
         _ports.push_back(std::move(port));
     }
     // tmpfs lists the newest entry first: made last to first, the ports list in the given order.
@@ -227,6 +215,25 @@ FakeUsb::~FakeUsb()
         if (port->master >= 0)
             ::close(port->master);
     }
+}
+
+// A raw pseudo-terminal whose slave is bound over /dev/<name>.
+void FakeUsb::_openTerminal(Port &port)
+{
+    port.master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (port.master < 0 || ::grantpt(port.master) != 0 || ::unlockpt(port.master) != 0)
+        fail("posix_openpt");
+    const std::string slavePath = ::ptsname(port.master);
+    port.slave = ::open(slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (port.slave < 0)
+        fail("open " + slavePath);
+    termios raw{};
+    ::tcgetattr(port.slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(port.slave, TCSANOW, &raw);
+    port.devPath = fs::path("/dev") / port.portSpec.name;
+    std::ofstream{port.devPath};
+    mountOrFail(slavePath, port.devPath, nullptr, MS_BIND);
 }
 
 // /sys/class/tty/<name> -> .../usbN/N-1/N-1:1.0/tty/<name>, whose `device` is the interface
@@ -340,12 +347,53 @@ void FakeUsb::vanish(const std::string &name)
 {
     std::unique_lock lock(_mutex);
     Port &port = _port(name);
+    if (port.master < 0)
+        throw std::invalid_argument("fake USB: " + name + " is not plugged in");
     fs::remove(Stage::get().classTty / name);
     ::umount2(port.devPath.c_str(), MNT_DETACH);
     fs::remove(port.devPath);
     port.vanishing = true;
     _wake(kLook);
     _changed.wait(lock, [&] { return port.master < 0; });
+}
+
+void FakeUsb::plug(const std::string &name, const std::string &newName,
+                   std::optional<int> jumpCount)
+{
+    if (jumpCount && (*jumpCount < 0 || *jumpCount > 0xFFFF))
+        throw std::invalid_argument("fake USB: a jump count is 0 to 65535, not " +
+                                    std::to_string(*jumpCount));
+    {
+        const std::lock_guard lock(_mutex);
+        Port &port = _port(name);
+        if (port.master >= 0)
+            throw std::invalid_argument("fake USB: " + name + " is plugged in");
+        if (newName != name && std::any_of(_ports.begin(), _ports.end(), [&](const auto &other) {
+                return other->portSpec.name == newName;
+            }))
+            throw std::invalid_argument("fake USB: there is a port " + newName + " already");
+        if (jumpCount) {
+            ByteString image = port.device.image();
+            image.at(7) = static_cast<std::uint8_t>(*jumpCount >> 8);
+            image.at(8) = static_cast<std::uint8_t>(*jumpCount);
+            port.device.setImage(std::move(image));
+        }
+        // The old pseudo-terminal goes with its last holder; the device comes back on a new one.
+        ::close(port.slave);
+        fs::remove_all(port.sysPath);
+        port.portSpec.name = newName;
+        _openTerminal(port);
+        const auto index = std::find_if(_ports.begin(), _ports.end(),
+                                        [&](const auto &each) { return each.get() == &port; });
+        _makeSysfsEntry(port.portSpec, static_cast<int>(index - _ports.begin()));
+    }
+    _wake(kLook);
+}
+
+void FakeUsb::dropUploads(const std::string &name)
+{
+    const std::lock_guard lock(_mutex);
+    _port(name).device.dropsUploads = true;
 }
 
 void FakeUsb::_serveReadable(Port &port)

@@ -61,12 +61,23 @@ public:
     // The device changes its ways from its next command on.
     void setBehaviour(const std::string &name, DeviceSimulator::Behaviour behaviour);
     // The device is pulled out: its port is no longer listed, its node is gone, and whoever
-    // still holds it open gets errors (the pty's master side is closed). Returns once done.
+    // still holds it open gets errors (the pty's master side is closed). Returns once done;
+    // throws std::invalid_argument when it is out already.
     void vanish(const std::string &name);
+    // The vanished device of port `name` is plugged in again as port `newName` (which may be
+    // `name`): a fresh pseudo-terminal, its node and its sysfs entry, as at the start, with the
+    // same simulator and image. `jumpCount` (0 to 65535), when given, is written into the image
+    // first, as if the device had been used meanwhile. From then on the port is `newName`.
+    // Throws std::invalid_argument when the device is plugged in or `newName` is taken.
+    void plug(const std::string &name, const std::string &newName,
+              std::optional<int> jumpCount = std::nullopt);
+    // The device takes uploads and forgets them, from its next command on.
+    void dropUploads(const std::string &name);
 
 private:
     struct Port;
 
+    void _openTerminal(Port &port);
     void _makeSysfsEntry(const PortSpec &portSpec, int index);
     void _serve();
     void _serveReadable(Port &port);

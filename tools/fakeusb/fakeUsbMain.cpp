@@ -12,6 +12,14 @@
 // named pipe FIFO change the devices while the command runs:
 //   vanish NAME             the device is pulled out; "NAME vanished" follows in FILE
 //   behave NAME BEHAVIOUR   the device changes its ways; "NAME behaves BEHAVIOUR" follows
+//   plug NAME [NEWNAME [JUMPS]]
+//                           the vanished device is plugged in again, as port NEWNAME ("-" or
+//                           none: NAME), with what it held; JUMPS sets its jump count first, as
+//                           if it had been used meanwhile. "NAME plugged as NEWNAME" follows,
+//                           and from then on the port is NEWNAME
+//   drops-upload NAME       the device takes uploads from now on and forgets them (it keeps
+//                           its settings); "NAME drops uploads" follows
+// A line that cannot be carried out is said on standard error, and nothing follows in FILE.
 #include "fakeUsb.h"
 
 #include <cerrno>
@@ -65,6 +73,18 @@ FakeUsb::PortSpec portSpec(const std::string &text)
         portSpec.image = DeviceSimulator::image(0x1234, 0x01, 321, alarms);
     }
     return portSpec;
+}
+
+// The JUMPS of a plug line: none when empty, else a whole decimal number.
+std::optional<int> jumpCount(const std::string &text)
+{
+    if (text.empty())
+        return std::nullopt;
+    std::size_t used = 0;
+    const int count = std::stoi(text, &used);
+    if (used != text.size())
+        throw std::invalid_argument("a jump count is a number, not " + text);
+    return count;
 }
 
 // "ttyACM0:EACCES" -> "/dev/ttyACM0:13", as the shim reads it.
@@ -147,15 +167,22 @@ private:
     void _carryOut(const std::string &line)
     {
         std::istringstream words(line);
-        std::string verb, name, behaviour;
-        words >> verb >> name >> behaviour;
+        std::string verb, name, argument, jumps;
+        words >> verb >> name >> argument >> jumps;
         try {
             if (verb == "vanish") {
                 _fake.vanish(name);
                 _say(name + " vanished");
             } else if (verb == "behave") {
-                _fake.setBehaviour(name, behaviourNamed(behaviour));
-                _say(name + " behaves " + behaviour);
+                _fake.setBehaviour(name, behaviourNamed(argument));
+                _say(name + " behaves " + argument);
+            } else if (verb == "plug") {
+                const std::string newName = argument.empty() || argument == "-" ? name : argument;
+                _fake.plug(name, newName, jumpCount(jumps));
+                _say(name + " plugged as " + newName);
+            } else if (verb == "drops-upload") {
+                _fake.dropUploads(name);
+                _say(name + " drops uploads");
             } else {
                 std::cerr << "ostrevan-fakeusb: unknown control line: " << line << std::endl;
             }

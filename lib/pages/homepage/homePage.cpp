@@ -136,7 +136,7 @@ QWidget *HomePageState::_makeDeviceHalf()
     _connectionNote->setObjectName("connectionNote");
     _connectionNote->setAlignment(Qt::AlignCenter);
     _connectionNote->setStyleSheet("color: white; font-size: 15px; font-weight: 600;");
-    layout->addSpacing(8);
+    _connectionNote->setContentsMargins(0, 8, 0, 0); // no room taken while hidden
     layout->addWidget(_connectionNote);
     _reconnectButton =
         _makeButton("Reconnect", Icons::uploadArrow(Colours::kGradientTop), &HomePageState::_reconnect);

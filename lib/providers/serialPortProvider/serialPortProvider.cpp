@@ -306,14 +306,15 @@ ReadBack SerialPortProvider::_readBack(const ByteString &message)
     return {.outcome = ReadBack::Outcome::Different, .image = reply->image};
 }
 
-WatchReport SerialPortProvider::watch(ModelRegistry &context)
+WatchReport SerialPortProvider::watch(ModelRegistry &context,
+                                      const std::function<void()> &beforeHandshake)
 {
     if (_writing || (!_port && !_away))
         return {};
     try {
         return _reportingErrors([&]() -> WatchReport {
             if (!_port)
-                return _lookForReturn(context, false);
+                return _lookForReturn(context, false, beforeHandshake);
             const std::vector<std::string> names = _listPortNames();
             if (contains(names, _portName)) {
                 _lastListing = names;
@@ -334,13 +335,14 @@ WatchReport SerialPortProvider::reconnect(ModelRegistry &context)
     if (!_away)
         return {};
     try {
-        return _reportingErrors([&] { return _lookForReturn(context, true); });
+        return _reportingErrors([&] { return _lookForReturn(context, true, {}); });
     } catch (const SerialError &error) {
         return {.change = WatchReport::Change::Failed, .portName = error.portName(), .error = error};
     }
 }
 
-WatchReport SerialPortProvider::_lookForReturn(ModelRegistry &context, bool everyPort)
+WatchReport SerialPortProvider::_lookForReturn(ModelRegistry &context, bool everyPort,
+                                               const std::function<void()> &beforeHandshake)
 {
     const std::vector<std::string> names = _listPortNames();
     std::vector<std::string> candidates;
@@ -350,19 +352,22 @@ WatchReport SerialPortProvider::_lookForReturn(ModelRegistry &context, bool ever
     }
     _lastListing = names;
     for (const std::string &name : candidates) {
-        if (WatchReport report = _tryReturning(name, context);
+        if (WatchReport report = _tryReturning(name, context, beforeHandshake);
             report.change != WatchReport::Change::None)
             return report;
     }
     return {};
 }
 
-WatchReport SerialPortProvider::_tryReturning(const std::string &name, ModelRegistry &context)
+WatchReport SerialPortProvider::_tryReturning(const std::string &name, ModelRegistry &context,
+                                              const std::function<void()> &beforeHandshake)
 {
     try {
         std::unique_ptr<PortSession> port = _portByName(name);
         if (!port || !_isDevice(*port))
             return {};
+        if (beforeHandshake)
+            beforeHandshake();
         const std::optional<SettingsReply> reply = _openAndAsk(*port);
         if (!reply || !reply->tagValid) {
             port->close();

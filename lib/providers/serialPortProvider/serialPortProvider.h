@@ -8,6 +8,7 @@
 #include "providers/serialPortProvider/serialLibrary.h"
 
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -92,7 +93,9 @@ public:
     // listed; while away, a handshake on each port of the altimeter's manufacturer that has
     // appeared since the last look. Nothing at all before the first connection, or while a
     // write is under way. A serial error of an attempt comes back in the report.
-    WatchReport watch(ModelRegistry &context);
+    // `beforeHandshake` runs right before each handshake, which holds the thread for up to
+    // 200 ms (a listing does not): the caller may then drop the input that comes meanwhile.
+    WatchReport watch(ModelRegistry &context, const std::function<void()> &beforeHandshake = {});
     // While away, the handshake on every port of the altimeter's manufacturer now listed.
     WatchReport reconnect(ModelRegistry &context);
     void disconnect();
@@ -118,8 +121,10 @@ private:
     std::optional<SettingsReply> _askForSettings(PortSession &port, int *count = nullptr);
     void _lock(PortSession &port);
     ReadBack _readBack(const ByteString &message);
-    WatchReport _lookForReturn(ModelRegistry &context, bool everyPort);
-    WatchReport _tryReturning(const std::string &name, ModelRegistry &context);
+    WatchReport _lookForReturn(ModelRegistry &context, bool everyPort,
+                               const std::function<void()> &beforeHandshake);
+    WatchReport _tryReturning(const std::string &name, ModelRegistry &context,
+                              const std::function<void()> &beforeHandshake);
     WatchReport _hold(std::unique_ptr<PortSession> port, const std::string &name,
                       const ByteString &image, ModelRegistry &context);
     void _goAwayIfUnlisted();
