@@ -1,6 +1,7 @@
 #include "providers/alarmProvider/planFile.h"
 
 #include "buildSettings.h"
+#include "providers/coreTexts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,16 +66,22 @@ OrderedJson planJson(const AlarmPlan &plan)
 // Reading: every check names where it looked ("alarm 3", "switches") so the message says
 // where the fault is.
 
+// The field and section names are the file's own words ("altitudeMetres", "switches") and
+// stay as they are in every language.
+using CoreTexts::fill;
+
 [[noreturn]] void refuse(const std::string &where, const std::string &what)
 {
-    throw PlanFileError(where.empty() ? what : where + ": " + what);
+    //: A fault in a plan file: %1 where it is ("alarm 3", "switches"), %2 what it is.
+    throw PlanFileError(where.empty() ? what : fill(OSTREVAN_TEXT("PlanFile", "%1: %2"), {where, what}));
 }
 
 const Json &field(const Json &object, const std::string &where, const char *name)
 {
     const auto found = object.find(name);
     if (found == object.end())
-        refuse(where, std::string(name) + " is missing");
+        //: %1 is a field's name in the file.
+        refuse(where, fill(OSTREVAN_TEXT("PlanFile", "%1 is missing"), {name}));
     return *found;
 }
 
@@ -84,7 +91,7 @@ void onlyFields(const Json &object, const std::string &where,
     for (const auto &item : object.items()) {
         const std::string &key = item.key();
         if (std::none_of(names.begin(), names.end(), [&](const char *name) { return key == name; }))
-            refuse(where, "unknown field \"" + key + "\"");
+            refuse(where, fill(OSTREVAN_TEXT("PlanFile", "unknown field \"%1\""), {key}));
     }
 }
 
@@ -92,7 +99,7 @@ const Json &objectField(const Json &object, const std::string &where, const char
 {
     const Json &value = field(object, where, name);
     if (!value.is_object())
-        refuse(where, std::string(name) + " must be an object: { ... }");
+        refuse(where, fill(OSTREVAN_TEXT("PlanFile", "%1 must be an object: { ... }"), {name}));
     return value;
 }
 
@@ -101,23 +108,26 @@ const Json &objectField(const Json &object, const std::string &where, const char
 int wholeNumber(const Json &object, const std::string &where, const char *name, long long max)
 {
     const Json &value = field(object, where, name);
-    const std::string said = std::string(name) + " " + value.dump();
+    // %1 is the field's name, %2 its value as written, %3 the largest allowed.
+    const auto say = [&](const std::string &text) {
+        return fill(text, {name, value.dump(), std::to_string(max)});
+    };
     if (value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
-            refuse(where, said + " is more than " + std::to_string(max));
+            refuse(where, say(OSTREVAN_TEXT("PlanFile", "%1 %2 is more than %3")));
         return static_cast<int>(value.get<std::uint64_t>());
     }
     if (value.is_number_integer())
-        refuse(where, said + " is less than 0");
+        refuse(where, say(OSTREVAN_TEXT("PlanFile", "%1 %2 is less than 0")));
     if (!value.is_number_float())
-        refuse(where, std::string(name) + " must be a whole number");
+        refuse(where, say(OSTREVAN_TEXT("PlanFile", "%1 must be a whole number")));
     const double number = value.get<double>();
     if (!std::isfinite(number) || std::trunc(number) != number)
-        refuse(where, said + " is not a whole number");
+        refuse(where, say(OSTREVAN_TEXT("PlanFile", "%1 %2 is not a whole number")));
     if (number < 0)
-        refuse(where, said + " is less than 0");
+        refuse(where, say(OSTREVAN_TEXT("PlanFile", "%1 %2 is less than 0")));
     if (number > static_cast<double>(max))
-        refuse(where, said + " is more than " + std::to_string(max));
+        refuse(where, say(OSTREVAN_TEXT("PlanFile", "%1 %2 is more than %3")));
     return static_cast<int>(number);
 }
 
@@ -125,7 +135,7 @@ bool yesOrNo(const Json &object, const std::string &where, const char *name)
 {
     const Json &value = field(object, where, name);
     if (!value.is_boolean())
-        refuse(where, std::string(name) + " must be true or false");
+        refuse(where, fill(OSTREVAN_TEXT("PlanFile", "%1 must be true or false"), {name}));
     return value.get<bool>();
 }
 
@@ -133,7 +143,7 @@ std::string text(const Json &object, const std::string &where, const char *name)
 {
     const Json &value = field(object, where, name);
     if (!value.is_string())
-        refuse(where, std::string(name) + " must be a text in quotes");
+        refuse(where, fill(OSTREVAN_TEXT("PlanFile", "%1 must be a text in quotes"), {name}));
     return value.get<std::string>();
 }
 
@@ -146,7 +156,8 @@ std::array<std::uint8_t, 4> firmwareId(const Json &altimeter)
 {
     const std::string hex = text(altimeter, "altimeter", "firmwareId");
     if (hex.size() != 8 || !std::all_of(hex.begin(), hex.end(), isHexDigit))
-        refuse("altimeter", "firmwareId must be 8 hex digits, such as 01AB00FF");
+        refuse("altimeter",
+               OSTREVAN_TEXT("PlanFile", "firmwareId must be 8 hex digits, such as 01AB00FF"));
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
@@ -184,15 +195,16 @@ void readSwitches(const Json &root, AlarmPlan &plan)
     plan.climbBeeps = yesOrNo(switches, "switches", "climbBeeps");
     const Json &speed = field(switches, "switches", "hardDeckSpeed");
     if (speed != "Low" && speed != "High")
-        refuse("switches", "hardDeckSpeed must be \"Low\" or \"High\"");
+        refuse("switches", OSTREVAN_TEXT("PlanFile", "hardDeckSpeed must be \"Low\" or \"High\""));
     plan.hardDeckSpeedHigh = speed == "High";
 }
 
 Alarm readAlarm(const Json &entry, std::size_t number)
 {
-    const std::string where = "alarm " + std::to_string(number);
+    //: Where a fault in a plan file is: %1 is the alarm's number in the file, from 1.
+    const std::string where = fill(OSTREVAN_TEXT("PlanFile", "alarm %1"), {std::to_string(number)});
     if (!entry.is_object())
-        refuse(where, "must be an object: { \"altitudeMetres\": ..., ... }");
+        refuse(where, OSTREVAN_TEXT("PlanFile", "must be an object: { \"altitudeMetres\": ..., ... }"));
     onlyFields(entry, where, {"altitudeMetres", "tone", "volume", "durationMs"});
     return Alarm{wholeNumber(entry, where, "altitudeMetres", kWordMax),
                  wholeNumber(entry, where, "tone", kByteMax),
@@ -204,7 +216,7 @@ void readAlarms(const Json &root, AlarmPlan &plan)
 {
     const Json &alarms = field(root, "", "alarms");
     if (!alarms.is_array())
-        refuse("", "alarms must be a list: [ ... ]");
+        refuse("", OSTREVAN_TEXT("PlanFile", "alarms must be a list: [ ... ]"));
     for (std::size_t i = 0; i < alarms.size(); ++i)
         plan.alarms.push_back(readAlarm(alarms[i], i + 1));
 }
@@ -213,14 +225,15 @@ void checkFormat(const Json &root)
 {
     const auto format = root.is_object() ? root.find("format") : root.end();
     if (!root.is_object() || format == root.end() || *format != kFormatName)
-        refuse("", "not an alarm plan");
+        refuse("", OSTREVAN_TEXT("PlanFile", "not an alarm plan"));
     const Json &version = field(root, "", "version");
     if (!version.is_number_integer())
-        refuse("", "version must be a whole number");
+        refuse("", OSTREVAN_TEXT("PlanFile", "version must be a whole number"));
     if (version.is_number_unsigned() && version.get<std::uint64_t>() > kFormatVersion)
-        refuse("", "made by a newer version (format " + version.dump() + ")");
+        refuse("", fill(OSTREVAN_TEXT("PlanFile", "made by a newer version (format %1)"),
+                        {version.dump()}));
     if (version != kFormatVersion)
-        refuse("", "format " + version.dump() + " is not known");
+        refuse("", fill(OSTREVAN_TEXT("PlanFile", "format %1 is not known"), {version.dump()}));
 }
 
 AlarmPlan planFrom(const Json &root)
@@ -231,7 +244,7 @@ AlarmPlan planFrom(const Json &root)
     AlarmPlan plan;
     plan.savedAt = text(root, "", "saved");
     if (!isTimestamp(plan.savedAt))
-        refuse("", "saved must be a UTC time such as 2024-05-01T12:34:56Z");
+        refuse("", OSTREVAN_TEXT("PlanFile", "saved must be a UTC time such as 2024-05-01T12:34:56Z"));
     plan.programName = text(root, "", "program");
     readAltimeter(root, plan);
     readSwitches(root, plan);
@@ -251,7 +264,9 @@ PlanFileError syntaxError(std::string_view text, const Json::parse_error &error)
         if (const auto colon = said.find(": ", column); colon != std::string::npos)
             said = said.substr(colon + 2);
     }
-    return PlanFileError("line " + std::to_string(line) + ": " + said);
+    // The parser's own words stay in English: they come from the JSON library.
+    //: Where a plan file cannot be read as JSON: %1 is the line number, %2 the parser's reason.
+    return PlanFileError(fill(OSTREVAN_TEXT("PlanFile", "line %1: %2"), {std::to_string(line), said}));
 }
 
 // Refuses, as the parser meets them, a key given twice in one object (the parser would keep
@@ -260,14 +275,15 @@ Json::parser_callback_t strictKeys(std::vector<std::set<std::string>> &open)
 {
     return [&open](int depth, Json::parse_event_t event, Json &parsed) {
         if (depth > kDeepestNesting)
-            refuse("", "not an alarm plan: nested too deep");
+            refuse("", OSTREVAN_TEXT("PlanFile", "not an alarm plan: nested too deep"));
         if (event == Json::parse_event_t::object_start)
             open.emplace_back();
         else if (event == Json::parse_event_t::object_end)
             open.pop_back();
         else if (event == Json::parse_event_t::key &&
                  !open.back().insert(parsed.get<std::string>()).second)
-            refuse("", "field \"" + parsed.get<std::string>() + "\" is given twice");
+            refuse("", fill(OSTREVAN_TEXT("PlanFile", "field \"%1\" is given twice"),
+                            {parsed.get<std::string>()}));
         return true;
     };
 }
@@ -288,9 +304,9 @@ std::string write(const AlarmPlan &plan)
 AlarmPlan read(std::string_view text)
 {
     if (text.size() > kMaxFileBytes)
-        refuse("", "the file is larger than 1 MiB");
+        refuse("", OSTREVAN_TEXT("PlanFile", "the file is larger than 1 MiB"));
     if (isBlank(text))
-        refuse("", "the file is empty");
+        refuse("", OSTREVAN_TEXT("PlanFile", "the file is empty"));
     std::vector<std::set<std::string>> open;
     Json root;
     try {

@@ -1,6 +1,7 @@
 #include "providers/serialPortProvider/serialPortProvider.h"
 
 #include "providers/alarmProvider/alarmProvider.h"
+#include "providers/coreTexts.h"
 #include "siphash/messageTag.h"
 
 #include <algorithm>
@@ -197,7 +198,10 @@ SerialPortProvider::_askForSettings(PortSession &port, int *count)
         _library->blockingRead(port.record(), buffer.data(), buffer.size(), kReplyTimeoutMs));
     if (read < 0)
         throw SerialError(
-            "the settings reply could not be read (result " + std::to_string(read) + ")", 0);
+            CoreTexts::fill(OSTREVAN_TEXT("SerialPortProvider",
+                                          "the settings reply could not be read (result %1)"),
+                            {std::to_string(read)}),
+            0);
     if (count)
         *count = read;
     if (static_cast<std::size_t>(read) < kShortestReply)
@@ -292,12 +296,17 @@ ReadBack SerialPortProvider::_readBack(const ByteString &message)
     }
     if (!reply && count == 0)
         return {.outcome = ReadBack::Outcome::Unanswered,
-                .reason = "no reply within " + std::to_string(kReplyTimeoutMs) + " ms"};
+                .reason = CoreTexts::fill(OSTREVAN_TEXT("SerialPortProvider", "no reply within %1 ms"),
+                                          {std::to_string(kReplyTimeoutMs)})};
     if (!reply)
         return {.outcome = ReadBack::Outcome::Unanswered,
-                .reason = "a reply of " + std::to_string(count) + " bytes, too short to hold the settings"};
+                .reason = CoreTexts::fill(
+                    OSTREVAN_TEXT("SerialPortProvider",
+                                  "a reply of %1 bytes, too short to hold the settings"),
+                    {std::to_string(count)})};
     if (!reply->tagValid)
-        return {.outcome = ReadBack::Outcome::Unanswered, .reason = "the reply's tag is wrong"};
+        return {.outcome = ReadBack::Outcome::Unanswered,
+                .reason = OSTREVAN_TEXT("SerialPortProvider", "the reply's tag is wrong")};
     const std::size_t imageLength = message.size() >= SettingsImage::kTagLength
                                         ? message.size() - SettingsImage::kTagLength
                                         : message.size();
