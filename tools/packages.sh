@@ -4,9 +4,12 @@
 #   tools/packages.sh install run|test|bench install whichever of them are missing (apt, sudo if needed)
 set -euo pipefail
 
+# Qt's translation tools (lupdate, lrelease and their CMake package) build the window's
+# languages into the program; Qt's own texts in those languages come with the translations.
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libserialport-dev nlohmann-json3-dev
     fonts-dejavu-core
 )

@@ -39,33 +39,37 @@ bool CloseGuard::_mayClose() const
 
 void CloseGuard::_ask()
 {
-    auto question = std::make_unique<DialogFrame>("Upload your changes?");
+    auto question = std::make_unique<DialogFrame>(tr("Upload your changes?"));
     question->setObjectName("closeQuestionDialog");
-    addParagraph(*question, "The settings shown differ from those on the altimeter. If you close "
-                            "without uploading, your changes are lost.");
+    addParagraph(*question, tr("The settings shown differ from those on the altimeter. If you "
+                               "close without uploading, your changes are lost."));
     DialogFrame *frame = question.get();
-    question->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
-    question->addButton("Close without uploading", DialogFrame::ButtonKind::Plain, [this, frame] {
-        frame->accept();
-        _closeAnyway();
-    });
-    question->addButton("Upload", DialogFrame::ButtonKind::Emphasized, [this, frame] {
-        frame->accept();
-        // Closed only once the altimeter is seen to hold the settings; otherwise the window
-        // stays, and says why.
-        uploadSettings(_services, [this](const ReadBack &readBack) {
-            if (readBack.outcome == ReadBack::Outcome::Equal)
-                _closeAnyway();
-            else if (readBack.outcome == ReadBack::Outcome::Unanswered)
-                _services.dialogs.open(makeMessageDialog(
-                    "uncheckedDialog", "Settings not checked",
-                    {"The settings went out, but the altimeter did not answer the check: " +
-                         QString::fromStdString(readBack.reason) + ".",
-                     "The window stays open. Press Upload to send them again, or close the "
-                     "window again to leave anyway."},
-                    "OK"));
+    question->addButton("cancelButton", tr("Cancel"), DialogFrame::ButtonKind::Plain,
+                        [frame] { frame->reject(); });
+    question->addButton("closewithoutuploadingButton", tr("Close without uploading"),
+                        DialogFrame::ButtonKind::Plain, [this, frame] {
+                            frame->accept();
+                            _closeAnyway();
+                        });
+    question->addButton(
+        "uploadButton", tr("Upload"), DialogFrame::ButtonKind::Emphasized, [this, frame] {
+            frame->accept();
+            // Closed only once the altimeter is seen to hold the settings; otherwise the window
+            // stays, and says why.
+            uploadSettings(_services, [this](const ReadBack &readBack) {
+                if (readBack.outcome == ReadBack::Outcome::Equal)
+                    _closeAnyway();
+                else if (readBack.outcome == ReadBack::Outcome::Unanswered)
+                    _services.dialogs.open(makeMessageDialog(
+                        "uncheckedDialog", tr("Settings not checked"),
+                        //: %1 is the reason the connection gives ("no reply within 200 ms").
+                        {tr("The settings went out, but the altimeter did not answer the check: "
+                            "%1.")
+                             .arg(QString::fromStdString(readBack.reason)),
+                         tr("The window stays open. Press Upload to send them again, or close the "
+                            "window again to leave anyway.")}));
+            });
         });
-    });
     _services.dialogs.open(std::move(question));
 }
 

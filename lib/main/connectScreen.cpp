@@ -26,9 +26,9 @@ ConnectScreen::ConnectScreen(WindowServices &services, std::function<void()> onC
     , _onConnected(std::move(onConnected))
 {
     setObjectName("connectScreen");
-    _connectButton = new PillButton("Connect", this);
+    _connectButton = new PillButton(tr("Connect"), this);
     _connectButton->setObjectName("connectButton");
-    _connectButton->setAccessibleName("Connect");
+    _connectButton->setAccessibleName(_connectButton->text());
     _connectButton->setAutoDefault(true); // Enter presses it too, not only Space
     QFont font = _connectButton->font();
     font.setPixelSize(20);
@@ -52,8 +52,12 @@ ConnectScreen::ConnectScreen(WindowServices &services, std::function<void()> onC
 
 void ConnectScreen::showFoundPort(const QString &portName)
 {
-    const QString text = portName.isEmpty() ? QString("Plug in the altimeter by USB.")
-                                            : "Altimeter found on " + portName + ".";
+    QString text;
+    if (portName.isEmpty())
+        text = tr("Plug in the altimeter by USB.");
+    else
+        //: %1 is the serial port's name, such as /dev/ttyACM0 or COM3.
+        text = tr("Altimeter found on %1.").arg(portName);
     if (_foundNote->text() != text || _foundNote->isHidden())
         _foundNote->announce(text);
 }
@@ -88,8 +92,8 @@ void ConnectScreen::_connect()
 
 void ConnectScreen::_showError()
 {
-    _services.dialogs.open(
-        makeMessageDialog("errorDialog", "Error", {"Device not found or connection failed"}, "OK"));
+    _services.dialogs.open(makeMessageDialog("errorDialog", tr("Error"),
+                                             {tr("Device not found or connection failed")}));
 }
 
 void ConnectScreen::_showPortError(const SerialError &error)

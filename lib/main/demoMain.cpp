@@ -9,6 +9,7 @@
 #include "demo/deviceSimulator.h"
 #include "main/commandLine.h"
 #include "main/myApp.h"
+#include "main/translations.h"
 #include "providers/models.h"
 #include "demo/scriptedSerialLibrary.h"
 
@@ -73,10 +74,11 @@ void addKey(QWidget &window, const QKeySequence &key, std::function<void()> acti
 
 int main(int argc, char **argv)
 {
-    const CommandLine asked = readCommandLine(argumentsOf(argc, argv), "ostrevan-classic-demo");
+    const CommandLine asked = readCommandLineInLanguage(argc, argv, "ostrevan-classic-demo");
     if (asked.exitStatus)
         return *asked.exitStatus;
     QApplication application(argc, argv);
+    Translations::install(application, QLocale::system());
 
     const auto library = ScriptedSerialLibrary::withOneDevice(demoImage());
     MyApp shell(makeModels(library));
@@ -84,7 +86,8 @@ int main(int argc, char **argv)
     addKey(shell.window(), Qt::Key_F6, [&cable] { cable.toggle(); });
     addKey(shell.window(), Qt::SHIFT | Qt::Key_F6, [&cable] { cable.plugUnderNextName(); });
     addKey(shell.window(), Qt::Key_F7, [&cable] { cable.toggleDroppedUploads(); });
-    const QString title = QStringLiteral("%1 (demo)").arg(MyApp::kTitle);
+    //: The demo's window title; %1 is the program's name, Ostrevan Classic.
+    const QString title = QCoreApplication::translate("DemoMain", "%1 (demo)").arg(MyApp::kTitle);
     QApplication::setApplicationDisplayName(title); // or the title bar adds the plain name
     shell.window().setWindowTitle(title);
     shell.window().setAccessibleName(title);

@@ -1,5 +1,6 @@
 #include "main/commandLine.h"
 #include "main/myApp.h"
+#include "main/translations.h"
 #include "providers/models.h"
 #include "providers/serialPortProvider/serialLibrary.h"
 
@@ -7,10 +8,11 @@
 
 int main(int argc, char **argv)
 {
-    const CommandLine asked = readCommandLine(argumentsOf(argc, argv), "ostrevan-classic");
+    const CommandLine asked = readCommandLineInLanguage(argc, argv, "ostrevan-classic");
     if (asked.exitStatus)
         return *asked.exitStatus;
     QApplication application(argc, argv);
+    Translations::install(application, QLocale::system());
     MyApp shell(makeModels(makeLibSerialPort()));
     if (!asked.planFile.isEmpty())
         shell.openPlanFile(asked.planFile);

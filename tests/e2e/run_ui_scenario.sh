@@ -8,6 +8,12 @@ set -euo pipefail
 fakeusb=$1 shim=$2 program=$3 out=$4 scenario=$5
 shift 5
 mkdir -p "$out"
+# The window speaks the machine's language: the scenarios read English, except those named
+# for a language ("upload-de"), whatever the machine running them speaks.
+case "$scenario" in
+*-de | *-fr | *-es) export LANGUAGE=${scenario##*-} ;;
+*) export LANGUAGE=en ;;
+esac
 # The driver, in a private D-Bus session.
 drive=(dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/drive_ui.py" "$program")
 if [ "$fakeusb" = - ]; then

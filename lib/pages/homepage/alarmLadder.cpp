@@ -52,7 +52,8 @@ AlarmLadder::AlarmLadder(AlarmProvider &store, QWidget *parent)
     , _store(store)
 {
     setObjectName("alarmLadder");
-    setAccessibleName("Alarm plan");
+    //: The name of the picture of the alarms on an altitude scale.
+    setAccessibleName(tr("Alarm plan"));
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     redraw();
@@ -73,9 +74,16 @@ bool AlarmLadder::_metricUnits() const
 QString AlarmLadder::_labelOf(std::size_t position) const
 {
     const Alarm &alarm = _store.alarms()[position];
-    return QString("%1 %2, tone %3, %4 s")
-        .arg(AlarmDisplay::displayAltitude(alarm.altitude, _metricUnits()))
-        .arg(_metricUnits() ? "m" : "ft")
+    QString label;
+    if (_metricUnits())
+        //: An alarm's label: altitude in metres, tone number, duration in seconds ("1500 m,
+        //: tone 2, 2.5 s").
+        label = tr("%1 m, tone %2, %3 s");
+    else
+        //: An alarm's label: altitude in feet, tone number, duration in seconds ("4000 ft,
+        //: tone 2, 2.5 s").
+        label = tr("%1 ft, tone %2, %3 s");
+    return label.arg(AlarmDisplay::displayAltitude(alarm.altitude, _metricUnits()))
         .arg(alarm.tone)
         .arg(QString::fromStdString(AlarmDisplay::formatDuration(alarm.duration)));
 }
@@ -85,7 +93,7 @@ QString AlarmLadder::_description() const
 {
     const AlarmList &alarms = _store.alarms();
     if (!_store.settings() || alarms.empty())
-        return "No alarms";
+        return tr("No alarms");
     std::vector<std::size_t> order(alarms.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -94,7 +102,8 @@ QString AlarmLadder::_description() const
     QStringList lines;
     for (const std::size_t position : order) {
         const bool uploaded = position < static_cast<std::size_t>(AlarmTableModel::kDeviceSlots);
-        lines << _labelOf(position) + (uploaded ? QString() : QString(" (not uploaded)"));
+        //: %1 is an alarm's label ("300 m, tone 2, 2.5 s") of an alarm after the 20th.
+        lines << (uploaded ? _labelOf(position) : tr("%1 (not uploaded)").arg(_labelOf(position)));
     }
     return lines.join("; ");
 }
@@ -140,7 +149,7 @@ void AlarmLadder::paintEvent(QPaintEvent *)
     if (!_store.settings() || _store.alarms().empty()) {
         painter.setPen(Qt::white);
         painter.setFont(sized(font(), 16));
-        painter.drawText(rect(), Qt::AlignCenter, "No alarms");
+        painter.drawText(rect(), Qt::AlignCenter, tr("No alarms"));
         return;
     }
     const Plan plan = _plan();
@@ -158,14 +167,20 @@ void AlarmLadder::_paintScale(QPainter &painter, const Plan &plan) const
     painter.drawLine(QPointF(kScaleX, plan.topY), QPointF(kScaleX, plan.bottomY));
     painter.setFont(sized(font(), 12));
     const std::int64_t step = LadderScale::tickStep(plan.top - 1);
-    const QString unit = _metricUnits() ? " m" : " ft";
+    QString tick;
+    if (_metricUnits())
+        //: A tick of the altitude scale, in metres.
+        tick = tr("%1 m");
+    else
+        //: A tick of the altitude scale, in feet.
+        tick = tr("%1 ft");
     for (std::int64_t value = 0; value <= plan.top; value += step) {
         const double y = LadderScale::yFor(value, plan.top, plan.topY, plan.bottomY);
         painter.setPen(QPen(faint, 1));
         painter.drawLine(QPointF(kScaleX - 5, y), QPointF(kScaleX, y));
         painter.setPen(Qt::white);
         painter.drawText(QRectF(0, y - kLabelHeight / 2, kScaleX - 8, kLabelHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value) + unit);
+                         Qt::AlignRight | Qt::AlignVCenter, tick.arg(value));
     }
 }
 

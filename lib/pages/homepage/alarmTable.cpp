@@ -39,7 +39,7 @@ AlarmTable::AlarmTable(AlarmProvider &store, QWidget *parent)
     , _model(new AlarmTableModel(store, this))
 {
     setObjectName("alarmTable");
-    setAccessibleName("Alarms");
+    setAccessibleName(tr("Alarms"));
     setModel(_model);
     _setUpHeader();
     verticalHeader()->hide();

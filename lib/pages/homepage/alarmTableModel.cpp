@@ -5,10 +5,16 @@
 #include "providers/alarmProvider/alarmProvider.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 namespace {
 
-const char *kBeyondDevice = "Only the first 20 alarms fit on the device; this one is not uploaded.";
+QString beyondDeviceText()
+{
+    //: The tooltip of an alarm row after the 20th.
+    return QCoreApplication::translate(
+        "AlarmTableModel", "Only the first 20 alarms fit on the device; this one is not uploaded.");
+}
 
 } // namespace
 
@@ -48,11 +54,13 @@ QVariant AlarmTableModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         return beyondDevice ? QVariant(QColor(255, 255, 255, 110)) : QVariant();
     case Qt::ToolTipRole:
-        return beyondDevice ? QVariant(kBeyondDevice) : QVariant();
+        return beyondDevice ? QVariant(beyondDeviceText()) : QVariant();
     case Qt::CheckStateRole:
         return checkColumn ? QVariant(_isSelected(row) ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::AccessibleTextRole:
-        return checkColumn ? QVariant(_isSelected(row) ? "Selected" : "Not selected") : QVariant();
+        //: What assistive technology says of a row's tick box.
+        return checkColumn ? QVariant(_isSelected(row) ? tr("Selected") : tr("Not selected"))
+                           : QVariant();
     case Qt::BackgroundRole:
         return _isSelected(row) ? QVariant(QColor(255, 255, 255, 60)) : QVariant();
     case Qt::AccessibleDescriptionRole:
@@ -67,9 +75,12 @@ QVariant AlarmTableModel::data(const QModelIndex &index, int role) const
 QString AlarmTableModel::_cellDescription(int row, int column) const
 {
     const QString header = column == CheckColumn
-                               ? QString("Select rows")
+                               ? tr("Select rows")
                                : headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    return row >= kDeviceSlots ? header + ". Not uploaded: " + kBeyondDevice : header;
+    //: A cell's description for assistive technology: %1 is its column ("Tone"), %2 why the
+    //: row is not uploaded.
+    return row >= kDeviceSlots ? tr("%1. Not uploaded: %2").arg(header, beyondDeviceText())
+                               : header;
 }
 
 QVariant AlarmTableModel::_cellText(int row, int column) const
@@ -96,12 +107,8 @@ QVariant AlarmTableModel::headerData(int section, Qt::Orientation orientation, i
     const bool checkColumn = section == CheckColumn;
     const bool altitudeColumn = section == AltitudeColumn;
     switch (role) {
-    case Qt::DisplayRole: {
-        static const QStringList kFixed{"", "", "Duration", "Tone", "Volume"};
-        if (altitudeColumn)
-            return _metricUnits() ? "Altitude (m)" : "Altitude (ft)";
-        return section < kFixed.size() ? kFixed[section] : QString();
-    }
+    case Qt::DisplayRole:
+        return _headerText(section);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::DecorationRole:
@@ -111,13 +118,15 @@ QVariant AlarmTableModel::headerData(int section, Qt::Orientation orientation, i
     case Qt::CheckStateRole:
         return checkColumn ? QVariant(headerBoxState()) : QVariant();
     case Qt::AccessibleTextRole:
-        return checkColumn ? QVariant("Select rows") : QVariant();
+        //: The tick-box column's name for assistive technology.
+        return checkColumn ? QVariant(tr("Select rows")) : QVariant();
     case Qt::AccessibleDescriptionRole:
         if (checkColumn)
             return _headerBoxDescription();
         if (!altitudeColumn)
             return {};
-        return _sortAscending ? "sorted ascending" : "sorted descending";
+        //: How the altitude column is sorted, said by assistive technology.
+        return _sortAscending ? tr("sorted ascending") : tr("sorted descending");
     default:
         return {};
     }
@@ -137,11 +146,28 @@ QString AlarmTableModel::_headerBoxDescription() const
 {
     switch (headerBoxState()) {
     case Qt::Checked:
-        return "all rows selected";
+        return tr("all rows selected");
     case Qt::PartiallyChecked:
-        return "some rows selected";
+        return tr("some rows selected");
     default:
-        return "no row selected";
+        return tr("no row selected");
+    }
+}
+
+QString AlarmTableModel::_headerText(int section) const
+{
+    switch (section) {
+    case AltitudeColumn:
+        return _metricUnits() ? tr("Altitude (m)") : tr("Altitude (ft)");
+    case DurationColumn:
+        return tr("Duration");
+    case ToneColumn:
+        //: A column header: the alarm's tone number.
+        return tr("Tone");
+    case VolumeColumn:
+        return tr("Volume");
+    default:
+        return QString();
     }
 }
 

@@ -48,6 +48,7 @@ private:
     QVariant _cellText(int row, int column) const;
     QString _cellDescription(int row, int column) const;
     QString _headerBoxDescription() const;
+    QString _headerText(int section) const;
     bool _isSelected(int row) const;
     bool _metricUnits() const;
 

@@ -5,6 +5,7 @@
 #include "widgets/switch/toggleSwitch.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -30,7 +31,8 @@ QWidget *centredRow(QWidget *parent, std::initializer_list<QWidget *> widgets)
 QString valueOr(const std::optional<DeviceSettings> &settings,
                 const std::function<QString(const DeviceSettings &)> &value)
 {
-    return settings ? value(*settings) : QString("N/A");
+    //: Shown for the serial number, firmware ID and jump count before any are read.
+    return settings ? value(*settings) : QCoreApplication::translate("DevicePanel", "N/A");
 }
 
 QLabel *namedLine(const char *objectName, QWidget *parent)
@@ -63,11 +65,14 @@ DevicePanel::DevicePanel(AlarmProvider &store, QWidget *parent)
     _jumpCount = namedLine("jumpCountLine", this);
     _makeSwitches();
 
-    QLabel *metricLabel = panelLabel("Metric Units: ", this);
+    //: A switch's caption, with its space before the switch.
+    QLabel *metricLabel = panelLabel(tr("Metric Units: "), this);
     metricLabel->setBuddy(_metricSwitch);
-    QLabel *climbLabel = panelLabel("Climb Beeps: ", this);
+    //: A switch's caption, with its space before the switch: beeps while the altimeter climbs.
+    QLabel *climbLabel = panelLabel(tr("Climb Beeps: "), this);
     climbLabel->setBuddy(_climbSwitch);
-    QLabel *hardDeckLabel = panelLabel("Hard Deck Speed: ", this);
+    //: The caption of the hard-deck speed list, with its space before the list.
+    QLabel *hardDeckLabel = panelLabel(tr("Hard Deck Speed: "), this);
     hardDeckLabel->setBuddy(_hardDeckList);
 
     auto *layout = new QVBoxLayout(this);
@@ -83,7 +88,8 @@ DevicePanel::DevicePanel(AlarmProvider &store, QWidget *parent)
 
 void DevicePanel::_makeSwitches()
 {
-    _metricSwitch = new ToggleSwitch("Metric Units", this);
+    //: The metric-units switch's name for assistive technology, its caption without the colon.
+    _metricSwitch = new ToggleSwitch(tr("Metric Units"), this);
     _metricSwitch->setObjectName("metricUnitsSwitch");
     // toggled, not clicked: assistive technology flips a switch without a click. The redraw
     // sets the switches with their signals blocked, so it never comes back here.
@@ -91,15 +97,21 @@ void DevicePanel::_makeSwitches()
         _store.toggleUnits();
         redraw();
     });
-    _climbSwitch = new ToggleSwitch("Climb Beeps", this);
+    //: The climb-beeps switch's name for assistive technology, its caption without the colon.
+    _climbSwitch = new ToggleSwitch(tr("Climb Beeps"), this);
     _climbSwitch->setObjectName("climbBeepsSwitch");
     connect(_climbSwitch, &ToggleSwitch::toggled, this, [this] {
         _store.toggleClimbBeeps();
         redraw();
     });
-    _hardDeckList = new LabelledList("Hard Deck Speed", this);
+    //: The hard-deck speed list's name for assistive technology, its caption without the colon.
+    _hardDeckList = new LabelledList(tr("Hard Deck Speed"), this);
     _hardDeckList->setObjectName("hardDeckSpeedList");
-    _hardDeckList->addItems({"Low", "High"});
+    //: The lower of the two hard-deck speeds (a speed, not a volume or a pitch).
+    _hardDeckList->addItems({tr("Low"),
+                             //: The higher of the two hard-deck speeds (a speed, not a volume or a
+                             //: pitch).
+                             tr("High")});
     _hardDeckList->setMinimumSize(110, 30);
     _hardDeckList->setStyleSheet("QComboBox { font-size: 15px; padding: 2px 10px; }");
     // activated: also when the entry already shown is chosen again; not when closed unchosen.
@@ -110,15 +122,19 @@ void DevicePanel::_makeSwitches()
 void DevicePanel::redraw()
 {
     const auto &settings = _store.settings();
-    _serialNumber->setText("Serial Number: " + valueOr(settings, [](const DeviceSettings &s) {
-                               return QString::number(s.serialNumber);
-                           }));
-    _firmwareId->setText("Firmware ID: " + valueOr(settings, [](const DeviceSettings &s) {
-                             return formatFirmwareId(s.firmwareId);
-                         }));
-    _jumpCount->setText("Jump Count: " + valueOr(settings, [](const DeviceSettings &s) {
-                            return QString::number(s.jumpCount);
-                        }));
+    //: %1 is the altimeter's serial number, or N/A.
+    _serialNumber->setText(
+        tr("Serial Number: %1").arg(valueOr(settings, [](const DeviceSettings &s) {
+            return QString::number(s.serialNumber);
+        })));
+    //: %1 is the firmware's identifier in hex digits (0A1B00FF), or N/A.
+    _firmwareId->setText(tr("Firmware ID: %1").arg(valueOr(settings, [](const DeviceSettings &s) {
+        return formatFirmwareId(s.firmwareId);
+    })));
+    //: %1 is how many jumps the altimeter counted, or N/A.
+    _jumpCount->setText(tr("Jump Count: %1").arg(valueOr(settings, [](const DeviceSettings &s) {
+        return QString::number(s.jumpCount);
+    })));
     const QSignalBlocker metricBlocker(_metricSwitch);
     const QSignalBlocker climbBlocker(_climbSwitch);
     const QSignalBlocker hardDeckBlocker(_hardDeckList);

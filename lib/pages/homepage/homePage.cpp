@@ -22,6 +22,7 @@
 #include "widgets/theme/colours.h"
 #include "widgets/upgrade_dialog/upgradeDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -60,7 +61,9 @@ QPushButton *topBarButton(const QString &text, const char *objectName, QWidget *
         // A button's own shortcut: it goes with the button, so no dialog over the screen
         // (which disables it) lets it through.
         button->setShortcut(shortcut);
-        button->setToolTip(text + " (" + shortcut.toString(QKeySequence::NativeText) + ")");
+        //: A button's tooltip: %1 is its label, %2 its keyboard shortcut ("Ctrl+S").
+        button->setToolTip(QCoreApplication::translate("HomePage", "%1 (%2)")
+                               .arg(text, shortcut.toString(QKeySequence::NativeText)));
     }
     QObject::connect(button, &QPushButton::clicked, bar, std::move(action));
     return button;
@@ -116,7 +119,7 @@ QWidget *HomePageState::_makeAlarmHalf()
 
     auto *logo = new QLabel(half);
     logo->setObjectName("logo");
-    logo->setAccessibleName("Ostrevan logo");
+    logo->setAccessibleName(tr("Ostrevan logo"));
     const QPixmap image(":/lib/images/vector_logo_short_proto.png");
     logo->setPixmap(image.scaledToHeight(kLogoHeight, Qt::SmoothTransformation));
     logo->setFixedHeight(kLogoHeight);
@@ -139,7 +142,8 @@ QWidget *HomePageState::_makeDeviceHalf()
     _connectionNote->setContentsMargins(0, 8, 0, 0); // no room taken while hidden
     layout->addWidget(_connectionNote);
     _reconnectButton =
-        _makeButton("Reconnect", Icons::uploadArrow(Colours::kGradientTop), &HomePageState::_reconnect);
+        _makeButton("reconnectButton", tr("Reconnect"), Icons::uploadArrow(Colours::kGradientTop),
+                    &HomePageState::_reconnect);
     _reconnectButton->hide();
     layout->addWidget(_reconnectButton, 0, Qt::AlignHCenter);
     _sentNote = new AnnouncedNote(half);
@@ -155,13 +159,12 @@ QWidget *HomePageState::_makeDeviceHalf()
     return half;
 }
 
-QPushButton *HomePageState::_makeButton(const QString &text, const QIcon &icon,
-                                        void (HomePageState::*action)())
+QPushButton *HomePageState::_makeButton(const char *objectName, const QString &text,
+                                        const QIcon &icon, void (HomePageState::*action)())
 {
     auto *button = new QPushButton(icon, text, this);
-    button->setObjectName(text.toLower() + "Button");
+    button->setObjectName(objectName);
     button->setAccessibleName(text);
-    button->setFixedWidth(kButtonWidth);
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(true); // Enter presses it too, not only Space
@@ -186,14 +189,37 @@ QWidget *HomePageState::_makeButtons()
         }
         grid->addLayout(line);
     };
-    QPushButton *newButton = _makeButton("New", Icons::plus(ink), &HomePageState::_new);
-    _editButton = _makeButton("Edit", Icons::pencil(ink), &HomePageState::_edit);
-    _deleteButton = _makeButton("Delete", Icons::wasteBin(ink), &HomePageState::_delete);
+    //: Adds a new alarm.
+    QPushButton *newButton =
+        _makeButton("newButton", tr("New"), Icons::plus(ink), &HomePageState::_new);
+    //: Edits the selected alarm.
+    _editButton = _makeButton("editButton", tr("Edit"), Icons::pencil(ink), &HomePageState::_edit);
+    //: Deletes the selected alarm.
+    _deleteButton =
+        _makeButton("deleteButton", tr("Delete"), Icons::wasteBin(ink), &HomePageState::_delete);
     row({newButton, _editButton, _deleteButton});
-    row({_makeButton("Upload", Icons::uploadArrow(ink), &HomePageState::_upload),
-         _makeButton("Upgrade", Icons::info(ink), &HomePageState::_openUpgrade),
-         _makeButton("About", Icons::info(ink), &HomePageState::_openAbout)});
+    //: Sends the settings to the altimeter.
+    row({_makeButton("uploadButton", tr("Upload"), Icons::uploadArrow(ink),
+                     &HomePageState::_upload),
+         //: Shows the wireless altimeter one can upgrade to.
+         _makeButton("upgradeButton", tr("Upgrade"), Icons::info(ink),
+                     &HomePageState::_openUpgrade),
+         _makeButton("aboutButton", tr("About"), Icons::info(ink), &HomePageState::_openAbout)});
+    _evenButtonWidths(buttons);
     return buttons;
+}
+
+// The body's buttons are all as wide as the widest needs, 135 px at least: in English they
+// all are 135; a longer word in another language widens them all alike.
+void HomePageState::_evenButtonWidths(QWidget *buttons)
+{
+    QList<QPushButton *> all = buttons->findChildren<QPushButton *>();
+    all << _reconnectButton;
+    int width = kButtonWidth;
+    for (const QPushButton *button : all)
+        width = std::max(width, button->sizeHint().width());
+    for (QPushButton *button : all)
+        button->setFixedWidth(width);
 }
 
 void HomePageState::_redraw()
@@ -282,12 +308,15 @@ void HomePageState::_showSentNote(const ReadBack &readBack)
     switch (readBack.outcome) {
     case ReadBack::Outcome::Equal:
         _connectionNote->withdraw();
-        _sentNote->announce("Settings sent and checked at " + time + ".");
+        //: %1 is the time of day ("14:02:11").
+        _sentNote->announce(tr("Settings sent and checked at %1.").arg(time));
         break;
     case ReadBack::Outcome::Unanswered:
-        _sentNote->announce("Settings sent at " + time +
-                            ", but the altimeter did not answer the check. Reason: " +
-                            QString::fromStdString(readBack.reason) + ".");
+        //: %1 is the time of day ("14:02:11"), %2 the reason the connection gives ("no reply
+        //: within 200 ms").
+        _sentNote->announce(tr("Settings sent at %1, but the altimeter did not answer the check. "
+                               "Reason: %2.")
+                                .arg(time, QString::fromStdString(readBack.reason)));
         break;
     case ReadBack::Outcome::Different:
         _sentNote->withdraw();
@@ -301,10 +330,9 @@ void HomePageState::_reconnect()
     const WatchReport report = _connection.reconnect(_services.models);
     if (report.change == WatchReport::Change::None && _connection.isAway())
         _services.dialogs.open(makeMessageDialog(
-            "notReconnectedDialog", "Not reconnected",
-            {"No altimeter answered. Plug it in by USB and switch it on: the window reconnects "
-             "by itself when it appears."},
-            "OK"));
+            "notReconnectedDialog", tr("Not reconnected"),
+            {tr("No altimeter answered. Plug it in by USB and switch it on: the window reconnects "
+                "by itself when it appears.")}));
     else
         showConnectionChange(report);
     InputDropper::drainPendingInput();
@@ -325,7 +353,8 @@ void HomePageState::showConnectionChange(const WatchReport &report)
 {
     switch (report.change) {
     case WatchReport::Change::Returned:
-        _noteConnected("Reconnected to");
+        //: %1 is the altimeter's serial number.
+        _noteConnected(tr("Reconnected to altimeter %1."));
         break;
     case WatchReport::Change::ReturnedOther:
         _askAboutOtherAltimeter(report.image);
@@ -340,13 +369,14 @@ void HomePageState::showConnectionChange(const WatchReport &report)
     }
 }
 
-void HomePageState::_noteConnected(const QString &verb)
+void HomePageState::_noteConnected(const QString &sentence)
 {
-    const QString altimeter =
-        QString("%1 altimeter %2.").arg(verb).arg(_store.settings() ? _store.settings()->serialNumber : 0);
-    _connectionNote->announce(_store.hasUnsentChanges()
-                                  ? altimeter + " Your changes are kept; they are not on the device yet."
-                                  : altimeter);
+    const QString altimeter = sentence.arg(_store.settings() ? _store.settings()->serialNumber : 0);
+    if (!_store.hasUnsentChanges())
+        return _connectionNote->announce(altimeter);
+    //: %1 is the sentence before it: "Connected to altimeter 2718."
+    _connectionNote->announce(
+        tr("%1 Your changes are kept; they are not on the device yet.").arg(altimeter));
 }
 
 // Another altimeter came back in place of the one the window's settings are from. Escape and
@@ -355,27 +385,32 @@ void HomePageState::_askAboutOtherAltimeter(const ByteString &image)
 {
     const int theirs = image.size() >= 2 ? image[0] * 256 + image[1] : 0;
     const int ours = _store.settings() ? _store.settings()->serialNumber : 0;
+    //: %1 is the serial number of the altimeter plugged in, %2 that of the one the window's
+    //: settings are from.
     auto question =
-        std::make_unique<DialogFrame>(QString("This is altimeter %1, not %2.").arg(theirs).arg(ours));
+        std::make_unique<DialogFrame>(tr("This is altimeter %1, not %2.").arg(theirs).arg(ours));
     question->setObjectName("otherAltimeterDialog");
+    //: %1 is the serial number of the altimeter plugged in.
     addParagraph(*question,
-                 QString("The altimeter plugged in now is not the one whose settings the window "
-                         "shows. Keep the window's switches and alarms to upload them to altimeter "
-                         "%1, or show the settings altimeter %1 holds (the window's are then "
-                         "dropped).")
+                 tr("The altimeter plugged in now is not the one whose settings the window "
+                    "shows. Keep the window's switches and alarms to upload them to altimeter "
+                    "%1, or show the settings altimeter %1 holds (the window's are then "
+                    "dropped).")
                      .arg(theirs));
     DialogFrame *frame = question.get();
     connect(frame, &QDialog::rejected, this, [this, image] {
         _store.takeDeviceFields(image);
-        _noteConnected("Connected to");
+        //: %1 is the altimeter's serial number.
+        _noteConnected(tr("Connected to altimeter %1."));
     });
-    question->addButton("Keep my changes for this altimeter", DialogFrame::ButtonKind::Plain,
+    question->addButton("keepmychangesforthisaltimeterButton",
+                        tr("Keep my changes for this altimeter"), DialogFrame::ButtonKind::Plain,
                         [frame] { frame->reject(); });
-    question->addButton("Show this altimeter's settings", DialogFrame::ButtonKind::Emphasized,
-                        [this, frame, image] {
+    question->addButton("showthisaltimeter'ssettingsButton", tr("Show this altimeter's settings"),
+                        DialogFrame::ButtonKind::Emphasized, [this, frame, image] {
                             frame->accept();
                             _store.updateReceivedMessage(image);
-                            _noteConnected("Connected to");
+                            _noteConnected(tr("Connected to altimeter %1."));
                         });
     _services.dialogs.open(std::move(question));
 }
@@ -424,12 +459,12 @@ QWidget *HomePage::_makeTopBar(WindowServices &services)
     row->setSpacing(10);
     row->addStretch(1);
     row->addWidget(topBarButton(
-        "Save plan…", "savePlanButton", topBar, [&services] { PlanCommands::savePlan(services); },
-        QKeySequence::Save));
+        tr("Save plan…"), "savePlanButton", topBar,
+        [&services] { PlanCommands::savePlan(services); }, QKeySequence::Save));
     row->addWidget(topBarButton(
-        "Open plan…", "openPlanButton", topBar, [&services] { PlanCommands::openPlan(services); },
-        QKeySequence::Open));
-    row->addWidget(topBarButton("Restore backup…", "restoreBackupButton", topBar,
+        tr("Open plan…"), "openPlanButton", topBar,
+        [&services] { PlanCommands::openPlan(services); }, QKeySequence::Open));
+    row->addWidget(topBarButton(tr("Restore backup…"), "restoreBackupButton", topBar,
                                 [&services] { PlanCommands::restoreBackup(services); }));
     return topBar;
 }

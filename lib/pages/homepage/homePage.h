@@ -54,7 +54,9 @@ private:
     QWidget *_makeAlarmHalf();
     QWidget *_makeDeviceHalf();
     QWidget *_makeButtons();
-    QPushButton *_makeButton(const QString &text, const QIcon &icon,
+    void _evenButtonWidths(QWidget *buttons);
+    // `objectName` is fixed English ("uploadButton"); `text` is the translated label.
+    QPushButton *_makeButton(const char *objectName, const QString &text, const QIcon &icon,
                              void (HomePageState::*action)());
     static std::int64_t _altitudeOf(const Alarm &alarm) { return alarm.altitude; }
 
@@ -65,7 +67,8 @@ private:
     void _reconnect();
     void _redrawConnection();
     void _askAboutOtherAltimeter(const ByteString &image);
-    void _noteConnected(const QString &verb);
+    // `sentence` holds %1 for the serial number: "Connected to altimeter %1."
+    void _noteConnected(const QString &sentence);
     void _showSentNote(const ReadBack &readBack);
     void _redrawSentNote();
     void _openUpgrade();

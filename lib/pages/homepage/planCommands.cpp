@@ -13,6 +13,7 @@
 #include "widgets/planFiles/planBackups.h"
 #include "widgets/planFiles/planFileAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -45,34 +46,52 @@ void save(WindowServices &services, const QString &path)
     if (failure.isEmpty())
         return;
     services.dialogs.open(makeMessageDialog(
-        "planNotSavedDialog", "Plan not saved",
-        {"The plan could not be saved to " + QDir::toNativeSeparators(path) + ".",
-         "Reason: " + failure + ".", "A file that was there before is unchanged."},
-        "OK"));
+        "planNotSavedDialog", QCoreApplication::translate("PlanCommands", "Plan not saved"),
+        {//: %1 is the file's path.
+         QCoreApplication::translate("PlanCommands", "The plan could not be saved to %1.")
+             .arg(QDir::toNativeSeparators(path)),
+         //: %1 is the system's reason ("Permission denied").
+         QCoreApplication::translate("PlanCommands", "Reason: %1.").arg(failure),
+         QCoreApplication::translate("PlanCommands",
+                                     "A file that was there before is unchanged.")}));
 }
 
-QString alarmCount(std::size_t count)
+// One alarm has a text of its own; other counts (none too) take the plural form.
+QString alarmCount(int count)
 {
-    return count == 1 ? QString("1 alarm") : QString("%1 alarms").arg(count);
+    if (count == 1)
+        return QCoreApplication::translate("PlanCommands", "1 alarm");
+    //: How many alarms a backup holds (0, or 2 or more).
+    return QCoreApplication::translate("PlanCommands", "%n alarms", nullptr, count);
 }
 
 QString backupRow(const PlanBackups::Backup &backup)
 {
-    return QString("%1, %2, %3")
-        .arg(backup.saved.toLocalTime().toString(kShownTime), alarmCount(backup.plan.alarms.size()),
-             backup.plan.metricUnits ? "metres" : "feet");
+    QString units;
+    if (backup.plan.metricUnits)
+        //: A backup's units, at the end of its row in the list of backups.
+        units = QCoreApplication::translate("PlanCommands", "metres");
+    else
+        //: A backup's units, at the end of its row in the list of backups.
+        units = QCoreApplication::translate("PlanCommands", "feet");
+    //: A row of the list of backups: %1 is when it was saved ("2024-05-01 14:34:56"), %2 how
+    //: many alarms it holds ("6 alarms"), %3 its units ("feet").
+    return QCoreApplication::translate("PlanCommands", "%1, %2, %3")
+        .arg(backup.saved.toLocalTime().toString(kShownTime),
+             alarmCount(static_cast<int>(backup.plan.alarms.size())), units);
 }
 
 void showNoBackups(WindowServices &services, int serialNumber)
 {
     services.dialogs.open(makeMessageDialog(
-        "noBackupsDialog", "No backups yet",
-        {QString("There is no backup of altimeter %1 yet. One is saved before every upload, in "
-                 "%2.")
+        "noBackupsDialog", QCoreApplication::translate("PlanCommands", "No backups yet"),
+        {//: %1 is the altimeter's serial number, %2 the folder its backups go to.
+         QCoreApplication::translate("PlanCommands",
+                                     "There is no backup of altimeter %1 yet. One is saved "
+                                     "before every upload, in %2.")
              .arg(serialNumber)
              .arg(QDir::toNativeSeparators(
-                 PlanBackups(services.backupFolder).folderOf(serialNumber)))},
-        "OK"));
+                 PlanBackups(services.backupFolder).folderOf(serialNumber)))}));
 }
 
 } // namespace
@@ -114,8 +133,11 @@ void restoreBackup(WindowServices &services)
         rows << backupRow(backup);
     services.dialogs.open(makeBackupListDialog(serialNumber, rows, [&services, backups](int row) {
         const PlanBackups::Backup &chosen = (*backups)[static_cast<std::size_t>(row)];
+        //: The preview's first line for a backup; %1 is when it was saved
+        //: ("2024-05-01 14:34:56").
         preview(services, chosen.plan,
-                "The backup of " + chosen.saved.toLocalTime().toString(kShownTime) + ".");
+                QCoreApplication::translate("PlanCommands", "The backup of %1.")
+                    .arg(chosen.saved.toLocalTime().toString(kShownTime)));
     }));
 }
 
@@ -125,10 +147,12 @@ std::optional<AlarmPlan> readShowingFailure(WindowServices &services, const QStr
     if (reading.plan)
         return std::move(reading.plan);
     services.dialogs.open(makeMessageDialog(
-        "planNotOpenedDialog", "Plan not opened",
-        {QFileInfo(path).fileName() + " could not be opened: " + reading.failure + ".",
-         "Nothing in the window has changed."},
-        "OK"));
+        "planNotOpenedDialog", QCoreApplication::translate("PlanCommands", "Plan not opened"),
+        {//: %1 is the file's name ("team.altplan"), %2 why, starting in lower case ("alarm 3:
+         //: volume 300 is more than 255").
+         QCoreApplication::translate("PlanCommands", "%1 could not be opened: %2.")
+             .arg(QFileInfo(path).fileName(), reading.failure),
+         QCoreApplication::translate("PlanCommands", "Nothing in the window has changed.")}));
     return std::nullopt;
 }
 
@@ -145,7 +169,9 @@ QString fileSource(const QString &path, const AlarmPlan &plan)
 {
     const QDateTime saved =
         QDateTime::fromString(QString::fromStdString(plan.savedAt), Qt::ISODate);
-    return QString("From %1, saved %2.")
+    //: The preview's first line for a plan file; %1 is the file's name ("team.altplan"), %2
+    //: when it was saved ("2024-05-01 14:34:56").
+    return QCoreApplication::translate("PlanCommands", "From %1, saved %2.")
         .arg(QFileInfo(path).fileName(), saved.toLocalTime().toString(kShownTime));
 }
 

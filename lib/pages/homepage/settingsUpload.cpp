@@ -12,15 +12,24 @@
 #include "widgets/planFiles/planBackups.h"
 #include "widgets/sendFailure/sendFailure.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-const SendFailureTexts kUploadFailure{
-    "uploadFailedDialog", "Upload failed",
-    "The altimeter did not get the settings. Your changes are still here, not on the device.",
-    "Check that the altimeter is plugged in and switched on, then press Upload again. If it was "
-    "unplugged, plug it in again: the window reconnects by itself and keeps your changes."};
+// Made at each use, not once before main(): the texts come in the language loaded by then.
+SendFailureTexts uploadFailure()
+{
+    return {"uploadFailedDialog", QCoreApplication::translate("SettingsUpload", "Upload failed"),
+            QCoreApplication::translate("SettingsUpload",
+                                        "The altimeter did not get the settings. Your changes are "
+                                        "still here, not on the device."),
+            QCoreApplication::translate(
+                "SettingsUpload",
+                "Check that the altimeter is plugged in and switched on, then press Upload again. "
+                "If it was unplugged, plug it in again: the window reconnects by itself and keeps "
+                "your changes.")};
+}
 
 // The altitudes of the alarms after the device's last slot, in the table's units: "300 m".
 QString alarmsBeyondDevice(ModelRegistry &models)
@@ -29,10 +38,15 @@ QString alarmsBeyondDevice(ModelRegistry &models)
     const bool metric = !store.settings() || store.settings()->metricUnits;
     QStringList altitudes;
     const AlarmList &alarms = store.alarms();
-    for (std::size_t i = SettingsImage::kSlotCount; i < alarms.size(); ++i)
-        altitudes << QString("%1 %2")
-                         .arg(AlarmDisplay::displayAltitude(alarms[i].altitude, metric))
-                         .arg(metric ? "m" : "ft");
+    for (std::size_t i = SettingsImage::kSlotCount; i < alarms.size(); ++i) {
+        const auto altitude = AlarmDisplay::displayAltitude(alarms[i].altitude, metric);
+        if (metric)
+            //: An altitude in metres.
+            altitudes << QCoreApplication::translate("SettingsUpload", "%1 m").arg(altitude);
+        else
+            //: An altitude in feet.
+            altitudes << QCoreApplication::translate("SettingsUpload", "%1 ft").arg(altitude);
+    }
     return altitudes.join(", ");
 }
 
@@ -46,38 +60,52 @@ QStringList differences(const ByteString &sent, const ByteString &held)
     const PlanChanges changes = planChanges(PlanFile::planOf(AlarmProvider::decodeImage(held)),
                                             AlarmProvider::decodeImage(sentImage));
     QStringList lines;
-    const auto add = [&lines](const std::vector<std::string> &rows, const QString &prefix) {
+    // `line` holds %1 for each row.
+    const auto add = [&lines](const std::vector<std::string> &rows, const QString &line) {
         for (const std::string &row : rows)
-            lines << prefix + QString::fromStdString(row);
+            lines << line.arg(QString::fromStdString(row));
     };
-    add(changes.switches, QString());
-    add(changes.changed, QString());
-    add(changes.removed, "Sent, not on the altimeter: ");
-    add(changes.added, "On the altimeter, not sent: ");
+    add(changes.switches, QStringLiteral("%1"));
+    add(changes.changed, QStringLiteral("%1"));
+    //: %1 is an alarm that was sent but that the altimeter does not hold ("1000 m, tone 2,
+    //: volume 128, 1.3 s").
+    add(changes.removed,
+        QCoreApplication::translate("SettingsUpload", "Sent, not on the altimeter: %1"));
+    //: %1 is an alarm that the altimeter holds but that was not sent.
+    add(changes.added,
+        QCoreApplication::translate("SettingsUpload", "On the altimeter, not sent: %1"));
     if (changes.reordered)
-        lines << "The alarms are in another order.";
+        lines << QCoreApplication::translate("SettingsUpload", "The alarms are in another order.");
     if (held.size() >= 2 && sentImage.size() >= 2 &&
         (held[0] != sentImage[0] || held[1] != sentImage[1]))
-        lines << QString("Serial number: from %1 to %2")
+        //: %1 is the serial number sent, %2 the one the altimeter holds.
+        lines << QCoreApplication::translate("SettingsUpload", "Serial number: from %1 to %2")
                      .arg(sentImage[0] * 256 + sentImage[1])
                      .arg(held[0] * 256 + held[1]);
     if (lines.isEmpty())
-        lines << "The difference is in bytes the window does not show.";
+        lines << QCoreApplication::translate(
+            "SettingsUpload", "The difference is in bytes the window does not show.");
     return lines;
 }
 
 void showMismatch(DialogHost &dialogs, const ByteString &sent, const ByteString &held)
 {
-    auto dialog = std::make_unique<DialogFrame>("The altimeter does not hold the new settings");
+    auto dialog = std::make_unique<DialogFrame>(QCoreApplication::translate(
+        "SettingsUpload", "The altimeter does not hold the new settings"));
     dialog->setObjectName("mismatchDialog");
-    addParagraph(*dialog, "The settings went out, but the altimeter answered the check with "
-                          "others. Each line says what was sent, then what it holds:");
+    addParagraph(*dialog, QCoreApplication::translate(
+                              "SettingsUpload",
+                              "The settings went out, but the altimeter answered the check with "
+                              "others. Each line says what was sent, then what it holds:"));
     for (const QString &line : differences(sent, held))
         addParagraph(*dialog, line);
-    addParagraph(*dialog, "Your changes are still here, not on the device. Press Upload again; if "
-                          "this comes back, the altimeter may need service.");
+    addParagraph(*dialog, QCoreApplication::translate(
+                              "SettingsUpload",
+                              "Your changes are still here, not on the device. Press Upload "
+                              "again; if this comes back, the altimeter may need service."));
     DialogFrame *frame = dialog.get();
-    dialog->addButton("OK", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
+    dialog->addButton("okButton", QCoreApplication::translate("SettingsUpload", "OK"),
+                      DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
     dialogs.open(std::move(dialog));
 }
 
@@ -85,7 +113,7 @@ void send(ModelRegistry &models, DialogHost &dialogs, const OnSent &onSent)
 {
     auto &store = models.lookup<AlarmProvider>();
     const ByteString message = store.createMessageFromSettings();
-    const std::optional<SendReport> report = sendShowingFailure(&dialogs, kUploadFailure, [&] {
+    const std::optional<SendReport> report = sendShowingFailure(&dialogs, uploadFailure(), [&] {
         return models.lookup<SerialPortProvider>().uploadAlarms(message);
     });
     if (!report || !report->sent())
@@ -112,18 +140,27 @@ QString backUpDevice(WindowServices &services)
 void askToUploadWithoutBackup(WindowServices &services, const QString &reason,
                               OnSent onSent)
 {
-    auto question = std::make_unique<DialogFrame>("Upload without a backup?");
+    auto question = std::make_unique<DialogFrame>(
+        QCoreApplication::translate("SettingsUpload", "Upload without a backup?"));
     question->setObjectName("noBackupDialog");
-    addParagraph(*question, "No backup could be saved: " + reason + ".");
-    addParagraph(*question, "If you upload anyway, what the altimeter holds now cannot be "
-                            "restored from this computer.");
+    //: %1 is why, starting in lower case ("cannot make the folder /home/ann/...: Permission
+    //: denied").
+    addParagraph(
+        *question,
+        QCoreApplication::translate("SettingsUpload", "No backup could be saved: %1.").arg(reason));
+    addParagraph(*question, QCoreApplication::translate(
+                                "SettingsUpload",
+                                "If you upload anyway, what the altimeter holds now cannot be "
+                                "restored from this computer."));
     DialogFrame *frame = question.get();
-    question->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
-    question->addButton("Upload anyway", DialogFrame::ButtonKind::Emphasized,
-                        [frame, &services, onSent = std::move(onSent)] {
-                            frame->accept();
-                            send(services.models, services.dialogs, onSent);
-                        });
+    question->addButton("cancelButton", QCoreApplication::translate("SettingsUpload", "Cancel"),
+                        DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
+    question->addButton(
+        "uploadanywayButton", QCoreApplication::translate("SettingsUpload", "Upload anyway"),
+        DialogFrame::ButtonKind::Emphasized, [frame, &services, onSent = std::move(onSent)] {
+            frame->accept();
+            send(services.models, services.dialogs, onSent);
+        });
     services.dialogs.open(std::move(question));
 }
 
@@ -136,21 +173,40 @@ void backUpThenSend(WindowServices &services, OnSent onSent)
         askToUploadWithoutBackup(services, failure, std::move(onSent));
 }
 
+// The question's sentence, with %1 left for the slots and %2 for the altitudes. One alarm
+// beyond the slots has a sentence of its own; more take the plural form.
+QString roomLeft(int beyond)
+{
+    if (beyond == 1)
+        //: %1 is the device's number of alarm slots (20), %2 the altitude of the one alarm
+        //: beyond them ("300 m").
+        return QCoreApplication::translate("SettingsUpload",
+                                           "The altimeter has room for %1 alarms. This one will "
+                                           "not be written: %2.");
+    //: %n is how many alarms are beyond the device's slots (2 or more), %1 the number of
+    //: slots (20), %2 their altitudes ("300 m, 200 m").
+    return QCoreApplication::translate("SettingsUpload",
+                                       "The altimeter has room for %1 alarms. These %n will not "
+                                       "be written: %2.",
+                                       nullptr, beyond);
+}
+
 void askBeforeDropping(WindowServices &services, OnSent onSent)
 {
     ModelRegistry &models = services.models;
-    const std::size_t beyond =
-        models.lookup<AlarmProvider>().alarms().size() - SettingsImage::kSlotCount;
-    auto question = std::make_unique<DialogFrame>("Upload the first 20 alarms?");
+    const int beyond = static_cast<int>(models.lookup<AlarmProvider>().alarms().size() -
+                                        SettingsImage::kSlotCount);
+    auto question = std::make_unique<DialogFrame>(
+        QCoreApplication::translate("SettingsUpload", "Upload the first 20 alarms?"));
     question->setObjectName("tooManyAlarmsDialog");
-    addParagraph(*question, QString("The altimeter has room for %1 alarms. %2 not be written: %3.")
-                                .arg(SettingsImage::kSlotCount)
-                                .arg(beyond == 1 ? QString("This one will")
-                                                 : QString("These %1 will").arg(beyond))
-                                .arg(alarmsBeyondDevice(models)));
+    addParagraph(*question, roomLeft(beyond).arg(QString::number(SettingsImage::kSlotCount),
+                                                 alarmsBeyondDevice(models)));
     DialogFrame *frame = question.get();
-    question->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
-    question->addButton("Upload the first 20", DialogFrame::ButtonKind::Emphasized,
+    question->addButton("cancelButton", QCoreApplication::translate("SettingsUpload", "Cancel"),
+                        DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
+    question->addButton("uploadthefirst20Button",
+                        QCoreApplication::translate("SettingsUpload", "Upload the first 20"),
+                        DialogFrame::ButtonKind::Emphasized,
                         [frame, &services, onSent = std::move(onSent)] {
                             // The host deletes the question later, not under this call.
                             frame->accept();

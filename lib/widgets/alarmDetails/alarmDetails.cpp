@@ -9,6 +9,7 @@
 #include "widgets/theme/colours.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,21 +33,28 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
-const SendFailureTexts kTrialAlarmFailure{
-    "trialAlarmFailedDialog", "Trial alarm failed", "The altimeter did not sound the trial alarm.",
-    "Check that the altimeter is plugged in and switched on, then press Test again. If it was "
-    "unplugged, plug it in again: the window reconnects by itself."};
+// Made at each use, not once before main(): the texts come in the language loaded by then.
+SendFailureTexts trialAlarmFailure()
+{
+    return {
+        "trialAlarmFailedDialog", QCoreApplication::translate("AlarmDetails", "Trial alarm failed"),
+        QCoreApplication::translate("AlarmDetails", "The altimeter did not sound the trial alarm."),
+        QCoreApplication::translate(
+            "AlarmDetails",
+            "Check that the altimeter is plugged in and switched on, then press Test again. "
+            "If it was unplugged, plug it in again: the window reconnects by itself.")};
+}
 
 QString invalidNumber()
 {
-    return "Please enter a valid number";
+    return QCoreApplication::translate("AlarmDetails", "Please enter a valid number");
 }
 
 } // namespace
 
 AlarmDetails::AlarmDetails(Alarm alarm, bool metricUnits, SaveCallback onSave,
                            ModelRegistry &models, QWidget *parent)
-    : DialogFrame("Alarm Details", parent)
+    : DialogFrame(tr("Alarm Details"), parent)
     , alarm(alarm)
     , metricUnits(metricUnits)
     , _onSave(std::move(onSave))
@@ -58,28 +66,43 @@ AlarmDetails::AlarmDetails(Alarm alarm, bool metricUnits, SaveCallback onSave,
     const QString altitude =
         QString::number(AlarmDisplay::displayAltitude(alarm.altitude, metricUnits));
     const QString duration = QString::fromStdString(AlarmDisplay::formatDuration(alarm.duration));
-    contentLayout()->addWidget(_makeField("Altitude", metricUnits ? "meters" : "feet", altitude,
+    contentLayout()->addWidget(_makeField("altitude", tr("Altitude"), _altitudeUnit(), altitude,
                                           _altitudeController, _altitudeMessage));
-    contentLayout()->addWidget(
-        _makeField("Duration", "seconds", duration, _durationController, _durationMessage));
+    contentLayout()->addWidget(_makeField("duration", tr("Duration"), _durationUnit(), duration,
+                                          _durationController, _durationMessage));
     contentLayout()->addWidget(_makeToneRow());
     contentLayout()->addWidget(_makeVolumeRow());
 
-    addButton("Test", ButtonKind::Emphasized, [this] { _test(); });
-    addButton("Cancel", ButtonKind::Plain, [this] { reject(); });
-    addButton("Save", ButtonKind::Emphasized, [this] { _save(); });
+    //: Sounds the alarm as entered on the altimeter, without saving it.
+    addButton("testButton", tr("Test"), ButtonKind::Emphasized, [this] { _test(); });
+    addButton("cancelButton", tr("Cancel"), ButtonKind::Plain, [this] { reject(); });
+    addButton("saveButton", tr("Save"), ButtonKind::Emphasized, [this] { _save(); });
     _redraw();
 }
 
-QWidget *AlarmDetails::_makeField(const QString &label, const QString &unit, const QString &text,
-                                  QLineEdit *&field, QLabel *&message)
+QString AlarmDetails::_altitudeUnit() const
+{
+    if (metricUnits)
+        //: The unit beside the altitude field.
+        return tr("meters");
+    //: The unit beside the altitude field.
+    return tr("feet");
+}
+
+QString AlarmDetails::_durationUnit()
+{
+    //: The unit beside the duration field.
+    return tr("seconds");
+}
+
+QWidget *AlarmDetails::_makeField(const QString &name, const QString &label, const QString &unit,
+                                  const QString &text, QLineEdit *&field, QLabel *&message)
 {
     auto *box = new QWidget(this);
     auto *layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(8);
     layout->setVerticalSpacing(2);
-    const QString name = label.toLower();
 
     auto *caption = new QLabel(label, box);
     field = new QLineEdit(text, box);
@@ -112,10 +135,12 @@ QWidget *AlarmDetails::_makeToneRow()
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 0);
-    auto *caption = new QLabel("Tone", row);
-    _toneList = new LabelledList("Tone", row);
+    //: The alarm's tone, chosen by its number (0 to 7).
+    const QString label = tr("Tone");
+    auto *caption = new QLabel(label, row);
+    _toneList = new LabelledList(label, row);
     _toneList->setObjectName("toneList");
-    _toneList->setAccessibleName("Tone");
+    _toneList->setAccessibleName(label);
     caption->setBuddy(_toneList);
     for (int tone = 0; tone < kToneCount; ++tone)
         _toneList->addItem(QString::number(tone), tone);
@@ -138,10 +163,11 @@ QWidget *AlarmDetails::_makeVolumeRow()
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 0);
-    auto *caption = new QLabel("Volume: ", row);
+    //: The caption before the volume slider, with its space before the slider.
+    auto *caption = new QLabel(tr("Volume: "), row);
     _volumeSlider = new QSlider(Qt::Horizontal, row);
     _volumeSlider->setObjectName("volumeSlider");
-    _volumeSlider->setAccessibleName("Volume");
+    _volumeSlider->setAccessibleName(tr("Volume"));
     _volumeSlider->setRange(0, kMaxVolume);
     _volumeSlider->setSingleStep(1);
     _volumeSlider->setPageStep(16);
@@ -190,9 +216,9 @@ bool AlarmDetails::_showChecks()
     const auto duration = _validateDuration(_durationController->text());
     _altitudeMessage->setText(altitude.value_or(QString()));
     _durationMessage->setText(duration.value_or(QString()));
-    _altitudeController->setAccessibleDescription((metricUnits ? "meters" : "feet") +
+    _altitudeController->setAccessibleDescription(_altitudeUnit() +
                                                   (altitude ? ". " + *altitude : QString()));
-    _durationController->setAccessibleDescription("seconds" +
+    _durationController->setAccessibleDescription(_durationUnit() +
                                                   (duration ? ". " + *duration : QString()));
     return !altitude && !duration;
 }
@@ -207,8 +233,8 @@ std::optional<QString> AlarmDetails::_validateAltitude(const QString &text) cons
     if (metres >= 0 && metres <= kMaxAltitudeMetres)
         return std::nullopt;
     if (metricUnits)
-        return QString("Altitude must be between 0 and %1 meters").arg(kMaxAltitudeMetres);
-    return QString("Altitude must be between 0 and %1 feet")
+        return tr("Altitude must be between 0 and %1 meters").arg(kMaxAltitudeMetres);
+    return tr("Altitude must be between 0 and %1 feet")
         .arg(AlarmDisplay::displayAltitude(kMaxAltitudeMetres, false));
 }
 
@@ -219,7 +245,7 @@ std::optional<QString> AlarmDetails::_validateDuration(const QString &text) cons
         return invalidNumber();
     if (*seconds > 0 && *seconds <= kMaxDurationSeconds)
         return std::nullopt;
-    return QString("Duration must be between 0 and %1 seconds").arg(kMaxDurationSeconds);
+    return tr("Duration must be between 0 and %1 seconds").arg(kMaxDurationSeconds);
 }
 
 void AlarmDetails::_save()
@@ -254,5 +280,5 @@ void AlarmDetails::_test()
             _selectedTone, static_cast<std::int64_t>(milliseconds), volume);
     };
     // A failure is told over this dialog, which stays as it was beneath.
-    sendShowingFailure(host(), kTrialAlarmFailure, send);
+    sendShowingFailure(host(), trialAlarmFailure(), send);
 }

@@ -45,8 +45,12 @@ public:
     const bool metricUnits;
 
 private:
-    QWidget *_makeField(const QString &label, const QString &unit, const QString &text,
-                        QLineEdit *&field, QLabel *&message);
+    // `name` is the English stem of the controls' object names ("altitude": altitudeField,
+    // altitudeUnit, altitudeMessage); `label` and `unit` are the translated texts shown.
+    QWidget *_makeField(const QString &name, const QString &label, const QString &unit,
+                        const QString &text, QLineEdit *&field, QLabel *&message);
+    QString _altitudeUnit() const; // "meters" or "feet", as the window's units are
+    static QString _durationUnit();
     QWidget *_makeToneRow();
     QWidget *_makeVolumeRow();
     void _redraw();

@@ -58,11 +58,11 @@ DialogFrame::DialogFrame(const QString &title, QWidget *parent)
     layout->addLayout(_buttons);
 }
 
-QPushButton *DialogFrame::addButton(const QString &text, ButtonKind kind,
+QPushButton *DialogFrame::addButton(const QString &objectName, const QString &text, ButtonKind kind,
                                     std::function<void()> action)
 {
     auto *button = new QPushButton(text, this);
-    button->setObjectName(text.toLower().remove(' ') + "Button");
+    button->setObjectName(objectName);
     button->setAccessibleName(text);
     button->setProperty("kind", kind == ButtonKind::Plain ? "plain" : "emphasized");
     button->setCursor(Qt::PointingHandCursor);

@@ -23,7 +23,10 @@ public:
     explicit DialogFrame(const QString &title, QWidget *parent = nullptr);
 
     QVBoxLayout *contentLayout() const { return _content; }
-    QPushButton *addButton(const QString &text, ButtonKind kind, std::function<void()> action);
+    // `objectName` is the button's fixed English name ("okButton"), never made from `text`,
+    // which is the translated label and its accessible name.
+    QPushButton *addButton(const QString &objectName, const QString &text, ButtonKind kind,
+                           std::function<void()> action);
     QLabel *addText(const QString &text);
 
     // The host that shows this dialog, or none while it is not shown by one.

@@ -34,6 +34,8 @@ DialogFrame *DialogHost::open(std::unique_ptr<DialogFrame> dialog)
     raise();
     frame->show();
     _place();
+    // A text that changes while it is open (a message under a field) may need another line.
+    frame->installEventFilter(this);
     focusFirstControl(frame);
     return frame;
 }
@@ -96,6 +98,8 @@ bool DialogHost::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
+        _place();
+    } else if (watched != parentWidget() && event->type() == QEvent::LayoutRequest) {
         _place();
     }
     return QWidget::eventFilter(watched, event);

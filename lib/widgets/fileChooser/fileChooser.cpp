@@ -2,13 +2,18 @@
 
 #include "providers/alarmProvider/planFile.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace {
 
 QStringList nameFilters()
 {
-    return {QString("Alarm plans (*.%1)").arg(PlanFile::kExtension), "All files (*)"};
+    //: A file dialog's filter; keep the pattern in brackets as it is (%1 is altplan).
+    return {
+        QCoreApplication::translate("FileChooser", "Alarm plans (*.%1)").arg(PlanFile::kExtension),
+        //: A file dialog's filter; keep the pattern in brackets as it is.
+        QCoreApplication::translate("FileChooser", "All files (*)")};
 }
 
 // The dialog deletes itself once answered; a cancel answers with an empty path.
@@ -28,7 +33,7 @@ void ask(QFileDialog *dialog, std::function<void(const QString &)> chosen)
 
 void DialogFileChooser::chooseToOpen(QWidget *window, std::function<void(const QString &)> chosen)
 {
-    auto *dialog = new QFileDialog(window, "Open plan");
+    auto *dialog = new QFileDialog(window, QCoreApplication::translate("FileChooser", "Open plan"));
     dialog->setObjectName("openPlanFileDialog");
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -38,7 +43,7 @@ void DialogFileChooser::chooseToOpen(QWidget *window, std::function<void(const Q
 void DialogFileChooser::chooseToSave(QWidget *window, const QString &suggested,
                                      std::function<void(const QString &)> chosen)
 {
-    auto *dialog = new QFileDialog(window, "Save plan");
+    auto *dialog = new QFileDialog(window, QCoreApplication::translate("FileChooser", "Save plan"));
     dialog->setObjectName("savePlanFileDialog");
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

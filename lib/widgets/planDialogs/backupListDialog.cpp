@@ -4,18 +4,23 @@
 #include "widgets/dialogHost/messageDialog.h"
 #include "widgets/planDialogs/rowList.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 std::unique_ptr<DialogFrame> makeBackupListDialog(int serialNumber, const QStringList &rows,
                                                   std::function<void(int row)> open)
 {
-    auto dialog = std::make_unique<DialogFrame>("Restore backup");
+    auto dialog = std::make_unique<DialogFrame>(
+        QCoreApplication::translate("BackupListDialog", "Restore backup"));
     dialog->setObjectName("backupListDialog");
-    addParagraph(*dialog, QString("Altimeter %1 held these settings before an upload. The one "
-                                  "you open is shown with its changes before anything is "
-                                  "applied.")
+    //: %1 is the altimeter's serial number.
+    addParagraph(*dialog, QCoreApplication::translate(
+                              "BackupListDialog",
+                              "Altimeter %1 held these settings before an upload. The one you "
+                              "open is shown with its changes before anything is applied.")
                               .arg(serialNumber));
-    QListWidget *list = addRowList(*dialog, "Backups", rows, true);
+    QListWidget *list = addRowList(
+        *dialog, "backups", QCoreApplication::translate("BackupListDialog", "Backups"), rows, true);
     DialogFrame *frame = dialog.get();
     const auto openCurrent = [frame, list, open = std::move(open)] {
         const int row = list->currentRow();
@@ -25,7 +30,10 @@ std::unique_ptr<DialogFrame> makeBackupListDialog(int serialNumber, const QStrin
         open(row);
     };
     QObject::connect(list, &QListWidget::itemActivated, frame, openCurrent);
-    dialog->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
-    dialog->addButton("Open", DialogFrame::ButtonKind::Emphasized, openCurrent);
+    dialog->addButton("cancelButton", QCoreApplication::translate("BackupListDialog", "Cancel"),
+                      DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
+    //: Opens the chosen backup in the plan's preview.
+    dialog->addButton("openButton", QCoreApplication::translate("BackupListDialog", "Open"),
+                      DialogFrame::ButtonKind::Emphasized, openCurrent);
     return dialog;
 }

@@ -4,14 +4,16 @@
 #include "widgets/dialogHost/messageDialog.h"
 #include "widgets/planDialogs/rowList.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
 
-void addRows(QStringList &rows, const QString &kind, const std::vector<std::string> &texts)
+// `line` holds %1 for each text: "Added: %1".
+void addRows(QStringList &rows, const QString &line, const std::vector<std::string> &texts)
 {
     for (const std::string &text : texts)
-        rows << kind + QString::fromStdString(text);
+        rows << line.arg(QString::fromStdString(text));
 }
 
 } // namespace
@@ -19,12 +21,18 @@ void addRows(QStringList &rows, const QString &kind, const std::vector<std::stri
 QStringList planChangeRows(const PlanChanges &changes)
 {
     QStringList rows;
-    addRows(rows, QString(), changes.switches);
-    addRows(rows, "Changed: ", changes.changed);
-    addRows(rows, "Removed: ", changes.removed);
-    addRows(rows, "Added: ", changes.added);
+    addRows(rows, QStringLiteral("%1"), changes.switches);
+    //: A row of the plan's changes; %1 is the alarm and what changes in it ("3000 m: volume
+    //: from 200 to 180").
+    addRows(rows, QCoreApplication::translate("PlanPreviewDialog", "Changed: %1"), changes.changed);
+    //: A row of the plan's changes; %1 is the alarm the plan drops ("1000 m, tone 2, volume
+    //: 128, 1.3 s").
+    addRows(rows, QCoreApplication::translate("PlanPreviewDialog", "Removed: %1"), changes.removed);
+    //: A row of the plan's changes; %1 is the alarm the plan adds.
+    addRows(rows, QCoreApplication::translate("PlanPreviewDialog", "Added: %1"), changes.added);
     if (changes.reordered)
-        rows << "The same alarms, in another order";
+        rows << QCoreApplication::translate("PlanPreviewDialog",
+                                            "The same alarms, in another order");
     return rows;
 }
 
@@ -32,22 +40,29 @@ std::unique_ptr<DialogFrame> makePlanPreviewDialog(const QString &source,
                                                    const PlanChanges &changes,
                                                    std::function<void()> apply)
 {
-    auto dialog = std::make_unique<DialogFrame>("Apply this plan?");
+    auto dialog = std::make_unique<DialogFrame>(
+        QCoreApplication::translate("PlanPreviewDialog", "Apply this plan?"));
     dialog->setObjectName("planPreviewDialog");
     addParagraph(*dialog, source);
     if (!changes.otherAltimeter.empty())
         addParagraph(*dialog, QString::fromStdString(changes.otherAltimeter))
             ->setObjectName("otherAltimeterNote");
     if (changes.none())
-        addParagraph(*dialog, "Nothing changes: the plan holds what the window shows.");
+        addParagraph(*dialog, QCoreApplication::translate(
+                                  "PlanPreviewDialog",
+                                  "Nothing changes: the plan holds what the window shows."));
     else
-        addRowList(*dialog, "Changes", planChangeRows(changes), false);
-    addParagraph(*dialog, "Apply puts the plan into the window. Upload then sends it to the "
-                          "altimeter.");
+        addRowList(*dialog, "changes", QCoreApplication::translate("PlanPreviewDialog", "Changes"),
+                   planChangeRows(changes), false);
+    //: "Apply" and "Upload" are the buttons of that name.
+    addParagraph(*dialog, QCoreApplication::translate("PlanPreviewDialog",
+                                                      "Apply puts the plan into the window. Upload "
+                                                      "then sends it to the altimeter."));
     DialogFrame *frame = dialog.get();
-    dialog->addButton("Cancel", DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
-    dialog->addButton("Apply", DialogFrame::ButtonKind::Emphasized,
-                      [frame, apply = std::move(apply)] {
+    dialog->addButton("cancelButton", QCoreApplication::translate("PlanPreviewDialog", "Cancel"),
+                      DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
+    dialog->addButton("applyButton", QCoreApplication::translate("PlanPreviewDialog", "Apply"),
+                      DialogFrame::ButtonKind::Emphasized, [frame, apply = std::move(apply)] {
                           frame->accept();
                           apply();
                       });

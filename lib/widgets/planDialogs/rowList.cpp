@@ -2,6 +2,7 @@
 
 #include "widgets/dialogHost/dialogFrame.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -13,12 +14,13 @@ constexpr int kListWidth = 520;
 
 } // namespace
 
-QListWidget *addRowList(DialogFrame &dialog, const QString &label, const QStringList &rows,
-                        bool choosing)
+QListWidget *addRowList(DialogFrame &dialog, const QString &name, const QString &label,
+                        const QStringList &rows, bool choosing)
 {
-    QLabel *heading = dialog.addText(label + ":");
+    //: The heading over a list in a dialog: %1 is the list's name ("Changes"), then a colon.
+    QLabel *heading = dialog.addText(QCoreApplication::translate("RowList", "%1:").arg(label));
     auto *list = new QListWidget(&dialog);
-    list->setObjectName(label.toLower().remove(' ') + "List");
+    list->setObjectName(name + "List");
     list->setAccessibleName(label);
     list->setStyleSheet("QListWidget { font-size: 14px; } QListWidget::item { padding: 2px 4px; }");
     list->addItems(rows);

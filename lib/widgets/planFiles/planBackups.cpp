@@ -2,6 +2,7 @@
 
 #include "widgets/planFiles/planFileAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -33,7 +34,9 @@ QString makeFolder(const QString &folder)
     std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), error);
     if (!error)
         return QString();
-    return QString("cannot make the folder %1: %2")
+    //: A reason, said after "No backup could be saved: "; %1 is the folder, %2 the system's
+    //: reason.
+    return QCoreApplication::translate("PlanBackups", "cannot make the folder %1: %2")
         .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.message()));
 }
 
@@ -51,7 +54,9 @@ QString PlanBackups::folderOf(int serialNumber) const
 QString PlanBackups::save(const AlarmPlan &plan, QDateTime now) const
 {
     if (_root.isEmpty())
-        return "the system names no folder for this user's data";
+        //: A reason, said after "No backup could be saved: ".
+        return QCoreApplication::translate("PlanBackups",
+                                           "the system names no folder for this user's data");
     const QString folder = folderOf(plan.serialNumber);
     if (const QString failure = makeFolder(folder); !failure.isEmpty())
         return failure;
@@ -59,7 +64,10 @@ QString PlanBackups::save(const AlarmPlan &plan, QDateTime now) const
         return QString();
     const QString path = folder + "/" + _nameAfterNewest(folder, now);
     if (const QString failure = writePlanFile(path, plan); !failure.isEmpty())
-        return QString("cannot write %1: %2").arg(QDir::toNativeSeparators(path), failure);
+        //: A reason, said after "No backup could be saved: "; %1 is the file, %2 the system's
+        //: reason.
+        return QCoreApplication::translate("PlanBackups", "cannot write %1: %2")
+            .arg(QDir::toNativeSeparators(path), failure);
     _trim(folder);
     return QString();
 }

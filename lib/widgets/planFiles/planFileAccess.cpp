@@ -1,5 +1,6 @@
 #include "widgets/planFiles/planFileAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -38,7 +39,8 @@ QString writeWhole(const QString &path, const std::string &text)
 PlanFileReading readPlanFile(const QString &path)
 {
     if (QFileInfo(path).isDir())
-        return {std::nullopt, "it is a folder"};
+        //: Why a plan file could not be opened, said after "team.altplan could not be opened: ".
+        return {std::nullopt, QCoreApplication::translate("PlanFileAccess", "it is a folder")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, file.errorString()};

@@ -5,6 +5,8 @@
 #include "widgets/dialogHost/messageDialog.h"
 #include "widgets/portError/portErrorDialog.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The system's reason for a failed send, as the library reported it, or the count of a write
@@ -17,21 +19,34 @@ QString sendFailureReason(const SerialError &error)
 QString sendFailureReason(const SendReport &report)
 {
     if (report.written < 0)
-        return QString("the serial library reported a failure without a reason (result %1)")
+        //: %1 is the library's negative result code.
+        return QCoreApplication::translate(
+                   "SendFailure",
+                   "the serial library reported a failure without a reason (result %1)")
             .arg(report.written);
-    const QString cut = QString("only %1 of %2 bytes went out before the write gave up")
-                            .arg(report.written)
-                            .arg(report.given);
-    return report.dataWithheld ? cut + " (the command byte), so its data was not sent" : cut;
+    if (report.dataWithheld)
+        //: The write cut short was that of the command byte ("only 0 of 1 bytes"); the
+        //: command's data was then not sent at all.
+        return QCoreApplication::translate("SendFailure",
+                                           "only %1 of %2 bytes went out before the write gave up "
+                                           "(the command byte), so its data was not sent")
+            .arg(report.written)
+            .arg(report.given);
+    return QCoreApplication::translate("SendFailure",
+                                       "only %1 of %2 bytes went out before the write gave up")
+        .arg(report.written)
+        .arg(report.given);
 }
 
 void showFailure(DialogHost *dialogs, const SendFailureTexts &texts, const QString &reason)
 {
     if (!dialogs)
         return;
-    dialogs->open(makeMessageDialog(texts.objectName, texts.title,
-                                    {texts.whatFailed, "Reason: " + reason + ".", texts.nextStep},
-                                    "OK"));
+    //: %1 is why, starting in lower case: the system's reason or "only 3 of 157 bytes went out
+    //: before the write gave up".
+    const QString why = QCoreApplication::translate("SendFailure", "Reason: %1.").arg(reason);
+    dialogs->open(
+        makeMessageDialog(texts.objectName, texts.title, {texts.whatFailed, why, texts.nextStep}));
 }
 
 } // namespace

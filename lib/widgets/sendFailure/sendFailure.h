@@ -8,7 +8,7 @@
 
 class DialogHost;
 
-// What the user is told when a command does not reach the altimeter.
+// What the user is told when a command does not reach the altimeter, already translated.
 struct SendFailureTexts
 {
     QString objectName; // of the dialog

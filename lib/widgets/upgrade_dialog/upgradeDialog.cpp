@@ -12,21 +12,22 @@ constexpr int kPictureMaxHeight = 300;
 } // namespace
 
 UpgradeDialog::UpgradeDialog(WebPageOpener &opener, QUrl address, QWidget *parent)
-    : DialogFrame("Upgrade to Wireless", parent)
+    : DialogFrame(tr("Upgrade to Wireless"), parent)
     , _opener(opener)
     , _address(std::move(address))
 {
     setObjectName("upgradeDialog");
     auto *picture = new QLabel(this);
     picture->setObjectName("upgradePicture");
-    picture->setAccessibleName("A wireless Ostrevan altimeter");
+    picture->setAccessibleName(tr("A wireless Ostrevan altimeter"));
     const QPixmap image(":/lib/images/blue_ostrevan.png");
     picture->setPixmap(image.scaled(QSize(kPictureMaxWidth, kPictureMaxHeight), Qt::KeepAspectRatio,
                                     Qt::SmoothTransformation));
     picture->setAlignment(Qt::AlignCenter);
     contentLayout()->addWidget(picture);
-    addButton("Visit Website", ButtonKind::Plain, [this] { _launchWebsite(); });
-    addButton("Close", ButtonKind::Emphasized, [this] { reject(); });
+    addButton("visitwebsiteButton", tr("Visit Website"), ButtonKind::Plain,
+              [this] { _launchWebsite(); });
+    addButton("closeButton", tr("Close"), ButtonKind::Emphasized, [this] { reject(); });
 }
 
 // The answers may come after this dialog is gone: they hold the opener, never the dialog.

@@ -1,0 +1,67 @@
+#include "main/translations.h"
+
+#include "providers/coreTexts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace {
+
+constexpr const char *kFolder = ":/i18n";
+
+// "de-DE", "de_AT", "de" -> "de".
+QString languageOf(const QString &uiLanguage)
+{
+    return uiLanguage.section(QRegularExpression("[-_]"), 0, 0).toLower();
+}
+
+void addTranslator(QCoreApplication &application, const QString &file, const QString &folder)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(file, folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+QStringList Translations::available()
+{
+    QStringList languages;
+    for (const QString &file : QDir(kFolder).entryList({"ostrevan_*.qm"}, QDir::Files))
+        languages << file.mid(int(qstrlen("ostrevan_"))).chopped(3);
+    return languages;
+}
+
+// In the order the user gave: English before German means English, even though German is
+// there, and an unknown language is passed over for the next one.
+QString Translations::choose(const QStringList &uiLanguages)
+{
+    const QStringList known = available();
+    for (const QString &uiLanguage : uiLanguages) {
+        const QString language = languageOf(uiLanguage);
+        if (language == "en" || language == "c")
+            return "en";
+        if (known.contains(language))
+            return language;
+    }
+    return "en";
+}
+
+QString Translations::install(QCoreApplication &application, const QLocale &locale)
+{
+    const QString language = choose(locale.uiLanguages());
+    if (language == "en")
+        return language;
+    addTranslator(application, "qtbase_" + language,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    addTranslator(application, "ostrevan_" + language, kFolder);
+    CoreTexts::setTranslator([](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
+    return language;
+}

@@ -1,0 +1,1127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AlarmDetails</name>
+    <message>
+        <source>Trial alarm failed</source>
+        <translation>Testalarm fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The altimeter did not sound the trial alarm.</source>
+        <translation>Der Höhenmesser hat den Testalarm nicht abgespielt.</translation>
+    </message>
+    <message>
+        <source>Check that the altimeter is plugged in and switched on, then press Test again. If it was unplugged, plug it in again: the window reconnects by itself.</source>
+        <translation>Prüfen Sie, ob der Höhenmesser angeschlossen und eingeschaltet ist, und drücken Sie dann erneut „Testen“. Wurde er abgezogen, schließen Sie ihn wieder an: Das Fenster verbindet sich von selbst neu.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>Bitte eine gültige Zahl eingeben (mit Punkt, z. B. 2.5)</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation>Alarmdetails</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>Sounds the alarm as entered on the altimeter, without saving it.</extracomment>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <extracomment>The unit beside the altitude field.</extracomment>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <extracomment>The unit beside the altitude field.</extracomment>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>The unit beside the duration field.</extracomment>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <extracomment>The alarm&apos;s tone, chosen by its number (0 to 7).</extracomment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <extracomment>The caption before the volume slider, with its space before the slider.</extracomment>
+        <translation>Lautstärke: </translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Altitude must be between 0 and %1 meters</source>
+        <translation>Die Höhe muss zwischen 0 und %1 Metern liegen</translation>
+    </message>
+    <message>
+        <source>Altitude must be between 0 and %1 feet</source>
+        <translation>Die Höhe muss zwischen 0 und %1 Fuß liegen</translation>
+    </message>
+    <message>
+        <source>Duration must be between 0 and %1 seconds</source>
+        <translation>Die Dauer muss zwischen 0 und %1 Sekunden liegen</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLadder</name>
+    <message>
+        <source>Alarm plan</source>
+        <extracomment>The name of the picture of the alarms on an altitude scale.</extracomment>
+        <translation>Alarmplan</translation>
+    </message>
+    <message>
+        <source>%1 m, tone %2, %3 s</source>
+        <extracomment>An alarm&apos;s label: altitude in metres, tone number, duration in seconds (&quot;1500 m, tone 2, 2.5 s&quot;).</extracomment>
+        <translation>%1 m, Ton %2, %3 s</translation>
+    </message>
+    <message>
+        <source>%1 ft, tone %2, %3 s</source>
+        <extracomment>An alarm&apos;s label: altitude in feet, tone number, duration in seconds (&quot;4000 ft, tone 2, 2.5 s&quot;).</extracomment>
+        <translation>%1 ft, Ton %2, %3 s</translation>
+    </message>
+    <message>
+        <source>No alarms</source>
+        <translation>Keine Alarme</translation>
+    </message>
+    <message>
+        <source>%1 (not uploaded)</source>
+        <extracomment>%1 is an alarm&apos;s label (&quot;300 m, tone 2, 2.5 s&quot;) of an alarm after the 20th.</extracomment>
+        <translation>%1 (nicht hochgeladen)</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <extracomment>A tick of the altitude scale, in metres.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>A tick of the altitude scale, in feet.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTable</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTableModel</name>
+    <message>
+        <source>Only the first 20 alarms fit on the device; this one is not uploaded.</source>
+        <extracomment>The tooltip of an alarm row after the 20th.</extracomment>
+        <translation>Nur die ersten 20 Alarme passen auf das Gerät; dieser wird nicht hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <extracomment>What assistive technology says of a row&apos;s tick box.</extracomment>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select rows</source>
+        <extracomment>The tick-box column&apos;s name for assistive technology.</extracomment>
+        <translation>Zeilen auswählen</translation>
+    </message>
+    <message>
+        <source>%1. Not uploaded: %2</source>
+        <extracomment>A cell&apos;s description for assistive technology: %1 is its column (&quot;Tone&quot;), %2 why the row is not uploaded.</extracomment>
+        <translation>%1. Nicht hochgeladen: %2</translation>
+    </message>
+    <message>
+        <source>sorted ascending</source>
+        <extracomment>How the altitude column is sorted, said by assistive technology.</extracomment>
+        <translation>aufsteigend sortiert</translation>
+    </message>
+    <message>
+        <source>sorted descending</source>
+        <translation>absteigend sortiert</translation>
+    </message>
+    <message>
+        <source>all rows selected</source>
+        <translation>alle Zeilen ausgewählt</translation>
+    </message>
+    <message>
+        <source>some rows selected</source>
+        <translation>einige Zeilen ausgewählt</translation>
+    </message>
+    <message>
+        <source>no row selected</source>
+        <translation>keine Zeile ausgewählt</translation>
+    </message>
+    <message>
+        <source>Altitude (m)</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>Altitude (ft)</source>
+        <translation>Höhe (ft)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <extracomment>A column header: the alarm&apos;s tone number.</extracomment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListDialog</name>
+    <message>
+        <source>Restore backup</source>
+        <translation>Sicherung laden</translation>
+    </message>
+    <message>
+        <source>Altimeter %1 held these settings before an upload. The one you open is shown with its changes before anything is applied.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Diese Einstellungen hatte Höhenmesser %1 vor einem Hochladen gespeichert. Die Sicherung, die Sie öffnen, wird mit ihren Änderungen angezeigt, bevor etwas übernommen wird.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Upload your changes?</source>
+        <translation>Änderungen hochladen?</translation>
+    </message>
+    <message>
+        <source>The settings shown differ from those on the altimeter. If you close without uploading, your changes are lost.</source>
+        <translation>Die angezeigten Einstellungen weichen von denen auf dem Höhenmesser ab. Wenn Sie ohne Hochladen schließen, gehen Ihre Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close without uploading</source>
+        <translation>Ohne Hochladen schließen</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Settings not checked</source>
+        <translation>Einstellungen nicht geprüft</translation>
+    </message>
+    <message>
+        <source>The settings went out, but the altimeter did not answer the check: %1.</source>
+        <extracomment>%1 is the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
+        <translation>Die Einstellungen wurden gesendet, aber der Höhenmesser hat auf die Prüfung nicht geantwortet: %1.</translation>
+    </message>
+    <message>
+        <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
+        <translation>Das Fenster bleibt offen. Drücken Sie „Hochladen“, um sie erneut zu senden, oder schließen Sie das Fenster noch einmal, um trotzdem zu beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Reads, edits and writes the settings of an Ostrevan audible altimeter on a USB serial port. A plan file given is shown with its changes once the altimeter is connected.</source>
+        <translation>Liest, bearbeitet und schreibt die Einstellungen eines akustischen Höhenmessers von Ostrevan an einem seriellen USB-Port. Eine angegebene Plandatei wird mit ihren Änderungen angezeigt, sobald der Höhenmesser verbunden ist.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>An alarm plan file (.%1) to open.</source>
+        <extracomment>%1 is the plan files&apos; extension, altplan.</extracomment>
+        <translation>Eine zu öffnende Alarmplandatei (.%1).</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name; &quot;--help&quot; is the option as it is typed.</extracomment>
+        <translation>Siehe &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The start of the help; %1 is the program&apos;s name and all that follows it: &quot;ostrevan-classic [options] [plan]&quot;, then the description and the options.</extracomment>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>one plan file at a time, not %1</source>
+        <extracomment>Said after the program&apos;s name when more than one plan is given; %1 is how many were.</extracomment>
+        <translation>nur eine Plandatei auf einmal, nicht %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectScreen</name>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Plug in the altimeter by USB.</source>
+        <translation>Schließen Sie den Höhenmesser per USB an.</translation>
+    </message>
+    <message>
+        <source>Altimeter found on %1.</source>
+        <extracomment>%1 is the serial port&apos;s name, such as /dev/ttyACM0 or COM3.</extracomment>
+        <translation>Höhenmesser an %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Device not found or connection failed</source>
+        <translation>Gerät nicht gefunden oder Verbindung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>CustomAboutDialog</name>
+    <message>
+        <source>About the app</source>
+        <translation>Über die App</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic version %1</source>
+        <extracomment>Read by a screen reader in place of &quot;Version: %1&quot;; keep it three words or more.</extracomment>
+        <translation>Ostrevan Classic, Version %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Ostrevan Instruments Ltd. All rights reserved.</source>
+        <translation>© 2026 Ostrevan Instruments Ltd. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic Desktop is a configuration tool for Ostrevan audible altimeters.</source>
+        <translation>Ostrevan Classic Desktop ist ein Konfigurationsprogramm für akustische Höhenmesser von Ostrevan.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DemoMain</name>
+    <message>
+        <source>%1 (demo)</source>
+        <extracomment>The demo&apos;s window title; %1 is the program&apos;s name, Ostrevan Classic.</extracomment>
+        <translation>%1 (Demo)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePanel</name>
+    <message>
+        <source>N/A</source>
+        <extracomment>Shown for the serial number, firmware ID and jump count before any are read.</extracomment>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Metric Units: </source>
+        <extracomment>A switch&apos;s caption, with its space before the switch.</extracomment>
+        <translation>Metrische Einheiten: </translation>
+    </message>
+    <message>
+        <source>Climb Beeps: </source>
+        <extracomment>A switch&apos;s caption, with its space before the switch: beeps while the altimeter climbs.</extracomment>
+        <translation>Steigflugtöne: </translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed: </source>
+        <extracomment>The caption of the hard-deck speed list, with its space before the list.</extracomment>
+        <translation>Hard-Deck-Geschwindigkeit: </translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <extracomment>The metric-units switch&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Metrische Einheiten</translation>
+    </message>
+    <message>
+        <source>Climb Beeps</source>
+        <extracomment>The climb-beeps switch&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Steigflugtöne</translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed</source>
+        <extracomment>The hard-deck speed list&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Hard-Deck-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The lower of the two hard-deck speeds (a speed, not a volume or a pitch).</extracomment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The higher of the two hard-deck speeds (a speed, not a volume or a pitch).</extracomment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Serial Number: %1</source>
+        <extracomment>%1 is the altimeter&apos;s serial number, or N/A.</extracomment>
+        <translation>Seriennummer: %1</translation>
+    </message>
+    <message>
+        <source>Firmware ID: %1</source>
+        <extracomment>%1 is the firmware&apos;s identifier in hex digits (0A1B00FF), or N/A.</extracomment>
+        <translation>Firmware-ID: %1</translation>
+    </message>
+    <message>
+        <source>Jump Count: %1</source>
+        <extracomment>%1 is how many jumps the altimeter counted, or N/A.</extracomment>
+        <translation>Sprungzahl: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Alarm plans (*.%1)</source>
+        <extracomment>A file dialog&apos;s filter; keep the pattern in brackets as it is (%1 is altplan).</extracomment>
+        <translation>Alarmpläne (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep the pattern in brackets as it is.</extracomment>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Plan öffnen</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Plan speichern</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 is its label, %2 its keyboard shortcut (&quot;Ctrl+S&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Plan speichern…</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Plan öffnen…</translation>
+    </message>
+    <message>
+        <source>Restore backup…</source>
+        <translation>Sicherung laden…</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageState</name>
+    <message>
+        <source>Ostrevan logo</source>
+        <translation>Ostrevan-Logo</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Neu verbinden</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Adds a new alarm.</extracomment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Edits the selected alarm.</extracomment>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Deletes the selected alarm.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <extracomment>Sends the settings to the altimeter.</extracomment>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
+        <translation>Aufrüsten</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Settings sent and checked at %1.</source>
+        <extracomment>%1 is the time of day (&quot;14:02:11&quot;).</extracomment>
+        <translation>Einstellungen um %1 gesendet und geprüft.</translation>
+    </message>
+    <message>
+        <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
+        <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
+        <translation>Einstellungen um %1 gesendet, aber der Höhenmesser hat auf die Prüfung nicht geantwortet. Grund: %2.</translation>
+    </message>
+    <message>
+        <source>Not reconnected</source>
+        <translation>Nicht neu verbunden</translation>
+    </message>
+    <message>
+        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
+        <translation>Kein Höhenmesser hat geantwortet. Schließen Sie ihn per USB an und schalten Sie ihn ein: Das Fenster verbindet sich von selbst neu, sobald er erscheint.</translation>
+    </message>
+    <message>
+        <source>Reconnected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Wieder mit Höhenmesser %1 verbunden.</translation>
+    </message>
+    <message>
+        <source>%1 Your changes are kept; they are not on the device yet.</source>
+        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
+        <translation>%1 Ihre Änderungen bleiben erhalten; sie sind noch nicht auf dem Gerät.</translation>
+    </message>
+    <message>
+        <source>This is altimeter %1, not %2.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>Dies ist Höhenmesser %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
+        <translation>Der jetzt angeschlossene Höhenmesser ist nicht der, dessen Einstellungen das Fenster zeigt. Behalten Sie die Schalter und Alarme des Fensters, um sie auf Höhenmesser %1 hochzuladen, oder zeigen Sie die Einstellungen, die Höhenmesser %1 gespeichert hat (die des Fensters werden dann verworfen).</translation>
+    </message>
+    <message>
+        <source>Connected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Mit Höhenmesser %1 verbunden.</translation>
+    </message>
+    <message>
+        <source>Keep my changes for this altimeter</source>
+        <translation>Änderungen für diesen Höhenmesser behalten</translation>
+    </message>
+    <message>
+        <source>Show this altimeter&apos;s settings</source>
+        <translation>Einstellungen dieses Höhenmessers zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlanBackups</name>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the system names no folder for this user&apos;s data</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;.</extracomment>
+        <translation>das System nennt keinen Ordner für die Daten dieses Benutzers</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanChanges</name>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The hard-deck speed, as its list on the home screen says it.</extracomment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>%1 is what changes (a switch&apos;s name and a colon, or &quot;tone&quot;), %2 its value now, %3 the new one.</extracomment>
+        <translation>%1 von %2 auf %3</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>%1 is a switch&apos;s name, as on the home screen.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds, one digit after the point: &quot;1.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, tone %2, volume %3, %4</source>
+        <extracomment>One alarm: %1 its altitude (&quot;3000 m&quot;), %2 its tone number, %3 its volume (0 to 255), %4 its duration (&quot;1.5 s&quot;).</extracomment>
+        <translation>%1, Ton %2, Lautstärke %3, %4</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two changes of one alarm: &quot;tone from 1 to 2, volume from 200 to 180&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One alarm&apos;s changes: %1 its altitude (&quot;3000 m&quot;), %2 what changes.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <translation>Metrische Einheiten</translation>
+    </message>
+    <message>
+        <source>Climb Beeps</source>
+        <translation>Steigflugtöne</translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed</source>
+        <translation>Hard-Deck-Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; this one is %2</source>
+        <extracomment>%1 is the serial number in the plan file, %2 that of the altimeter connected.</extracomment>
+        <translation>Dieser Plan wurde von Höhenmesser %1 gespeichert; dieser hier ist %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCommands</name>
+    <message>
+        <source>Plan not saved</source>
+        <translation>Plan nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Der Plan konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
+        <translation>Grund: %1.</translation>
+    </message>
+    <message>
+        <source>A file that was there before is unchanged.</source>
+        <translation>Eine bereits vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>1 alarm</source>
+        <translation>1 Alarm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <extracomment>How many alarms a backup holds (0, or 2 or more).</extracomment>
+        <translation>
+            <numerusform>%n Alarm</numerusform>
+            <numerusform>%n Alarme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <extracomment>A backup&apos;s units, at the end of its row in the list of backups.</extracomment>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <extracomment>A backup&apos;s units, at the end of its row in the list of backups.</extracomment>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A row of the list of backups: %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;), %2 how many alarms it holds (&quot;6 alarms&quot;), %3 its units (&quot;feet&quot;).</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Noch keine Sicherungen</translation>
+    </message>
+    <message>
+        <source>There is no backup of altimeter %1 yet. One is saved before every upload, in %2.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number, %2 the folder its backups go to.</extracomment>
+        <translation>Von Höhenmesser %1 gibt es noch keine Sicherung. Vor jedem Hochladen wird eine in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The backup of %1.</source>
+        <extracomment>The preview&apos;s first line for a backup; %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>Die Sicherung vom %1.</translation>
+    </message>
+    <message>
+        <source>Plan not opened</source>
+        <translation>Plan nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <extracomment>%1 is the file&apos;s name (&quot;team.altplan&quot;), %2 why, starting in lower case (&quot;alarm 3: volume 300 is more than 255&quot;).</extracomment>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing in the window has changed.</source>
+        <translation>Im Fenster hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>From %1, saved %2.</source>
+        <extracomment>The preview&apos;s first line for a plan file; %1 is the file&apos;s name (&quot;team.altplan&quot;), %2 when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>Aus %1, gespeichert am %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A fault in a plan file: %1 where it is (&quot;alarm 3&quot;, &quot;switches&quot;), %2 what it is.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 is a field&apos;s name in the file.</extracomment>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>unbekanntes Feld &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be an object: { ... }</source>
+        <translation>%1 muss ein Objekt sein: { ... }</translation>
+    </message>
+    <message>
+        <source>%1 %2 is more than %3</source>
+        <translation>%1 %2 ist größer als %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is less than 0</source>
+        <translation>%1 %2 ist kleiner als 0</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number</source>
+        <translation>%1 muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number</source>
+        <translation>%1 %2 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false</source>
+        <translation>%1 muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>%1 must be a text in quotes</source>
+        <translation>%1 muss ein Text in Anführungszeichen sein</translation>
+    </message>
+    <message>
+        <source>firmwareId must be 8 hex digits, such as 01AB00FF</source>
+        <translation>firmwareId muss aus 8 Hexziffern bestehen, z. B. 01AB00FF</translation>
+    </message>
+    <message>
+        <source>hardDeckSpeed must be &quot;Low&quot; or &quot;High&quot;</source>
+        <translation>hardDeckSpeed muss &quot;Low&quot; oder &quot;High&quot; sein</translation>
+    </message>
+    <message>
+        <source>alarm %1</source>
+        <extracomment>Where a fault in a plan file is: %1 is the alarm&apos;s number in the file, from 1.</extracomment>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>must be an object: { &quot;altitudeMetres&quot;: ..., ... }</source>
+        <translation>muss ein Objekt sein: { &quot;altitudeMetres&quot;: ..., ... }</translation>
+    </message>
+    <message>
+        <source>alarms must be a list: [ ... ]</source>
+        <translation>alarms muss eine Liste sein: [ ... ]</translation>
+    </message>
+    <message>
+        <source>not an alarm plan</source>
+        <translation>kein Alarmplan</translation>
+    </message>
+    <message>
+        <source>version must be a whole number</source>
+        <translation>version muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>made by a newer version (format %1)</source>
+        <translation>von einer neueren Version erstellt (Format %1)</translation>
+    </message>
+    <message>
+        <source>format %1 is not known</source>
+        <translation>Format %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>saved must be a UTC time such as 2024-05-01T12:34:56Z</source>
+        <translation>saved muss eine UTC-Zeit sein, z. B. 2024-05-01T12:34:56Z</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a plan file cannot be read as JSON: %1 is the line number, %2 the parser&apos;s reason.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>not an alarm plan: nested too deep</source>
+        <translation>kein Alarmplan: zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is given twice</source>
+        <translation>Feld &quot;%1&quot; ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>die Datei ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a plan file could not be opened, said after &quot;team.altplan could not be opened: &quot;.</extracomment>
+        <translation>es ist ein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPreviewDialog</name>
+    <message>
+        <source>Changed: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm and what changes in it (&quot;3000 m: volume from 200 to 180&quot;).</extracomment>
+        <translation>Geändert: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan drops (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan adds.</extracomment>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Dieselben Alarme, in anderer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Apply this plan?</source>
+        <translation>Diesen Plan übernehmen?</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the window shows.</source>
+        <translation>Nichts ändert sich: Der Plan enthält, was das Fenster zeigt.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Apply puts the plan into the window. Upload then sends it to the altimeter.</source>
+        <extracomment>&quot;Apply&quot; and &quot;Upload&quot; are the buttons of that name.</extracomment>
+        <translation>„Übernehmen“ überträgt den Plan ins Fenster. „Hochladen“ sendet ihn dann an den Höhenmesser.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>PortErrorDialog</name>
+    <message>
+        <source>Ostrevan Classic could not list the serial ports: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, as the serial library gives it.</extracomment>
+        <translation>Ostrevan Classic konnte die seriellen Ports nicht auflisten: %1.</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic could not use the port %1: %2.</source>
+        <extracomment>%1 is the port&apos;s name (/dev/ttyACM0, COM3), %2 the system&apos;s reason, as the serial library gives it.</extracomment>
+        <translation>Ostrevan Classic konnte den Port %1 nicht verwenden: %2.</translation>
+    </message>
+    <message>
+        <source>You may not open this port yet. Install the ostrevan-classic package, whose udev rule gives you access, then unplug the altimeter and plug it in again. Or join the dialout group (sudo usermod -aG dialout $USER) and log out and in again.</source>
+        <extracomment>Keep the package name, the group name and the command as they are.</extracomment>
+        <translation>Sie dürfen diesen Port noch nicht öffnen. Installieren Sie das Paket ostrevan-classic, dessen udev-Regel Ihnen Zugriff gibt, ziehen Sie dann den Höhenmesser ab und schließen Sie ihn wieder an. Oder treten Sie der Gruppe dialout bei (sudo usermod -aG dialout $USER) und melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Then press Connect again.</source>
+        <translation>Drücken Sie dann erneut „Verbinden“.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port, such as a serial terminal or another copy of this tool. Close it, then press Connect again.</source>
+        <translation>Ein anderes Programm belegt den Port, etwa ein serielles Terminal oder eine weitere Instanz dieses Programms. Schließen Sie es und drücken Sie dann erneut „Verbinden“.</translation>
+    </message>
+    <message>
+        <source>Unplug the altimeter, plug it in again and press Connect.</source>
+        <translation>Ziehen Sie den Höhenmesser ab, schließen Sie ihn wieder an und drücken Sie „Verbinden“.</translation>
+    </message>
+    <message>
+        <source>Cannot use the altimeter&apos;s port</source>
+        <translation>Port des Höhenmessers nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>Altimeter disconnected. Plug it in again: your changes are kept.</source>
+        <translation>Höhenmesser getrennt. Schließen Sie ihn wieder an: Ihre Änderungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Altimeter disconnected</source>
+        <translation>Höhenmesser getrennt</translation>
+    </message>
+</context>
+<context>
+    <name>RowList</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>The heading over a list in a dialog: %1 is the list&apos;s name (&quot;Changes&quot;), then a colon.</extracomment>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>SendFailure</name>
+    <message>
+        <source>the serial library reported a failure without a reason (result %1)</source>
+        <extracomment>%1 is the library&apos;s negative result code.</extracomment>
+        <translation>die serielle Bibliothek meldete einen Fehler ohne Grund (Ergebnis %1)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out before the write gave up (the command byte), so its data was not sent</source>
+        <extracomment>The write cut short was that of the command byte (&quot;only 0 of 1 bytes&quot;); the command&apos;s data was then not sent at all.</extracomment>
+        <translation>nur %1 von %2 Bytes gingen hinaus, bevor das Schreiben abbrach (beim Befehlsbyte), daher wurden die Daten des Befehls nicht gesendet</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out before the write gave up</source>
+        <translation>nur %1 von %2 Bytes gingen hinaus, bevor das Schreiben abbrach</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <extracomment>%1 is why, starting in lower case: the system&apos;s reason or &quot;only 3 of 157 bytes went out before the write gave up&quot;.</extracomment>
+        <translation>Grund: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortProvider</name>
+    <message>
+        <source>the settings reply could not be read (result %1)</source>
+        <translation>die Antwort mit den Einstellungen konnte nicht gelesen werden (Ergebnis %1)</translation>
+    </message>
+    <message>
+        <source>no reply within %1 ms</source>
+        <translation>keine Antwort innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>a reply of %1 bytes, too short to hold the settings</source>
+        <translation>eine Antwort von %1 Bytes, zu kurz für die Einstellungen</translation>
+    </message>
+    <message>
+        <source>the reply&apos;s tag is wrong</source>
+        <translation>die Prüfkennung der Antwort ist falsch</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Upload failed</source>
+        <translation>Hochladen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The altimeter did not get the settings. Your changes are still here, not on the device.</source>
+        <translation>Der Höhenmesser hat die Einstellungen nicht erhalten. Ihre Änderungen sind noch hier, nicht auf dem Gerät.</translation>
+    </message>
+    <message>
+        <source>Check that the altimeter is plugged in and switched on, then press Upload again. If it was unplugged, plug it in again: the window reconnects by itself and keeps your changes.</source>
+        <translation>Prüfen Sie, ob der Höhenmesser angeschlossen und eingeschaltet ist, und drücken Sie dann erneut „Hochladen“. Wurde er abgezogen, schließen Sie ihn wieder an: Das Fenster verbindet sich von selbst neu und behält Ihre Änderungen.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <extracomment>An altitude in metres.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>An altitude in feet.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>Sent, not on the altimeter: %1</source>
+        <extracomment>%1 is an alarm that was sent but that the altimeter does not hold (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Gesendet, nicht auf dem Höhenmesser: %1</translation>
+    </message>
+    <message>
+        <source>On the altimeter, not sent: %1</source>
+        <extracomment>%1 is an alarm that the altimeter holds but that was not sent.</extracomment>
+        <translation>Auf dem Höhenmesser, nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>The alarms are in another order.</source>
+        <translation>Die Alarme sind in anderer Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Serial number: from %1 to %2</source>
+        <extracomment>%1 is the serial number sent, %2 the one the altimeter holds.</extracomment>
+        <translation>Seriennummer: von %1 auf %2</translation>
+    </message>
+    <message>
+        <source>The difference is in bytes the window does not show.</source>
+        <translation>Der Unterschied liegt in Bytes, die das Fenster nicht anzeigt.</translation>
+    </message>
+    <message>
+        <source>The altimeter does not hold the new settings</source>
+        <translation>Der Höhenmesser hat die neuen Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The settings went out, but the altimeter answered the check with others. Each line says what was sent, then what it holds:</source>
+        <translation>Die Einstellungen wurden gesendet, aber der Höhenmesser hat die Prüfung mit anderen beantwortet. Jede Zeile nennt, was gesendet wurde, dann, was er gespeichert hat:</translation>
+    </message>
+    <message>
+        <source>Your changes are still here, not on the device. Press Upload again; if this comes back, the altimeter may need service.</source>
+        <translation>Ihre Änderungen sind noch hier, nicht auf dem Gerät. Drücken Sie erneut „Hochladen“; tritt dies wieder auf, muss der Höhenmesser eventuell zum Service.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Upload without a backup?</source>
+        <translation>Ohne Sicherung hochladen?</translation>
+    </message>
+    <message>
+        <source>No backup could be saved: %1.</source>
+        <extracomment>%1 is why, starting in lower case (&quot;cannot make the folder /home/ann/...: Permission denied&quot;).</extracomment>
+        <translation>Es konnte keine Sicherung gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>If you upload anyway, what the altimeter holds now cannot be restored from this computer.</source>
+        <translation>Wenn Sie trotzdem hochladen, lässt sich das, was der Höhenmesser jetzt gespeichert hat, nicht von diesem Computer wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Upload anyway</source>
+        <translation>Trotzdem hochladen</translation>
+    </message>
+    <message>
+        <source>The altimeter has room for %1 alarms. This one will not be written: %2.</source>
+        <extracomment>%1 is the device&apos;s number of alarm slots (20), %2 the altitude of the one alarm beyond them (&quot;300 m&quot;).</extracomment>
+        <translation>Der Höhenmesser hat Platz für %1 Alarme. Dieser wird nicht geschrieben: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The altimeter has room for %1 alarms. These %n will not be written: %2.</source>
+        <extracomment>%n is how many alarms are beyond the device&apos;s slots (2 or more), %1 the number of slots (20), %2 their altitudes (&quot;300 m, 200 m&quot;).</extracomment>
+        <translation>
+            <numerusform>Der Höhenmesser hat Platz für %1 Alarme. %n Alarm wird nicht geschrieben: %2.</numerusform>
+            <numerusform>Der Höhenmesser hat Platz für %1 Alarme. Diese %n werden nicht geschrieben: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Upload the first 20 alarms?</source>
+        <translation>Die ersten 20 Alarme hochladen?</translation>
+    </message>
+    <message>
+        <source>Upload the first 20</source>
+        <translation>Die ersten 20 hochladen</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>Upgrade to Wireless</source>
+        <translation>Auf kabellosen Höhenmesser aufrüsten</translation>
+    </message>
+    <message>
+        <source>A wireless Ostrevan altimeter</source>
+        <translation>Ein kabelloser Höhenmesser von Ostrevan</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Website besuchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AlarmDetails</name>
+    <message>
+        <source>Trial alarm failed</source>
+        <translation>Falló la alarma de prueba</translation>
+    </message>
+    <message>
+        <source>The altimeter did not sound the trial alarm.</source>
+        <translation>El altímetro no hizo sonar la alarma de prueba.</translation>
+    </message>
+    <message>
+        <source>Check that the altimeter is plugged in and switched on, then press Test again. If it was unplugged, plug it in again: the window reconnects by itself.</source>
+        <translation>Compruebe que el altímetro esté conectado y encendido, y pulse Probar de nuevo. Si se desconectó, vuelva a conectarlo: la ventana se reconecta sola.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>Introduzca un número válido (con punto, p. ej. 2.5)</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation>Detalles de la alarma</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>Sounds the alarm as entered on the altimeter, without saving it.</extracomment>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <extracomment>The unit beside the altitude field.</extracomment>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <extracomment>The unit beside the altitude field.</extracomment>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>The unit beside the duration field.</extracomment>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <extracomment>The alarm&apos;s tone, chosen by its number (0 to 7).</extracomment>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <extracomment>The caption before the volume slider, with its space before the slider.</extracomment>
+        <translation>Volumen: </translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Altitude must be between 0 and %1 meters</source>
+        <translation>La altura debe estar entre 0 y %1 metros</translation>
+    </message>
+    <message>
+        <source>Altitude must be between 0 and %1 feet</source>
+        <translation>La altura debe estar entre 0 y %1 pies</translation>
+    </message>
+    <message>
+        <source>Duration must be between 0 and %1 seconds</source>
+        <translation>La duración debe estar entre 0 y %1 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLadder</name>
+    <message>
+        <source>Alarm plan</source>
+        <extracomment>The name of the picture of the alarms on an altitude scale.</extracomment>
+        <translation>Plan de alarmas</translation>
+    </message>
+    <message>
+        <source>%1 m, tone %2, %3 s</source>
+        <extracomment>An alarm&apos;s label: altitude in metres, tone number, duration in seconds (&quot;1500 m, tone 2, 2.5 s&quot;).</extracomment>
+        <translation>%1 m, tono %2, %3 s</translation>
+    </message>
+    <message>
+        <source>%1 ft, tone %2, %3 s</source>
+        <extracomment>An alarm&apos;s label: altitude in feet, tone number, duration in seconds (&quot;4000 ft, tone 2, 2.5 s&quot;).</extracomment>
+        <translation>%1 ft, tono %2, %3 s</translation>
+    </message>
+    <message>
+        <source>No alarms</source>
+        <translation>Sin alarmas</translation>
+    </message>
+    <message>
+        <source>%1 (not uploaded)</source>
+        <extracomment>%1 is an alarm&apos;s label (&quot;300 m, tone 2, 2.5 s&quot;) of an alarm after the 20th.</extracomment>
+        <translation>%1 (sin enviar)</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <extracomment>A tick of the altitude scale, in metres.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>A tick of the altitude scale, in feet.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTable</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTableModel</name>
+    <message>
+        <source>Only the first 20 alarms fit on the device; this one is not uploaded.</source>
+        <extracomment>The tooltip of an alarm row after the 20th.</extracomment>
+        <translation>En el dispositivo solo caben las 20 primeras alarmas; esta no se envía.</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <extracomment>What assistive technology says of a row&apos;s tick box.</extracomment>
+        <translation>Seleccionada</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>No seleccionada</translation>
+    </message>
+    <message>
+        <source>Select rows</source>
+        <extracomment>The tick-box column&apos;s name for assistive technology.</extracomment>
+        <translation>Seleccionar filas</translation>
+    </message>
+    <message>
+        <source>%1. Not uploaded: %2</source>
+        <extracomment>A cell&apos;s description for assistive technology: %1 is its column (&quot;Tone&quot;), %2 why the row is not uploaded.</extracomment>
+        <translation>%1. Sin enviar: %2</translation>
+    </message>
+    <message>
+        <source>sorted ascending</source>
+        <extracomment>How the altitude column is sorted, said by assistive technology.</extracomment>
+        <translation>orden ascendente</translation>
+    </message>
+    <message>
+        <source>sorted descending</source>
+        <translation>orden descendente</translation>
+    </message>
+    <message>
+        <source>all rows selected</source>
+        <translation>todas las filas seleccionadas</translation>
+    </message>
+    <message>
+        <source>some rows selected</source>
+        <translation>algunas filas seleccionadas</translation>
+    </message>
+    <message>
+        <source>no row selected</source>
+        <translation>ninguna fila seleccionada</translation>
+    </message>
+    <message>
+        <source>Altitude (m)</source>
+        <translation>Altura (m)</translation>
+    </message>
+    <message>
+        <source>Altitude (ft)</source>
+        <translation>Altura (ft)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <extracomment>A column header: the alarm&apos;s tone number.</extracomment>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListDialog</name>
+    <message>
+        <source>Restore backup</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Altimeter %1 held these settings before an upload. The one you open is shown with its changes before anything is applied.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>El altímetro %1 tenía esta configuración antes de un envío. La copia que abra se muestra con sus cambios antes de aplicar nada.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Upload your changes?</source>
+        <translation>¿Enviar sus cambios?</translation>
+    </message>
+    <message>
+        <source>The settings shown differ from those on the altimeter. If you close without uploading, your changes are lost.</source>
+        <translation>La configuración que se muestra no es la del altímetro. Si cierra sin enviarla, perderá sus cambios.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close without uploading</source>
+        <translation>Cerrar sin enviar</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Settings not checked</source>
+        <translation>Configuración sin comprobar</translation>
+    </message>
+    <message>
+        <source>The settings went out, but the altimeter did not answer the check: %1.</source>
+        <extracomment>%1 is the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
+        <translation>La configuración se envió, pero el altímetro no respondió a la comprobación: %1.</translation>
+    </message>
+    <message>
+        <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
+        <translation>La ventana sigue abierta. Pulse Enviar para enviarla de nuevo, o vuelva a cerrar la ventana para salir de todos modos.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Reads, edits and writes the settings of an Ostrevan audible altimeter on a USB serial port. A plan file given is shown with its changes once the altimeter is connected.</source>
+        <translation>Lee, edita y escribe la configuración de un altímetro acústico Ostrevan en un puerto serie USB. Si se indica un archivo de plan, se muestra con sus cambios en cuanto el altímetro está conectado.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>An alarm plan file (.%1) to open.</source>
+        <extracomment>%1 is the plan files&apos; extension, altplan.</extracomment>
+        <translation>Un archivo de plan de alarmas (.%1) que abrir.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name; &quot;--help&quot; is the option as it is typed.</extracomment>
+        <translation>Pruebe &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The start of the help; %1 is the program&apos;s name and all that follows it: &quot;ostrevan-classic [options] [plan]&quot;, then the description and the options.</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>one plan file at a time, not %1</source>
+        <extracomment>Said after the program&apos;s name when more than one plan is given; %1 is how many were.</extracomment>
+        <translation>un solo archivo de plan a la vez, no %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectScreen</name>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Plug in the altimeter by USB.</source>
+        <translation>Conecte el altímetro por USB.</translation>
+    </message>
+    <message>
+        <source>Altimeter found on %1.</source>
+        <extracomment>%1 is the serial port&apos;s name, such as /dev/ttyACM0 or COM3.</extracomment>
+        <translation>Altímetro encontrado en %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Device not found or connection failed</source>
+        <translation>No se encontró el dispositivo o falló la conexión</translation>
+    </message>
+</context>
+<context>
+    <name>CustomAboutDialog</name>
+    <message>
+        <source>About the app</source>
+        <translation>Acerca de la aplicación</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic version %1</source>
+        <extracomment>Read by a screen reader in place of &quot;Version: %1&quot;; keep it three words or more.</extracomment>
+        <translation>Ostrevan Classic, versión %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Ostrevan Instruments Ltd. All rights reserved.</source>
+        <translation>© 2026 Ostrevan Instruments Ltd. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic Desktop is a configuration tool for Ostrevan audible altimeters.</source>
+        <translation>Ostrevan Classic Desktop es una herramienta de configuración para los altímetros acústicos Ostrevan.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>DemoMain</name>
+    <message>
+        <source>%1 (demo)</source>
+        <extracomment>The demo&apos;s window title; %1 is the program&apos;s name, Ostrevan Classic.</extracomment>
+        <translation>%1 (demostración)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePanel</name>
+    <message>
+        <source>N/A</source>
+        <extracomment>Shown for the serial number, firmware ID and jump count before any are read.</extracomment>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Metric Units: </source>
+        <extracomment>A switch&apos;s caption, with its space before the switch.</extracomment>
+        <translation>Unidades métricas: </translation>
+    </message>
+    <message>
+        <source>Climb Beeps: </source>
+        <extracomment>A switch&apos;s caption, with its space before the switch: beeps while the altimeter climbs.</extracomment>
+        <translation>Pitidos de ascenso: </translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed: </source>
+        <extracomment>The caption of the hard-deck speed list, with its space before the list.</extracomment>
+        <translation>Velocidad de altura mínima: </translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <extracomment>The metric-units switch&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Unidades métricas</translation>
+    </message>
+    <message>
+        <source>Climb Beeps</source>
+        <extracomment>The climb-beeps switch&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Pitidos de ascenso</translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed</source>
+        <extracomment>The hard-deck speed list&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Velocidad de altura mínima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The lower of the two hard-deck speeds (a speed, not a volume or a pitch).</extracomment>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The higher of the two hard-deck speeds (a speed, not a volume or a pitch).</extracomment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Serial Number: %1</source>
+        <extracomment>%1 is the altimeter&apos;s serial number, or N/A.</extracomment>
+        <translation>Número de serie: %1</translation>
+    </message>
+    <message>
+        <source>Firmware ID: %1</source>
+        <extracomment>%1 is the firmware&apos;s identifier in hex digits (0A1B00FF), or N/A.</extracomment>
+        <translation>ID de firmware: %1</translation>
+    </message>
+    <message>
+        <source>Jump Count: %1</source>
+        <extracomment>%1 is how many jumps the altimeter counted, or N/A.</extracomment>
+        <translation>Número de saltos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Alarm plans (*.%1)</source>
+        <extracomment>A file dialog&apos;s filter; keep the pattern in brackets as it is (%1 is altplan).</extracomment>
+        <translation>Planes de alarmas (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep the pattern in brackets as it is.</extracomment>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Abrir plan</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Guardar plan</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 is its label, %2 its keyboard shortcut (&quot;Ctrl+S&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Guardar plan…</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Abrir plan…</translation>
+    </message>
+    <message>
+        <source>Restore backup…</source>
+        <translation>Restaurar copia…</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageState</name>
+    <message>
+        <source>Ostrevan logo</source>
+        <translation>Logotipo de Ostrevan</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconectar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Adds a new alarm.</extracomment>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Edits the selected alarm.</extracomment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Deletes the selected alarm.</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <extracomment>Sends the settings to the altimeter.</extracomment>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
+        <translation>Mejorar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Settings sent and checked at %1.</source>
+        <extracomment>%1 is the time of day (&quot;14:02:11&quot;).</extracomment>
+        <translation>Configuración enviada y comprobada a las %1.</translation>
+    </message>
+    <message>
+        <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
+        <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
+        <translation>Configuración enviada a las %1, pero el altímetro no respondió a la comprobación. Motivo: %2.</translation>
+    </message>
+    <message>
+        <source>Not reconnected</source>
+        <translation>Sin reconectar</translation>
+    </message>
+    <message>
+        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
+        <translation>Ningún altímetro respondió. Conéctelo por USB y enciéndalo: la ventana se reconecta sola cuando aparece.</translation>
+    </message>
+    <message>
+        <source>Reconnected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Reconectado al altímetro %1.</translation>
+    </message>
+    <message>
+        <source>%1 Your changes are kept; they are not on the device yet.</source>
+        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
+        <translation>%1 Sus cambios se conservan; aún no están en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>This is altimeter %1, not %2.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>Este es el altímetro %1, no el %2.</translation>
+    </message>
+    <message>
+        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
+        <translation>El altímetro conectado ahora no es aquel cuya configuración muestra la ventana. Conserve los interruptores y las alarmas de la ventana para enviarlos al altímetro %1, o muestre la configuración que tiene el altímetro %1 (la de la ventana se descarta).</translation>
+    </message>
+    <message>
+        <source>Connected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Conectado al altímetro %1.</translation>
+    </message>
+    <message>
+        <source>Keep my changes for this altimeter</source>
+        <translation>Conservar mis cambios para este altímetro</translation>
+    </message>
+    <message>
+        <source>Show this altimeter&apos;s settings</source>
+        <translation>Ver la configuración de este altímetro</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PlanBackups</name>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>the system names no folder for this user&apos;s data</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;.</extracomment>
+        <translation>el sistema no indica ninguna carpeta para los datos de este usuario</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanChanges</name>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The hard-deck speed, as its list on the home screen says it.</extracomment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>%1 is what changes (a switch&apos;s name and a colon, or &quot;tone&quot;), %2 its value now, %3 the new one.</extracomment>
+        <translation>%1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>%1 is a switch&apos;s name, as on the home screen.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds, one digit after the point: &quot;1.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, tone %2, volume %3, %4</source>
+        <extracomment>One alarm: %1 its altitude (&quot;3000 m&quot;), %2 its tone number, %3 its volume (0 to 255), %4 its duration (&quot;1.5 s&quot;).</extracomment>
+        <translation>%1, tono %2, volumen %3, %4</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>duración</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>tono</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volumen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two changes of one alarm: &quot;tone from 1 to 2, volume from 200 to 180&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One alarm&apos;s changes: %1 its altitude (&quot;3000 m&quot;), %2 what changes.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <translation>Unidades métricas</translation>
+    </message>
+    <message>
+        <source>Climb Beeps</source>
+        <translation>Pitidos de ascenso</translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed</source>
+        <translation>Velocidad de altura mínima</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; this one is %2</source>
+        <extracomment>%1 is the serial number in the plan file, %2 that of the altimeter connected.</extracomment>
+        <translation>Este plan se guardó desde el altímetro %1; este es el %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCommands</name>
+    <message>
+        <source>Plan not saved</source>
+        <translation>Plan no guardado</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>No se pudo guardar el plan en %1.</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
+        <translation>Motivo: %1.</translation>
+    </message>
+    <message>
+        <source>A file that was there before is unchanged.</source>
+        <translation>Si ya había un archivo, sigue igual.</translation>
+    </message>
+    <message>
+        <source>1 alarm</source>
+        <translation>1 alarma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <extracomment>How many alarms a backup holds (0, or 2 or more).</extracomment>
+        <translation>
+            <numerusform>%n alarma</numerusform>
+            <numerusform>%n alarmas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <extracomment>A backup&apos;s units, at the end of its row in the list of backups.</extracomment>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <extracomment>A backup&apos;s units, at the end of its row in the list of backups.</extracomment>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A row of the list of backups: %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;), %2 how many alarms it holds (&quot;6 alarms&quot;), %3 its units (&quot;feet&quot;).</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Aún no hay copias de seguridad</translation>
+    </message>
+    <message>
+        <source>There is no backup of altimeter %1 yet. One is saved before every upload, in %2.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number, %2 the folder its backups go to.</extracomment>
+        <translation>Aún no hay ninguna copia de seguridad del altímetro %1. Se guarda una antes de cada envío, en %2.</translation>
+    </message>
+    <message>
+        <source>The backup of %1.</source>
+        <extracomment>The preview&apos;s first line for a backup; %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>La copia de seguridad del %1.</translation>
+    </message>
+    <message>
+        <source>Plan not opened</source>
+        <translation>Plan no abierto</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <extracomment>%1 is the file&apos;s name (&quot;team.altplan&quot;), %2 why, starting in lower case (&quot;alarm 3: volume 300 is more than 255&quot;).</extracomment>
+        <translation>No se pudo abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing in the window has changed.</source>
+        <translation>No ha cambiado nada en la ventana.</translation>
+    </message>
+    <message>
+        <source>From %1, saved %2.</source>
+        <extracomment>The preview&apos;s first line for a plan file; %1 is the file&apos;s name (&quot;team.altplan&quot;), %2 when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>De %1, guardado el %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A fault in a plan file: %1 where it is (&quot;alarm 3&quot;, &quot;switches&quot;), %2 what it is.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 is a field&apos;s name in the file.</extracomment>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>campo desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be an object: { ... }</source>
+        <translation>%1 debe ser un objeto: { ... }</translation>
+    </message>
+    <message>
+        <source>%1 %2 is more than %3</source>
+        <translation>%1 %2 es mayor que %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is less than 0</source>
+        <translation>%1 %2 es menor que 0</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number</source>
+        <translation>%1 debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number</source>
+        <translation>%1 %2 no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false</source>
+        <translation>%1 debe ser true o false</translation>
+    </message>
+    <message>
+        <source>%1 must be a text in quotes</source>
+        <translation>%1 debe ser un texto entre comillas</translation>
+    </message>
+    <message>
+        <source>firmwareId must be 8 hex digits, such as 01AB00FF</source>
+        <translation>firmwareId debe tener 8 dígitos hexadecimales, como 01AB00FF</translation>
+    </message>
+    <message>
+        <source>hardDeckSpeed must be &quot;Low&quot; or &quot;High&quot;</source>
+        <translation>hardDeckSpeed debe ser &quot;Low&quot; o &quot;High&quot;</translation>
+    </message>
+    <message>
+        <source>alarm %1</source>
+        <extracomment>Where a fault in a plan file is: %1 is the alarm&apos;s number in the file, from 1.</extracomment>
+        <translation>alarma %1</translation>
+    </message>
+    <message>
+        <source>must be an object: { &quot;altitudeMetres&quot;: ..., ... }</source>
+        <translation>debe ser un objeto: { &quot;altitudeMetres&quot;: ..., ... }</translation>
+    </message>
+    <message>
+        <source>alarms must be a list: [ ... ]</source>
+        <translation>alarms debe ser una lista: [ ... ]</translation>
+    </message>
+    <message>
+        <source>not an alarm plan</source>
+        <translation>no es un plan de alarmas</translation>
+    </message>
+    <message>
+        <source>version must be a whole number</source>
+        <translation>version debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>made by a newer version (format %1)</source>
+        <translation>creado con una versión más reciente (formato %1)</translation>
+    </message>
+    <message>
+        <source>format %1 is not known</source>
+        <translation>formato %1 desconocido</translation>
+    </message>
+    <message>
+        <source>saved must be a UTC time such as 2024-05-01T12:34:56Z</source>
+        <translation>saved debe ser una hora UTC como 2024-05-01T12:34:56Z</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a plan file cannot be read as JSON: %1 is the line number, %2 the parser&apos;s reason.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>not an alarm plan: nested too deep</source>
+        <translation>no es un plan de alarmas: demasiados niveles anidados</translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is given twice</source>
+        <translation>el campo &quot;%1&quot; aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>el archivo ocupa más de 1 MiB</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a plan file could not be opened, said after &quot;team.altplan could not be opened: &quot;.</extracomment>
+        <translation>es una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPreviewDialog</name>
+    <message>
+        <source>Changed: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm and what changes in it (&quot;3000 m: volume from 200 to 180&quot;).</extracomment>
+        <translation>Cambiada: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan drops (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Eliminada: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan adds.</extracomment>
+        <translation>Añadida: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Las mismas alarmas, en otro orden</translation>
+    </message>
+    <message>
+        <source>Apply this plan?</source>
+        <translation>¿Aplicar este plan?</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the window shows.</source>
+        <translation>Nada cambia: el plan contiene lo que muestra la ventana.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>Apply puts the plan into the window. Upload then sends it to the altimeter.</source>
+        <extracomment>&quot;Apply&quot; and &quot;Upload&quot; are the buttons of that name.</extracomment>
+        <translation>Aplicar pone el plan en la ventana. Después, Enviar lo manda al altímetro.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>PortErrorDialog</name>
+    <message>
+        <source>Ostrevan Classic could not list the serial ports: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, as the serial library gives it.</extracomment>
+        <translation>Ostrevan Classic no pudo listar los puertos serie: %1.</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic could not use the port %1: %2.</source>
+        <extracomment>%1 is the port&apos;s name (/dev/ttyACM0, COM3), %2 the system&apos;s reason, as the serial library gives it.</extracomment>
+        <translation>Ostrevan Classic no pudo usar el puerto %1: %2.</translation>
+    </message>
+    <message>
+        <source>You may not open this port yet. Install the ostrevan-classic package, whose udev rule gives you access, then unplug the altimeter and plug it in again. Or join the dialout group (sudo usermod -aG dialout $USER) and log out and in again.</source>
+        <extracomment>Keep the package name, the group name and the command as they are.</extracomment>
+        <translation>Aún no tiene permiso para abrir este puerto. Instale el paquete ostrevan-classic, cuya regla udev le da acceso, y después desconecte el altímetro y vuelva a conectarlo. O únase al grupo dialout (sudo usermod -aG dialout $USER), cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message>
+        <source>Then press Connect again.</source>
+        <translation>Después pulse Conectar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port, such as a serial terminal or another copy of this tool. Close it, then press Connect again.</source>
+        <translation>Otro programa tiene ocupado el puerto, como un terminal serie u otra copia de esta herramienta. Ciérrelo y pulse Conectar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Unplug the altimeter, plug it in again and press Connect.</source>
+        <translation>Desconecte el altímetro, vuelva a conectarlo y pulse Conectar.</translation>
+    </message>
+    <message>
+        <source>Cannot use the altimeter&apos;s port</source>
+        <translation>No se puede usar el puerto del altímetro</translation>
+    </message>
+    <message>
+        <source>Altimeter disconnected. Plug it in again: your changes are kept.</source>
+        <translation>Altímetro desconectado. Vuelva a conectarlo: sus cambios se conservan.</translation>
+    </message>
+    <message>
+        <source>Altimeter disconnected</source>
+        <translation>Altímetro desconectado</translation>
+    </message>
+</context>
+<context>
+    <name>RowList</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>The heading over a list in a dialog: %1 is the list&apos;s name (&quot;Changes&quot;), then a colon.</extracomment>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>SendFailure</name>
+    <message>
+        <source>the serial library reported a failure without a reason (result %1)</source>
+        <extracomment>%1 is the library&apos;s negative result code.</extracomment>
+        <translation>la biblioteca serie informó de un fallo sin motivo (resultado %1)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out before the write gave up (the command byte), so its data was not sent</source>
+        <extracomment>The write cut short was that of the command byte (&quot;only 0 of 1 bytes&quot;); the command&apos;s data was then not sent at all.</extracomment>
+        <translation>solo salieron %1 de %2 bytes antes de que se interrumpiera la escritura (el byte del comando), así que sus datos no se enviaron</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out before the write gave up</source>
+        <translation>solo salieron %1 de %2 bytes antes de que se interrumpiera la escritura</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <extracomment>%1 is why, starting in lower case: the system&apos;s reason or &quot;only 3 of 157 bytes went out before the write gave up&quot;.</extracomment>
+        <translation>Motivo: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortProvider</name>
+    <message>
+        <source>the settings reply could not be read (result %1)</source>
+        <translation>no se pudo leer la respuesta con la configuración (resultado %1)</translation>
+    </message>
+    <message>
+        <source>no reply within %1 ms</source>
+        <translation>sin respuesta en %1 ms</translation>
+    </message>
+    <message>
+        <source>a reply of %1 bytes, too short to hold the settings</source>
+        <translation>una respuesta de %1 bytes, demasiado corta para contener la configuración</translation>
+    </message>
+    <message>
+        <source>the reply&apos;s tag is wrong</source>
+        <translation>la etiqueta de la respuesta es incorrecta</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Upload failed</source>
+        <translation>Envío fallido</translation>
+    </message>
+    <message>
+        <source>The altimeter did not get the settings. Your changes are still here, not on the device.</source>
+        <translation>El altímetro no recibió la configuración. Sus cambios siguen aquí, no en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Check that the altimeter is plugged in and switched on, then press Upload again. If it was unplugged, plug it in again: the window reconnects by itself and keeps your changes.</source>
+        <translation>Compruebe que el altímetro esté conectado y encendido, y pulse Enviar de nuevo. Si se desconectó, vuelva a conectarlo: la ventana se reconecta sola y conserva sus cambios.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <extracomment>An altitude in metres.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>An altitude in feet.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>Sent, not on the altimeter: %1</source>
+        <extracomment>%1 is an alarm that was sent but that the altimeter does not hold (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Enviada, no en el altímetro: %1</translation>
+    </message>
+    <message>
+        <source>On the altimeter, not sent: %1</source>
+        <extracomment>%1 is an alarm that the altimeter holds but that was not sent.</extracomment>
+        <translation>En el altímetro, no enviada: %1</translation>
+    </message>
+    <message>
+        <source>The alarms are in another order.</source>
+        <translation>Las alarmas están en otro orden.</translation>
+    </message>
+    <message>
+        <source>Serial number: from %1 to %2</source>
+        <extracomment>%1 is the serial number sent, %2 the one the altimeter holds.</extracomment>
+        <translation>Número de serie: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>The difference is in bytes the window does not show.</source>
+        <translation>La diferencia está en bytes que la ventana no muestra.</translation>
+    </message>
+    <message>
+        <source>The altimeter does not hold the new settings</source>
+        <translation>El altímetro no tiene la nueva configuración</translation>
+    </message>
+    <message>
+        <source>The settings went out, but the altimeter answered the check with others. Each line says what was sent, then what it holds:</source>
+        <translation>La configuración se envió, pero el altímetro respondió a la comprobación con otra. Cada línea indica lo enviado y después lo que tiene el altímetro:</translation>
+    </message>
+    <message>
+        <source>Your changes are still here, not on the device. Press Upload again; if this comes back, the altimeter may need service.</source>
+        <translation>Sus cambios siguen aquí, no en el dispositivo. Pulse Enviar de nuevo; si vuelve a ocurrir, puede que el altímetro necesite revisión.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Upload without a backup?</source>
+        <translation>¿Enviar sin copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>No backup could be saved: %1.</source>
+        <extracomment>%1 is why, starting in lower case (&quot;cannot make the folder /home/ann/...: Permission denied&quot;).</extracomment>
+        <translation>No se pudo guardar ninguna copia de seguridad: %1.</translation>
+    </message>
+    <message>
+        <source>If you upload anyway, what the altimeter holds now cannot be restored from this computer.</source>
+        <translation>Si envía de todos modos, lo que el altímetro tiene ahora no se podrá restaurar desde este equipo.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Upload anyway</source>
+        <translation>Enviar igualmente</translation>
+    </message>
+    <message>
+        <source>The altimeter has room for %1 alarms. This one will not be written: %2.</source>
+        <extracomment>%1 is the device&apos;s number of alarm slots (20), %2 the altitude of the one alarm beyond them (&quot;300 m&quot;).</extracomment>
+        <translation>El altímetro tiene espacio para %1 alarmas. Esta no se escribirá: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The altimeter has room for %1 alarms. These %n will not be written: %2.</source>
+        <extracomment>%n is how many alarms are beyond the device&apos;s slots (2 or more), %1 the number of slots (20), %2 their altitudes (&quot;300 m, 200 m&quot;).</extracomment>
+        <translation>
+            <numerusform>El altímetro tiene espacio para %1 alarmas. %n alarma no se escribirá: %2.</numerusform>
+            <numerusform>El altímetro tiene espacio para %1 alarmas. Estas %n no se escribirán: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Upload the first 20 alarms?</source>
+        <translation>¿Enviar las 20 primeras alarmas?</translation>
+    </message>
+    <message>
+        <source>Upload the first 20</source>
+        <translation>Enviar las 20 primeras</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>Upgrade to Wireless</source>
+        <translation>Mejorar a inalámbrico</translation>
+    </message>
+    <message>
+        <source>A wireless Ostrevan altimeter</source>
+        <translation>Un altímetro Ostrevan inalámbrico</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Visitar la web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AlarmDetails</name>
+    <message>
+        <source>Trial alarm failed</source>
+        <translation>Échec de l&apos;alarme d&apos;essai</translation>
+    </message>
+    <message>
+        <source>The altimeter did not sound the trial alarm.</source>
+        <translation>L&apos;altimètre n&apos;a pas fait retentir l&apos;alarme d&apos;essai.</translation>
+    </message>
+    <message>
+        <source>Check that the altimeter is plugged in and switched on, then press Test again. If it was unplugged, plug it in again: the window reconnects by itself.</source>
+        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur Tester. S&apos;il a été débranché, rebranchez-le : la fenêtre se reconnecte d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>Saisissez un nombre valide (avec un point, p. ex. 2.5)</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation>Détails de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>Sounds the alarm as entered on the altimeter, without saving it.</extracomment>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <extracomment>The unit beside the altitude field.</extracomment>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <extracomment>The unit beside the altitude field.</extracomment>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>The unit beside the duration field.</extracomment>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <extracomment>The alarm&apos;s tone, chosen by its number (0 to 7).</extracomment>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <extracomment>The caption before the volume slider, with its space before the slider.</extracomment>
+        <translation>Volume : </translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Altitude must be between 0 and %1 meters</source>
+        <translation>L&apos;altitude doit être comprise entre 0 et %1 mètres</translation>
+    </message>
+    <message>
+        <source>Altitude must be between 0 and %1 feet</source>
+        <translation>L&apos;altitude doit être comprise entre 0 et %1 pieds</translation>
+    </message>
+    <message>
+        <source>Duration must be between 0 and %1 seconds</source>
+        <translation>La durée doit être comprise entre 0 et %1 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLadder</name>
+    <message>
+        <source>Alarm plan</source>
+        <extracomment>The name of the picture of the alarms on an altitude scale.</extracomment>
+        <translation>Plan d&apos;alarmes</translation>
+    </message>
+    <message>
+        <source>%1 m, tone %2, %3 s</source>
+        <extracomment>An alarm&apos;s label: altitude in metres, tone number, duration in seconds (&quot;1500 m, tone 2, 2.5 s&quot;).</extracomment>
+        <translation>%1 m, tonalité %2, %3 s</translation>
+    </message>
+    <message>
+        <source>%1 ft, tone %2, %3 s</source>
+        <extracomment>An alarm&apos;s label: altitude in feet, tone number, duration in seconds (&quot;4000 ft, tone 2, 2.5 s&quot;).</extracomment>
+        <translation>%1 ft, tonalité %2, %3 s</translation>
+    </message>
+    <message>
+        <source>No alarms</source>
+        <translation>Aucune alarme</translation>
+    </message>
+    <message>
+        <source>%1 (not uploaded)</source>
+        <extracomment>%1 is an alarm&apos;s label (&quot;300 m, tone 2, 2.5 s&quot;) of an alarm after the 20th.</extracomment>
+        <translation>%1 (non envoyée)</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <extracomment>A tick of the altitude scale, in metres.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>A tick of the altitude scale, in feet.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTable</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTableModel</name>
+    <message>
+        <source>Only the first 20 alarms fit on the device; this one is not uploaded.</source>
+        <extracomment>The tooltip of an alarm row after the 20th.</extracomment>
+        <translation>Seules les 20 premières alarmes tiennent dans l&apos;altimètre ; celle-ci n&apos;est pas envoyée.</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <extracomment>What assistive technology says of a row&apos;s tick box.</extracomment>
+        <translation>Sélectionnée</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Non sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select rows</source>
+        <extracomment>The tick-box column&apos;s name for assistive technology.</extracomment>
+        <translation>Sélection des lignes</translation>
+    </message>
+    <message>
+        <source>%1. Not uploaded: %2</source>
+        <extracomment>A cell&apos;s description for assistive technology: %1 is its column (&quot;Tone&quot;), %2 why the row is not uploaded.</extracomment>
+        <translation>%1. Non envoyée : %2</translation>
+    </message>
+    <message>
+        <source>sorted ascending</source>
+        <extracomment>How the altitude column is sorted, said by assistive technology.</extracomment>
+        <translation>tri croissant</translation>
+    </message>
+    <message>
+        <source>sorted descending</source>
+        <translation>tri décroissant</translation>
+    </message>
+    <message>
+        <source>all rows selected</source>
+        <translation>toutes les lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>some rows selected</source>
+        <translation>certaines lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>no row selected</source>
+        <translation>aucune ligne sélectionnée</translation>
+    </message>
+    <message>
+        <source>Altitude (m)</source>
+        <translation>Altitude (m)</translation>
+    </message>
+    <message>
+        <source>Altitude (ft)</source>
+        <translation>Altitude (ft)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <extracomment>A column header: the alarm&apos;s tone number.</extracomment>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListDialog</name>
+    <message>
+        <source>Restore backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Altimeter %1 held these settings before an upload. The one you open is shown with its changes before anything is applied.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Voici les réglages que contenait l&apos;altimètre %1 avant un envoi. La sauvegarde que vous ouvrez s&apos;affiche avec ses modifications avant que rien ne soit appliqué.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Upload your changes?</source>
+        <translation>Envoyer vos modifications ?</translation>
+    </message>
+    <message>
+        <source>The settings shown differ from those on the altimeter. If you close without uploading, your changes are lost.</source>
+        <translation>Les réglages affichés diffèrent de ceux de l&apos;altimètre. Si vous fermez sans envoyer, vos modifications seront perdues.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close without uploading</source>
+        <translation>Fermer sans envoyer</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Settings not checked</source>
+        <translation>Réglages non vérifiés</translation>
+    </message>
+    <message>
+        <source>The settings went out, but the altimeter did not answer the check: %1.</source>
+        <extracomment>%1 is the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
+        <translation>Les réglages sont partis, mais l&apos;altimètre n&apos;a pas répondu à la vérification : %1.</translation>
+    </message>
+    <message>
+        <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
+        <translation>La fenêtre reste ouverte. Appuyez sur Envoyer pour les renvoyer, ou fermez de nouveau la fenêtre pour quitter quand même.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Reads, edits and writes the settings of an Ostrevan audible altimeter on a USB serial port. A plan file given is shown with its changes once the altimeter is connected.</source>
+        <translation>Lit, modifie et écrit les réglages d&apos;un altimètre sonore Ostrevan sur un port série USB. Un fichier de plan indiqué s&apos;affiche avec ses modifications une fois l&apos;altimètre connecté.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>An alarm plan file (.%1) to open.</source>
+        <extracomment>%1 is the plan files&apos; extension, altplan.</extracomment>
+        <translation>Un fichier de plan d&apos;alarmes (.%1) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name; &quot;--help&quot; is the option as it is typed.</extracomment>
+        <translation>Essayez « %1 --help ».</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The start of the help; %1 is the program&apos;s name and all that follows it: &quot;ostrevan-classic [options] [plan]&quot;, then the description and the options.</extracomment>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>one plan file at a time, not %1</source>
+        <extracomment>Said after the program&apos;s name when more than one plan is given; %1 is how many were.</extracomment>
+        <translation>un seul fichier de plan à la fois, pas %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectScreen</name>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Plug in the altimeter by USB.</source>
+        <translation>Branchez l&apos;altimètre en USB.</translation>
+    </message>
+    <message>
+        <source>Altimeter found on %1.</source>
+        <extracomment>%1 is the serial port&apos;s name, such as /dev/ttyACM0 or COM3.</extracomment>
+        <translation>Altimètre trouvé sur %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Device not found or connection failed</source>
+        <translation>Altimètre introuvable ou échec de la connexion</translation>
+    </message>
+</context>
+<context>
+    <name>CustomAboutDialog</name>
+    <message>
+        <source>About the app</source>
+        <translation>À propos de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic version %1</source>
+        <extracomment>Read by a screen reader in place of &quot;Version: %1&quot;; keep it three words or more.</extracomment>
+        <translation>Ostrevan Classic, version %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Ostrevan Instruments Ltd. All rights reserved.</source>
+        <translation>© 2026 Ostrevan Instruments Ltd. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic Desktop is a configuration tool for Ostrevan audible altimeters.</source>
+        <translation>Ostrevan Classic Desktop est un outil de configuration pour les altimètres sonores Ostrevan.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DemoMain</name>
+    <message>
+        <source>%1 (demo)</source>
+        <extracomment>The demo&apos;s window title; %1 is the program&apos;s name, Ostrevan Classic.</extracomment>
+        <translation>%1 (démo)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePanel</name>
+    <message>
+        <source>N/A</source>
+        <extracomment>Shown for the serial number, firmware ID and jump count before any are read.</extracomment>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Metric Units: </source>
+        <extracomment>A switch&apos;s caption, with its space before the switch.</extracomment>
+        <translation>Unités métriques : </translation>
+    </message>
+    <message>
+        <source>Climb Beeps: </source>
+        <extracomment>A switch&apos;s caption, with its space before the switch: beeps while the altimeter climbs.</extracomment>
+        <translation>Bips de montée : </translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed: </source>
+        <extracomment>The caption of the hard-deck speed list, with its space before the list.</extracomment>
+        <translation>Vitesse hard deck : </translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <extracomment>The metric-units switch&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Unités métriques</translation>
+    </message>
+    <message>
+        <source>Climb Beeps</source>
+        <extracomment>The climb-beeps switch&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Bips de montée</translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed</source>
+        <extracomment>The hard-deck speed list&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Vitesse hard deck</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The lower of the two hard-deck speeds (a speed, not a volume or a pitch).</extracomment>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The higher of the two hard-deck speeds (a speed, not a volume or a pitch).</extracomment>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Serial Number: %1</source>
+        <extracomment>%1 is the altimeter&apos;s serial number, or N/A.</extracomment>
+        <translation>Numéro de série : %1</translation>
+    </message>
+    <message>
+        <source>Firmware ID: %1</source>
+        <extracomment>%1 is the firmware&apos;s identifier in hex digits (0A1B00FF), or N/A.</extracomment>
+        <translation>ID firmware : %1</translation>
+    </message>
+    <message>
+        <source>Jump Count: %1</source>
+        <extracomment>%1 is how many jumps the altimeter counted, or N/A.</extracomment>
+        <translation>Nombre de sauts : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Alarm plans (*.%1)</source>
+        <extracomment>A file dialog&apos;s filter; keep the pattern in brackets as it is (%1 is altplan).</extracomment>
+        <translation>Plans d&apos;alarmes (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep the pattern in brackets as it is.</extracomment>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Ouvrir un plan</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Enregistrer le plan</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 is its label, %2 its keyboard shortcut (&quot;Ctrl+S&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Enregistrer le plan…</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Ouvrir un plan…</translation>
+    </message>
+    <message>
+        <source>Restore backup…</source>
+        <translation>Restaurer une sauvegarde…</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageState</name>
+    <message>
+        <source>Ostrevan logo</source>
+        <translation>Logo Ostrevan</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnecter</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Adds a new alarm.</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Edits the selected alarm.</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Deletes the selected alarm.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <extracomment>Sends the settings to the altimeter.</extracomment>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
+        <translation>Sans fil</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Settings sent and checked at %1.</source>
+        <extracomment>%1 is the time of day (&quot;14:02:11&quot;).</extracomment>
+        <translation>Réglages envoyés et vérifiés à %1.</translation>
+    </message>
+    <message>
+        <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
+        <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
+        <translation>Réglages envoyés à %1, mais l&apos;altimètre n&apos;a pas répondu à la vérification. Raison : %2.</translation>
+    </message>
+    <message>
+        <source>Not reconnected</source>
+        <translation>Non reconnecté</translation>
+    </message>
+    <message>
+        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
+        <translation>Aucun altimètre n&apos;a répondu. Branchez-le en USB et allumez-le : la fenêtre se reconnecte d&apos;elle-même dès qu&apos;il apparaît.</translation>
+    </message>
+    <message>
+        <source>Reconnected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Reconnecté à l&apos;altimètre %1.</translation>
+    </message>
+    <message>
+        <source>%1 Your changes are kept; they are not on the device yet.</source>
+        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
+        <translation>%1 Vos modifications sont conservées ; elles ne sont pas encore dans l&apos;altimètre.</translation>
+    </message>
+    <message>
+        <source>This is altimeter %1, not %2.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>C&apos;est l&apos;altimètre %1, pas le %2.</translation>
+    </message>
+    <message>
+        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
+        <translation>L&apos;altimètre branché n&apos;est pas celui dont la fenêtre affiche les réglages. Conservez les options et les alarmes de la fenêtre pour les envoyer à l&apos;altimètre %1, ou affichez les réglages que contient l&apos;altimètre %1 (ceux de la fenêtre sont alors abandonnés).</translation>
+    </message>
+    <message>
+        <source>Connected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Connecté à l&apos;altimètre %1.</translation>
+    </message>
+    <message>
+        <source>Keep my changes for this altimeter</source>
+        <translation>Conserver mes modifications pour cet altimètre</translation>
+    </message>
+    <message>
+        <source>Show this altimeter&apos;s settings</source>
+        <translation>Afficher les réglages de cet altimètre</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlanBackups</name>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>the system names no folder for this user&apos;s data</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;.</extracomment>
+        <translation>le système n&apos;indique aucun dossier pour les données de cet utilisateur</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanChanges</name>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The hard-deck speed, as its list on the home screen says it.</extracomment>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>%1 is what changes (a switch&apos;s name and a colon, or &quot;tone&quot;), %2 its value now, %3 the new one.</extracomment>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>%1 is a switch&apos;s name, as on the home screen.</extracomment>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds, one digit after the point: &quot;1.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, tone %2, volume %3, %4</source>
+        <extracomment>One alarm: %1 its altitude (&quot;3000 m&quot;), %2 its tone number, %3 its volume (0 to 255), %4 its duration (&quot;1.5 s&quot;).</extracomment>
+        <translation>%1, tonalité %2, volume %3, %4</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>tonalité</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>volume</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two changes of one alarm: &quot;tone from 1 to 2, volume from 200 to 180&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One alarm&apos;s changes: %1 its altitude (&quot;3000 m&quot;), %2 what changes.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <translation>Unités métriques</translation>
+    </message>
+    <message>
+        <source>Climb Beeps</source>
+        <translation>Bips de montée</translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed</source>
+        <translation>Vitesse hard deck</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; this one is %2</source>
+        <extracomment>%1 is the serial number in the plan file, %2 that of the altimeter connected.</extracomment>
+        <translation>Ce plan a été enregistré depuis l&apos;altimètre %1 ; celui-ci est le %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCommands</name>
+    <message>
+        <source>Plan not saved</source>
+        <translation>Plan non enregistré</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Le plan n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
+        <translation>Raison : %1.</translation>
+    </message>
+    <message>
+        <source>A file that was there before is unchanged.</source>
+        <translation>Un fichier déjà présent reste inchangé.</translation>
+    </message>
+    <message>
+        <source>1 alarm</source>
+        <translation>1 alarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <extracomment>How many alarms a backup holds (0, or 2 or more).</extracomment>
+        <translation>
+            <numerusform>%n alarme</numerusform>
+            <numerusform>%n alarmes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <extracomment>A backup&apos;s units, at the end of its row in the list of backups.</extracomment>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <extracomment>A backup&apos;s units, at the end of its row in the list of backups.</extracomment>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A row of the list of backups: %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;), %2 how many alarms it holds (&quot;6 alarms&quot;), %3 its units (&quot;feet&quot;).</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Aucune sauvegarde pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>There is no backup of altimeter %1 yet. One is saved before every upload, in %2.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number, %2 the folder its backups go to.</extracomment>
+        <translation>Il n&apos;y a pas encore de sauvegarde de l&apos;altimètre %1. Une sauvegarde est enregistrée avant chaque envoi, dans %2.</translation>
+    </message>
+    <message>
+        <source>The backup of %1.</source>
+        <extracomment>The preview&apos;s first line for a backup; %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>La sauvegarde du %1.</translation>
+    </message>
+    <message>
+        <source>Plan not opened</source>
+        <translation>Plan non ouvert</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <extracomment>%1 is the file&apos;s name (&quot;team.altplan&quot;), %2 why, starting in lower case (&quot;alarm 3: volume 300 is more than 255&quot;).</extracomment>
+        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Nothing in the window has changed.</source>
+        <translation>Rien n&apos;a changé dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>From %1, saved %2.</source>
+        <extracomment>The preview&apos;s first line for a plan file; %1 is the file&apos;s name (&quot;team.altplan&quot;), %2 when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>Fichier %1, enregistré le %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A fault in a plan file: %1 where it is (&quot;alarm 3&quot;, &quot;switches&quot;), %2 what it is.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 is a field&apos;s name in the file.</extracomment>
+        <translation>%1 est absent</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>champ &quot;%1&quot; inconnu</translation>
+    </message>
+    <message>
+        <source>%1 must be an object: { ... }</source>
+        <translation>%1 doit être un objet : { ... }</translation>
+    </message>
+    <message>
+        <source>%1 %2 is more than %3</source>
+        <translation>%1 %2 est supérieur à %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is less than 0</source>
+        <translation>%1 %2 est inférieur à 0</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number</source>
+        <translation>%1 doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number</source>
+        <translation>%1 %2 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false</source>
+        <translation>%1 doit valoir true ou false</translation>
+    </message>
+    <message>
+        <source>%1 must be a text in quotes</source>
+        <translation>%1 doit être un texte entre guillemets</translation>
+    </message>
+    <message>
+        <source>firmwareId must be 8 hex digits, such as 01AB00FF</source>
+        <translation>firmwareId doit compter 8 chiffres hexadécimaux, p. ex. 01AB00FF</translation>
+    </message>
+    <message>
+        <source>hardDeckSpeed must be &quot;Low&quot; or &quot;High&quot;</source>
+        <translation>hardDeckSpeed doit valoir &quot;Low&quot; ou &quot;High&quot;</translation>
+    </message>
+    <message>
+        <source>alarm %1</source>
+        <extracomment>Where a fault in a plan file is: %1 is the alarm&apos;s number in the file, from 1.</extracomment>
+        <translation>alarme %1</translation>
+    </message>
+    <message>
+        <source>must be an object: { &quot;altitudeMetres&quot;: ..., ... }</source>
+        <translation>doit être un objet : { &quot;altitudeMetres&quot;: ..., ... }</translation>
+    </message>
+    <message>
+        <source>alarms must be a list: [ ... ]</source>
+        <translation>alarms doit être une liste : [ ... ]</translation>
+    </message>
+    <message>
+        <source>not an alarm plan</source>
+        <translation>ce n&apos;est pas un plan d&apos;alarmes</translation>
+    </message>
+    <message>
+        <source>version must be a whole number</source>
+        <translation>version doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>made by a newer version (format %1)</source>
+        <translation>créé par une version plus récente (format %1)</translation>
+    </message>
+    <message>
+        <source>format %1 is not known</source>
+        <translation>format %1 inconnu</translation>
+    </message>
+    <message>
+        <source>saved must be a UTC time such as 2024-05-01T12:34:56Z</source>
+        <translation>saved doit être une heure UTC, p. ex. 2024-05-01T12:34:56Z</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a plan file cannot be read as JSON: %1 is the line number, %2 the parser&apos;s reason.</extracomment>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>not an alarm plan: nested too deep</source>
+        <translation>ce n&apos;est pas un plan d&apos;alarmes : imbrication trop profonde</translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is given twice</source>
+        <translation>le champ &quot;%1&quot; apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>le fichier dépasse 1 Mio</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a plan file could not be opened, said after &quot;team.altplan could not be opened: &quot;.</extracomment>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPreviewDialog</name>
+    <message>
+        <source>Changed: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm and what changes in it (&quot;3000 m: volume from 200 to 180&quot;).</extracomment>
+        <translation>Modifiée : %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan drops (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Supprimée : %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan adds.</extracomment>
+        <translation>Ajoutée : %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Les mêmes alarmes, dans un autre ordre</translation>
+    </message>
+    <message>
+        <source>Apply this plan?</source>
+        <translation>Appliquer ce plan ?</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the window shows.</source>
+        <translation>Rien ne change : le plan contient ce qu&apos;affiche la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Apply puts the plan into the window. Upload then sends it to the altimeter.</source>
+        <extracomment>&quot;Apply&quot; and &quot;Upload&quot; are the buttons of that name.</extracomment>
+        <translation>Appliquer place le plan dans la fenêtre. Envoyer le transmet ensuite à l&apos;altimètre.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>PortErrorDialog</name>
+    <message>
+        <source>Ostrevan Classic could not list the serial ports: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, as the serial library gives it.</extracomment>
+        <translation>Ostrevan Classic n&apos;a pas pu lister les ports série : %1.</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic could not use the port %1: %2.</source>
+        <extracomment>%1 is the port&apos;s name (/dev/ttyACM0, COM3), %2 the system&apos;s reason, as the serial library gives it.</extracomment>
+        <translation>Ostrevan Classic n&apos;a pas pu utiliser le port %1 : %2.</translation>
+    </message>
+    <message>
+        <source>You may not open this port yet. Install the ostrevan-classic package, whose udev rule gives you access, then unplug the altimeter and plug it in again. Or join the dialout group (sudo usermod -aG dialout $USER) and log out and in again.</source>
+        <extracomment>Keep the package name, the group name and the command as they are.</extracomment>
+        <translation>Vous n&apos;avez pas encore le droit d&apos;ouvrir ce port. Installez le paquet ostrevan-classic, dont la règle udev vous en donne l&apos;accès, puis débranchez l&apos;altimètre et rebranchez-le. Ou rejoignez le groupe dialout (sudo usermod -aG dialout $USER), puis fermez votre session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>Then press Connect again.</source>
+        <translation>Appuyez ensuite de nouveau sur Connecter.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port, such as a serial terminal or another copy of this tool. Close it, then press Connect again.</source>
+        <translation>Un autre programme occupe le port, par exemple un terminal série ou une autre instance de cet outil. Fermez-le, puis appuyez de nouveau sur Connecter.</translation>
+    </message>
+    <message>
+        <source>Unplug the altimeter, plug it in again and press Connect.</source>
+        <translation>Débranchez l&apos;altimètre, rebranchez-le et appuyez sur Connecter.</translation>
+    </message>
+    <message>
+        <source>Cannot use the altimeter&apos;s port</source>
+        <translation>Impossible d&apos;utiliser le port de l&apos;altimètre</translation>
+    </message>
+    <message>
+        <source>Altimeter disconnected. Plug it in again: your changes are kept.</source>
+        <translation>Altimètre déconnecté. Rebranchez-le : vos modifications sont conservées.</translation>
+    </message>
+    <message>
+        <source>Altimeter disconnected</source>
+        <translation>Altimètre déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>RowList</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>The heading over a list in a dialog: %1 is the list&apos;s name (&quot;Changes&quot;), then a colon.</extracomment>
+        <translation>%1 :</translation>
+    </message>
+</context>
+<context>
+    <name>SendFailure</name>
+    <message>
+        <source>the serial library reported a failure without a reason (result %1)</source>
+        <extracomment>%1 is the library&apos;s negative result code.</extracomment>
+        <translation>la bibliothèque série a signalé un échec sans en donner la raison (résultat %1)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out before the write gave up (the command byte), so its data was not sent</source>
+        <extracomment>The write cut short was that of the command byte (&quot;only 0 of 1 bytes&quot;); the command&apos;s data was then not sent at all.</extracomment>
+        <translation>seuls %1 octets sur %2 sont partis avant l&apos;abandon de l&apos;écriture (celle de l&apos;octet de commande), ses données n&apos;ont donc pas été envoyées</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out before the write gave up</source>
+        <translation>seuls %1 octets sur %2 sont partis avant l&apos;abandon de l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <extracomment>%1 is why, starting in lower case: the system&apos;s reason or &quot;only 3 of 157 bytes went out before the write gave up&quot;.</extracomment>
+        <translation>Raison : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortProvider</name>
+    <message>
+        <source>the settings reply could not be read (result %1)</source>
+        <translation>la réponse contenant les réglages n&apos;a pas pu être lue (résultat %1)</translation>
+    </message>
+    <message>
+        <source>no reply within %1 ms</source>
+        <translation>aucune réponse en %1 ms</translation>
+    </message>
+    <message>
+        <source>a reply of %1 bytes, too short to hold the settings</source>
+        <translation>une réponse de %1 octets, trop courte pour contenir les réglages</translation>
+    </message>
+    <message>
+        <source>the reply&apos;s tag is wrong</source>
+        <translation>l&apos;étiquette de la réponse est incorrecte</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Upload failed</source>
+        <translation>Échec de l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>The altimeter did not get the settings. Your changes are still here, not on the device.</source>
+        <translation>L&apos;altimètre n&apos;a pas reçu les réglages. Vos modifications sont toujours ici, pas dans l&apos;altimètre.</translation>
+    </message>
+    <message>
+        <source>Check that the altimeter is plugged in and switched on, then press Upload again. If it was unplugged, plug it in again: the window reconnects by itself and keeps your changes.</source>
+        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur Envoyer. S&apos;il a été débranché, rebranchez-le : la fenêtre se reconnecte d&apos;elle-même et conserve vos modifications.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <extracomment>An altitude in metres.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>An altitude in feet.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>Sent, not on the altimeter: %1</source>
+        <extracomment>%1 is an alarm that was sent but that the altimeter does not hold (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Envoyée, absente de l&apos;altimètre : %1</translation>
+    </message>
+    <message>
+        <source>On the altimeter, not sent: %1</source>
+        <extracomment>%1 is an alarm that the altimeter holds but that was not sent.</extracomment>
+        <translation>Dans l&apos;altimètre, non envoyée : %1</translation>
+    </message>
+    <message>
+        <source>The alarms are in another order.</source>
+        <translation>Les alarmes sont dans un autre ordre.</translation>
+    </message>
+    <message>
+        <source>Serial number: from %1 to %2</source>
+        <extracomment>%1 is the serial number sent, %2 the one the altimeter holds.</extracomment>
+        <translation>Numéro de série : de %1 à %2</translation>
+    </message>
+    <message>
+        <source>The difference is in bytes the window does not show.</source>
+        <translation>La différence porte sur des octets que la fenêtre n&apos;affiche pas.</translation>
+    </message>
+    <message>
+        <source>The altimeter does not hold the new settings</source>
+        <translation>L&apos;altimètre ne contient pas les nouveaux réglages</translation>
+    </message>
+    <message>
+        <source>The settings went out, but the altimeter answered the check with others. Each line says what was sent, then what it holds:</source>
+        <translation>Les réglages sont partis, mais l&apos;altimètre a répondu à la vérification avec d&apos;autres réglages. Chaque ligne indique ce qui a été envoyé, puis ce qu&apos;il contient :</translation>
+    </message>
+    <message>
+        <source>Your changes are still here, not on the device. Press Upload again; if this comes back, the altimeter may need service.</source>
+        <translation>Vos modifications sont toujours ici, pas dans l&apos;altimètre. Appuyez de nouveau sur Envoyer ; si cela se reproduit, l&apos;altimètre a peut-être besoin d&apos;une révision.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Upload without a backup?</source>
+        <translation>Envoyer sans sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>No backup could be saved: %1.</source>
+        <extracomment>%1 is why, starting in lower case (&quot;cannot make the folder /home/ann/...: Permission denied&quot;).</extracomment>
+        <translation>Aucune sauvegarde n&apos;a pu être enregistrée : %1.</translation>
+    </message>
+    <message>
+        <source>If you upload anyway, what the altimeter holds now cannot be restored from this computer.</source>
+        <translation>Si vous envoyez quand même, ce que contient l&apos;altimètre en ce moment ne pourra pas être restauré depuis cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Upload anyway</source>
+        <translation>Envoyer quand même</translation>
+    </message>
+    <message>
+        <source>The altimeter has room for %1 alarms. This one will not be written: %2.</source>
+        <extracomment>%1 is the device&apos;s number of alarm slots (20), %2 the altitude of the one alarm beyond them (&quot;300 m&quot;).</extracomment>
+        <translation>L&apos;altimètre peut contenir %1 alarmes. Celle-ci ne sera pas écrite : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The altimeter has room for %1 alarms. These %n will not be written: %2.</source>
+        <extracomment>%n is how many alarms are beyond the device&apos;s slots (2 or more), %1 the number of slots (20), %2 their altitudes (&quot;300 m, 200 m&quot;).</extracomment>
+        <translation>
+            <numerusform>L&apos;altimètre peut contenir %1 alarmes. %n alarme ne sera pas écrite : %2.</numerusform>
+            <numerusform>L&apos;altimètre peut contenir %1 alarmes. Ces %n alarmes ne seront pas écrites : %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Upload the first 20 alarms?</source>
+        <translation>Envoyer les 20 premières alarmes ?</translation>
+    </message>
+    <message>
+        <source>Upload the first 20</source>
+        <translation>Envoyer les 20 premières</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>Upgrade to Wireless</source>
+        <translation>Passer au sans-fil</translation>
+    </message>
+    <message>
+        <source>A wireless Ostrevan altimeter</source>
+        <translation>Un altimètre Ostrevan sans fil</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Voir le site web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,314 @@
+#include "demo/deviceSimulator.h"
+#include "main/translations.h"
+#include "pages/homepage/homePage.h"
+#include "providers/alarmProvider/planFile.h"
+#include "uiRig.h"
+#include "widgets/dialogHost/dialogFrame.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTranslator>
+#include <QtTest>
+#include <functional>
+
+// Nothing cut off, in any language: every screen and dialog, in English, in each language
+// built in and in a pseudo-language (every text 40 % longer, with accents), at the default
+// window size, at 1024 x 540 and at the least size, is searched for a label, button, list or
+// table cell whose text does not fit it.
+namespace {
+
+// Each text 40 % longer and with accents on its vowels; placeholders (%1, %n) stay whole, so
+// the program fills them in as in any language.
+class PseudoTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (text.isEmpty())
+            return QString();
+        QString longer;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == '%' && i + 1 < text.size() && (text[i + 1].isDigit() || text[i + 1] == 'n')) {
+                longer += text.mid(i, 2);
+                ++i;
+                continue;
+            }
+            static const QString plain = "aeiouAEIOUcn";
+            static const QString accented = QString::fromUtf8("àéîõüÀÉÎÕÜçñ");
+            const qsizetype at = plain.indexOf(c);
+            longer += at < 0 ? c : accented[at];
+        }
+        const qsizetype extra = (text.size() * 2 + 4) / 5; // 40 %, rounded up
+        return longer + " " + QString(extra - 1, QChar(0x00B7));
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+// What does not fit under `root`, one line each ("QPushButton okButton: 'OK' needs 60 px, has 40").
+QStringList cutOff(const QWidget *root)
+{
+    QStringList found;
+    const auto say = [&found](const QWidget *widget, const QString &text, int needs, int has) {
+        found << QString("%1 %2: '%3' needs %4 px, has %5")
+                     .arg(widget->metaObject()->className(), widget->objectName(), text)
+                     .arg(needs)
+                     .arg(has);
+    };
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(root->window()) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect inside = label->contentsRect();
+        if (label->wordWrap()) {
+            const int needs = label->heightForWidth(label->width());
+            if (needs > label->height())
+                say(label, label->text(), needs, label->height());
+        } else if (label->sizeHint().width() > label->width()) {
+            say(label, label->text(), label->sizeHint().width(), label->width());
+        }
+        Q_UNUSED(inside);
+    }
+    for (const QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(root->window()) || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width())
+            say(button, button->text(), button->sizeHint().width(), button->width());
+    }
+    for (const QComboBox *list : root->findChildren<QComboBox *>()) {
+        if (list->isVisibleTo(root->window()) && list->sizeHint().width() > list->width())
+            say(list, list->currentText(), list->sizeHint().width(), list->width());
+    }
+    for (const QHeaderView *header : root->findChildren<QHeaderView *>()) {
+        if (!header->isVisibleTo(root->window()))
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            const QString text =
+                header->model()->headerData(section, header->orientation()).toString();
+            const int needs = header->fontMetrics().horizontalAdvance(text) + 8;
+            if (!text.isEmpty() && needs > header->sectionSize(section))
+                say(header, text, needs, header->sectionSize(section));
+        }
+    }
+    return found;
+}
+
+using Setup = std::function<void(UiRig &)>;
+
+ByteString full()
+{
+    std::vector<std::vector<int>> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({4000 - 100 * i, 1 + i % 8, 128, 1000 + 250 * i});
+    return DeviceSimulator::image(0x1234, 0x01, 321, twenty);
+}
+
+void connected(UiRig &rig)
+{
+    QVERIFY(rig.connectThroughScreen());
+}
+
+void click(UiRig &rig, const char *objectName)
+{
+    rig.click(objectName);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The screens and dialogs, each reached from a fresh window as a user reaches it.
+const std::vector<std::pair<const char *, Setup>> &screens()
+{
+    static const std::vector<std::pair<const char *, Setup>> all{
+        {"connect screen", [](UiRig &rig) { rig.app->watchPorts(); }},
+        {"no device", [](UiRig &rig) {
+             rig.library->unplug("ttyACM0");
+             rig.click("connectButton");
+         }},
+        {"port refused", [](UiRig &rig) {
+             rig.library->failNext("blocking_read", {-2, 13, "Permission denied"});
+             rig.click("connectButton");
+         }},
+        {"home screen", connected},
+        {"alarm details", [](UiRig &rig) {
+             connected(rig);
+             click(rig, "newButton");
+         }},
+        {"alarm details, refused values", [](UiRig &rig) {
+             connected(rig);
+             click(rig, "newButton");
+             rig.find<QLineEdit>("altitudeField")->setText("x");
+             rig.find<QLineEdit>("durationField")->setText("99999");
+             click(rig, "saveButton");
+         }},
+        {"about", [](UiRig &rig) {
+             connected(rig);
+             click(rig, "aboutButton");
+         }},
+        {"upgrade", [](UiRig &rig) {
+             connected(rig);
+             click(rig, "upgradeButton");
+             rig.opener->answerAll();
+         }},
+        {"upload failed", [](UiRig &rig) {
+             connected(rig);
+             rig.library->failNext("blocking_write", {-2, 5, "Input/output error"});
+             click(rig, "uploadButton");
+         }},
+        {"upload checked", [](UiRig &rig) {
+             connected(rig);
+             click(rig, "uploadButton");
+         }},
+        {"upload unchecked", [](UiRig &rig) {
+             connected(rig);
+             rig.library->port("ttyACM0").device->behaviour = DeviceSimulator::Behaviour::Silent;
+             click(rig, "uploadButton");
+         }},
+        {"settings that differ", [](UiRig &rig) {
+             connected(rig);
+             rig.library->port("ttyACM0").device->dropsUploads = true;
+             click(rig, "climbBeepsSwitch");
+             click(rig, "uploadButton");
+         }},
+        {"the first 20 alarms", [](UiRig &rig) {
+             rig.library->port("ttyACM0").device->setImage(full());
+             connected(rig);
+             rig.store().addAlarm(Alarm{100, 1, 1, 1000});
+             click(rig, "uploadButton");
+         }},
+        {"close question", [](UiRig &rig) {
+             connected(rig);
+             click(rig, "climbBeepsSwitch");
+             rig.app->window().close();
+         }},
+        {"away", [](UiRig &rig) {
+             connected(rig);
+             rig.library->unplug("ttyACM0");
+             rig.app->watchPorts();
+         }},
+        {"disconnected", [](UiRig &rig) {
+             connected(rig);
+             rig.library->unplug("ttyACM0");
+             rig.app->watchPorts();
+             click(rig, "uploadButton");
+         }},
+        {"reconnected", [](UiRig &rig) {
+             connected(rig);
+             click(rig, "climbBeepsSwitch");
+             rig.library->unplug("ttyACM0");
+             rig.app->watchPorts();
+             rig.library->plug("ttyACM0");
+             rig.app->watchPorts();
+         }},
+        {"another altimeter", [](UiRig &rig) {
+             connected(rig);
+             rig.library->unplug("ttyACM0");
+             rig.app->watchPorts();
+             rig.library->port("ttyACM0").device->setImage(DeviceSimulator::image(2718, 0, 5, {}));
+             rig.library->plug("ttyACM0");
+             rig.app->watchPorts();
+         }},
+        {"plan preview", [](UiRig &rig) {
+             connected(rig);
+             AlarmPlan plan = PlanFile::planOf(*rig.store().settings());
+             plan.metricUnits = false;
+             plan.alarms.push_back(Alarm{3500, 5, 90, 2500});
+             plan.alarms.erase(plan.alarms.begin());
+             plan.serialNumber = 2718;
+             const QString path = rig.dataFolder.filePath("other.altplan");
+             QFile file(path);
+             QVERIFY(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray::fromStdString(PlanFile::write(plan)));
+             file.close();
+             rig.files->answer = path;
+             click(rig, "openPlanButton");
+         }},
+        {"restore backup", [](UiRig &rig) {
+             connected(rig);
+             click(rig, "climbBeepsSwitch");
+             click(rig, "uploadButton");
+             click(rig, "restoreBackupButton");
+         }},
+    };
+    return all;
+}
+
+const std::vector<std::pair<const char *, QSize>> kSizes{
+    {"default", QSize(1024, 640)}, {"1024 x 540", QSize(1024, 540)}, {"least", QSize(940, 480)}};
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingIsCutOff_data();
+    void nothingIsCutOff();
+    void thePseudoLanguageChangesEveryText();
+};
+
+void TestTextFit::nothingIsCutOff_data()
+{
+    QTest::addColumn<QString>("language"); // "en", "pseudo", or one built in
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("screen");
+    QStringList languages{"en", "pseudo"};
+    languages << Translations::available();
+    for (const QString &language : languages)
+        for (const auto &[sizeName, size] : kSizes)
+            for (std::size_t screen = 0; screen < screens().size(); ++screen)
+                QTest::addRow("%s, %s, %s", qPrintable(language), sizeName, screens()[screen].first)
+                    << language << size << int(screen);
+}
+
+void TestTextFit::nothingIsCutOff()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QFETCH(int, screen);
+    PseudoTranslator pseudo;
+    QTranslator translation;
+    if (language == "pseudo")
+        QCoreApplication::installTranslator(&pseudo);
+    else if (language != "en") {
+        QVERIFY(translation.load("ostrevan_" + language, ":/i18n"));
+        QCoreApplication::installTranslator(&translation);
+    }
+    {
+        UiRig rig({UiRig::device()});
+        rig.app->window().resize(size);
+        rig.app->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.app->window()));
+        screens()[std::size_t(screen)].second(rig);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(rig.app->window().size(), size);
+        const QStringList found = cutOff(&rig.app->window());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
+    }
+    QCoreApplication::removeTranslator(&pseudo);
+    QCoreApplication::removeTranslator(&translation);
+}
+
+// The check above sees the pseudo-language's texts: the connect screen's button is longer.
+void TestTextFit::thePseudoLanguageChangesEveryText()
+{
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    {
+        UiRig rig({UiRig::device()});
+        QVERIFY(rig.connectThroughScreen());
+        const QString upload = rig.find<QAbstractButton>("uploadButton")->text();
+        QVERIFY2(upload.startsWith(QString::fromUtf8("Üplõàd ")) && upload.size() >= 9,
+                 qPrintable(upload));
+    }
+    QCoreApplication::removeTranslator(&pseudo);
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"

@@ -1,0 +1,191 @@
+#include "main/translations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// The translations in lib/translations: each language has a finished translation for every
+// text of the window, with the same placeholders, and the files hold exactly the texts the
+// sources have now, so a text added, changed or removed in English shows here first.
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QStringList translations; // one, or one per plural form
+    QString type;             // "", "unfinished", "vanished", "obsolete"
+    bool numerus = false;
+};
+
+QList<Message> readTs(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message") {
+            Message message;
+            message.context = context;
+            message.numerus = xml.attributes().value("numerus") == u"yes";
+            messages << message;
+        } else if (xml.name() == u"source" && !messages.isEmpty())
+            messages.last().source = xml.readElementText();
+        else if (xml.name() == u"translation" && !messages.isEmpty()) {
+            messages.last().type = xml.attributes().value("type").toString();
+            if (!messages.last().numerus)
+                messages.last().translations << xml.readElementText();
+        } else if (xml.name() == u"numerusform" && !messages.isEmpty())
+            messages.last().translations << xml.readElementText();
+    }
+    return messages;
+}
+
+// %1 to %9 and %n, as a sorted set: a translation may move them, not drop or add one.
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    auto it = QRegularExpression("%[1-9n]").globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+QString tsPath(const QString &language)
+{
+    return QStringLiteral(OSTREVAN_SOURCE_DIR "/lib/translations/ostrevan_%1.ts").arg(language);
+}
+
+// Texts that a language writes as English does; any other that is the same as its source is
+// English left behind. Units (ft, ms) and texts of placeholders and punctuation alone are
+// the same everywhere.
+bool sameInLanguage(const QString &language, const QString &source)
+{
+    static const QMap<QString, QSet<QString>> kWords{
+        {"de", {"OK", "Version: %1"}},
+        {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
+        {"es", {"Error"}}};
+    QString words = source;
+    words.remove(QRegularExpression("%[1-9n]|\\b(ft|ms|m|s)\\b"));
+    return !words.contains(QRegularExpression("[A-Za-z]{2,}")) ||
+           kWords.value(language).contains(source);
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextIsTranslated_data();
+    void everyTextIsTranslated();
+    void theFilesHoldTheTextsOfTheSources();
+    void theLanguageFollowsTheSystem_data();
+    void theLanguageFollowsTheSystem();
+};
+
+void TestTranslations::everyTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "fr", "es"})
+        QTest::newRow(language) << QString(language);
+}
+
+void TestTranslations::everyTextIsTranslated()
+{
+    QFETCH(QString, language);
+    const QList<Message> messages = readTs(tsPath(language));
+    QVERIFY2(!messages.isEmpty(), qPrintable(tsPath(language)));
+    QStringList faults;
+    for (const Message &message : messages) {
+        const QString where = message.context + ": \"" + message.source + "\"";
+        if (!message.type.isEmpty())
+            faults << where + " is " + message.type;
+        if (message.translations.isEmpty() || message.translations.contains(QString()))
+            faults << where + " has no translation";
+        for (const QString &translation : message.translations) {
+            if (placeholders(translation) != placeholders(message.source))
+                faults << where + ": other placeholders in \"" + translation + "\"";
+            if (translation == message.source && !sameInLanguage(language, message.source))
+                faults << where + " is left in English";
+        }
+        if (message.numerus && message.translations.size() < 2 && language != "ja")
+            faults << where + " has too few plural forms";
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    // And it is built in.
+    QVERIFY(Translations::available().contains(language));
+    QTranslator translator;
+    QVERIFY(translator.load("ostrevan_" + language, ":/i18n"));
+}
+
+// lupdate over today's sources finds exactly the messages of the committed files: a text that
+// changed in English is a new message there, to be translated, and the old one is gone.
+void TestTranslations::theFilesHoldTheTextsOfTheSources()
+{
+    QTemporaryDir folder;
+    const QString fresh = folder.filePath("fresh_de.ts");
+    QProcess lupdate;
+    lupdate.start(OSTREVAN_LUPDATE,
+                  {"-silent", "-no-obsolete", "-locations", "none", "-tr-function-alias",
+                   "QT_TRANSLATE_NOOP+=OSTREVAN_TEXT", "-I", OSTREVAN_SOURCE_DIR "/lib",
+                   OSTREVAN_SOURCE_DIR "/lib/main", OSTREVAN_SOURCE_DIR "/lib/pages",
+                   OSTREVAN_SOURCE_DIR "/lib/widgets", OSTREVAN_SOURCE_DIR "/lib/providers", "-ts",
+                   fresh});
+    QVERIFY(lupdate.waitForFinished(60000));
+    QCOMPARE(lupdate.exitCode(), 0);
+    const auto keys = [](const QList<Message> &messages) {
+        QStringList all;
+        for (const Message &message : messages)
+            all << message.context + " | " + message.source;
+        all.sort();
+        return all;
+    };
+    const QStringList now = keys(readTs(fresh));
+    QVERIFY(now.size() > 100);
+    for (const char *language : {"de", "fr", "es"})
+        QCOMPARE(keys(readTs(tsPath(language))), now);
+}
+
+void TestTranslations::theLanguageFollowsTheSystem_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("German") << QStringList{"de-DE"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de-AT", "en-US"} << "de";
+    QTest::newRow("French") << QStringList{"fr"} << "fr";
+    QTest::newRow("Spanish of Argentina") << QStringList{"es-AR"} << "es";
+    QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
+    QTest::newRow("unknown, then French") << QStringList{"pl-PL", "fr-FR"} << "fr";
+    QTest::newRow("unknown only") << QStringList{"ja-JP"} << "en";
+    QTest::newRow("none") << QStringList{} << "en";
+}
+
+// QLocale::uiLanguages() is the locale's own list; a locale made from a name gives one
+// language, so the rows give the whole list through a locale of their own.
+void TestTranslations::theLanguageFollowsTheSystem()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(Translations::choose(uiLanguages), chosen);
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
