@@ -5,10 +5,13 @@
 # the metainfo, the plan files' MIME type and the udev rule; the desktop entry and the
 # metainfo pass their validators, the entry opens plan files (%f, MimeType) and
 # update-mime-database takes the type with its *.altplan glob;
+# in German, French and Spanish, as in the window: both desktop entries, the metainfo and the
+# MIME type carry their texts, and both manual pages are installed under share/man/<language>;
 # udevadm applies the rule to a KYR7 port and to no other;
 # the Debian package from `cpack -G DEB` holds the rule, both programs with their desktop
-# entries and manual pages, the copyright and the changelog, depends on the libraries the
-# programs link, and Debian's checker lintian reports no error and no warning on it.
+# entries and manual pages (the translated ones too), the copyright and the changelog,
+# depends on the libraries the programs link, and Debian's checker lintian reports no error
+# and no warning on it.
 set -euo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -25,11 +28,39 @@ for program in bin/ostrevan-classic bin/ostrevan-classic-demo; do
     [ -x "$stage/$program" ] || fail "$program is not installed as a program"
 done
 docs=share/doc/ostrevan-classic
+languages="de fr es"
+pages=()
+for folder in man1 $(printf '%s/man1 ' $languages); do
+    pages+=("share/man/$folder/ostrevan-classic.1.gz"
+            "share/man/$folder/ostrevan-classic-demo.1.gz")
+done
 for file in "share/applications/$app.desktop" "share/applications/$app.Demo.desktop" \
             "share/icons/hicolor/scalable/apps/$app.svg" "share/metainfo/$app.metainfo.xml" \
-            "$rule" "$mime" share/man/man1/ostrevan-classic.1.gz \
-            share/man/man1/ostrevan-classic-demo.1.gz "$docs/copyright" "$docs/changelog.gz"; do
+            "$rule" "$mime" "${pages[@]}" "$docs/copyright" "$docs/changelog.gz"; do
     [ -s "$stage/$file" ] || fail "$file is not installed"
+done
+
+# Each language has its own texts, and its manual pages are written in it (their NAME
+# section has the language's own heading), not copies of the English ones.
+declare -A name_heading=([de]=BEZEICHNUNG [fr]=NOM [es]=NOMBRE)
+for language in $languages; do
+    for entry in "$app" "$app.Demo"; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$stage/share/applications/$entry.desktop" ||
+                fail "$entry.desktop has no $key[$language]"
+        done
+    done
+    for element in name summary 'p'; do
+        grep -q "<$element xml:lang=\"$language\">" "$stage/share/metainfo/$app.metainfo.xml" ||
+            fail "the metainfo has no <$element xml:lang=\"$language\">"
+    done
+    grep -q "<comment xml:lang=\"$language\">" "$stage/$mime" ||
+        fail "the MIME type has no comment in $language"
+    for program in ostrevan-classic ostrevan-classic-demo; do
+        page=share/man/$language/man1/$program.1.gz
+        grep -qx "\.SH ${name_heading[$language]}" <(zcat "$stage/$page") ||
+            fail "$page is not the page in $language"
+    done
 done
 
 for entry in "$app" "$app.Demo"; do
@@ -76,8 +107,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in "./usr/$rule" ./usr/bin/ostrevan-classic ./usr/bin/ostrevan-classic-demo \
             "./usr/share/applications/$app.desktop" "./usr/share/applications/$app.Demo.desktop" \
             "./usr/share/metainfo/$app.metainfo.xml" "./usr/$mime" \
-            ./usr/share/man/man1/ostrevan-classic.1.gz \
-            ./usr/share/man/man1/ostrevan-classic-demo.1.gz "./usr/$docs/copyright" \
+            $(printf './usr/%s ' "${pages[@]}") "./usr/$docs/copyright" \
             "./usr/$docs/changelog.gz"; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
