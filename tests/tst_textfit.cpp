@@ -1,5 +1,6 @@
 #include "demo/deviceSimulator.h"
 #include "main/translations.h"
+#include "pages/homepage/alarmTable.h"
 #include "pages/homepage/homePage.h"
 #include "providers/alarmProvider/planFile.h"
 #include "uiRig.h"
@@ -88,12 +89,19 @@ QStringList cutOff(const QWidget *root)
     for (const QHeaderView *header : root->findChildren<QHeaderView *>()) {
         if (!header->isVisibleTo(root->window()))
             continue;
+        // As the header draws a section (its style's font and margins), and inside the part
+        // of the header that shows.
         for (int section = 0; section < header->count(); ++section) {
             const QString text =
                 header->model()->headerData(section, header->orientation()).toString();
-            const int needs = header->fontMetrics().horizontalAdvance(text) + 8;
-            if (!text.isEmpty() && needs > header->sectionSize(section))
-                say(header, text, needs, header->sectionSize(section));
+            if (text.isEmpty() || header->isSectionHidden(section))
+                continue;
+            const int needs = headerSectionWidth(*header, section);
+            const int shows = std::min(header->sectionSize(section),
+                                       header->viewport()->width() -
+                                           header->sectionViewportPosition(section));
+            if (needs > shows)
+                say(header, text, needs, shows);
         }
     }
     return found;

@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <sstream>
 
 namespace {
 
@@ -80,11 +81,17 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &program
 }
 
 // Translators need an application, and the window's is made only once --help and --version
-// have not ended the program: this one lives for as long as the line is read.
+// have not ended the program. Only a line that ends it (help, version, a mistake) is read again
+// with an application of its own, to say it in the user's language: a program that goes on to
+// its window never makes a second application.
 CommandLine readCommandLineInLanguage(int &argc, char **argv, const QString &programName)
 {
-    QCoreApplication reading(argc, argv);
-    Translations::install(reading, QLocale::system());
+    std::ostringstream unsaid;
+    const CommandLine asked = readCommandLine(argumentsOf(argc, argv), programName, unsaid, unsaid);
+    if (!asked.exitStatus)
+        return asked;
+    QCoreApplication saying(argc, argv);
+    Translations::install(saying, QLocale::system());
     return readCommandLine(argumentsOf(argc, argv), programName);
 }
 

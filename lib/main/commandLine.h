@@ -20,8 +20,8 @@ struct CommandLine
 CommandLine readCommandLine(const QStringList &arguments, const QString &programName,
                             std::ostream &out = std::cout, std::ostream &errors = std::cerr);
 
-// The same, in the user's language (Translations): an application of its own exists while the
-// line is read, and is gone when this returns.
+// The same, said in the user's language (Translations) when it ends the program: an
+// application of its own exists while that is said, and is gone when this returns.
 CommandLine readCommandLineInLanguage(int &argc, char **argv, const QString &programName);
 
 QStringList argumentsOf(int argc, char **argv);

@@ -848,10 +848,61 @@ def scenario_small_screen(display, events, out):
     press(find(dialog, "push button", "Cancel"))
 
 
+def translator(language):
+    """The window's text in `language`, as lib/translations has it, for an English source
+    (its first context that has it); %1 and the like stay, to be filled in."""
+    import xml.etree.ElementTree
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lib",
+                        "translations", "ostrevan_%s.ts" % language)
+    texts = {}
+    for message in xml.etree.ElementTree.parse(path).getroot().iter("message"):
+        texts.setdefault(message.findtext("source"), message.findtext("translation"))
+    return lambda source: texts[source]
+
+
+def scenario_upload_de(display, events, out):
+    """In German (LANGUAGE=de): Connect, a new alarm typed with a point, Upload. The window
+    speaks German and the device gets the settings the English road gives: the same alarms in
+    the same slots, the same switches, a valid tag, and the read-back checks them. Then the
+    cable goes out, and the window says so in German."""
+    t = translator("de")
+    check(t("Connect") != "Connect", "a German text to look for")
+    press(wait_find(display.window, "push button", t("Connect")))
+    wait_find(display.window, "label", t("Serial Number: %1").replace("%1", "4660"), "the home screen")
+    press(find(display.window, "push button", t("New")))
+    dialog = wait_find(display.window, "dialog", t("Alarm Details"), "the alarm dialog")
+    set_text(find(dialog, "text", t("Altitude")), "1500")
+    set_text(find(dialog, "text", t("Duration")), "2.5")
+    display.screenshot(os.path.join(out, "de-alarm-details.png"))
+    press(find(dialog, "push button", t("Save")))
+    wait_for("the alarm dialog to close", lambda: not find(display.window, "dialog", t("Alarm Details")))
+    press(find(display.window, "push button", t("Upload")))
+    length, flags, alarms, tag_ok = decode_upload(events.wait_line("an upload", lambda l: " upload " in l))
+    check(length == 157 and tag_ok, "157 bytes with a valid tag")
+    check(flags == 0x01, "the switches as read: metric, climb beeps off, Low (%#x)" % flags)
+    check(alarms == [(3000, 1, 200, 1500), (2000, 3, 255, 250), (1500, 0, 128, 2500),
+                     (1000, 2, 128, 1250)], "the alarms, in the table's order: %r" % (alarms,))
+    checked = t("Settings sent and checked at %1.").split("%1")[0]
+    wait_for("the German note", lambda: [n for n in notes(display) if n.startswith(checked)])
+    display.screenshot(os.path.join(out, "de-home.png"))
+    output = read_output(display)
+    check("bytes written: 1\n" in output and "bytes written: 157\n" in output,
+          "the log lines stay as they are: %r" % output)
+    # A failure in German: the cable out, then Upload.
+    control(events, "vanish ttyACM0", "ttyACM0 vanished")
+    away = t("Altimeter disconnected. Plug it in again: your changes are kept.")
+    wait_note(display, "the German away note", lambda n: n == away)
+    press(find(display.window, "push button", t("Upload")))
+    dialog = wait_find(display.window, "dialog", t("Altimeter disconnected"), "the German dialog")
+    check(away in labels(dialog), "the dialog's German text: %r" % labels(dialog))
+    display.screenshot(os.path.join(out, "de-disconnected.png"))
+
+
 SCREENS = {"small-screen": "1024x540"}
 
 SCENARIOS = {
     "upload": scenario_upload,
+    "upload-de": scenario_upload_de,
     "names": scenario_names,
     "keyboard": scenario_keyboard,
     "small-screen": scenario_small_screen,

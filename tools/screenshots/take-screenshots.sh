@@ -18,6 +18,7 @@ tools=("$build/tools/ostrevan-fakeusb" "$build/tools/libostrevan_ioctl_shim.so" 
 "$scenario" "${tools[@]}" "$out" error-screenshot ttyACM0:KYR7:wrong-tag
 "$scenario" "${tools[@]}" "$out" port-error-screenshot ttyACM0:KYR7:normal refuse:ttyACM0:EACCES
 "$scenario" "${tools[@]}" "$out" upload-screenshots ttyACM0:KYR7:normal
+"$scenario" "${tools[@]}" "$out" upload-de ttyACM0:KYR7:normal
 "$scenario" "${tools[@]}" "$out" full-screenshot ttyACM0:KYR7:normal:full
 "$scenario" "${tools[@]}" "$out" ladder-full-screenshot ttyACM0:KYR7:normal:full
 "$scenario" "${tools[@]}" "$out" small-screen ttyACM0:KYR7:normal

@@ -9,7 +9,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -70,13 +73,79 @@ void AlarmTable::_setUpHeader()
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(AlarmTableModel::AltitudeColumn, QHeaderView::Stretch);
     header->resizeSection(AlarmTableModel::CheckColumn, kCheckColumnWidth);
-    header->resizeSection(AlarmTableModel::DurationColumn, 90);
-    header->resizeSection(AlarmTableModel::ToneColumn, 66);
-    header->resizeSection(AlarmTableModel::VolumeColumn, 82);
+    _fitFixedColumns();
     connect(header, &QHeaderView::sectionClicked, this, &AlarmTable::_headerClicked);
     // The header takes the second press of a quick pair as a double click alone, and its
     // release as no click: that press is the second click.
     connect(header, &QHeaderView::sectionDoubleClicked, this, &AlarmTable::_headerClicked);
+}
+
+// Duration, Tone and Volume are as wide as their header or their widest value needs (the
+// header as it draws, in the style sheet's bold font), in any language; the altitude column
+// takes the rest. Where the headers do not fit the table's width on one line (a long language
+// in a small window), they go on two. Decided by the width alone, so it settles at once.
+void AlarmTable::_fitFixedColumns()
+{
+    QHeaderView *header = horizontalHeader();
+    header->ensurePolished();
+    const auto widths = [&](bool twoLines) {
+        _model->setTwoLineHeaders(twoLines);
+        constexpr int kCellMargin = 24;
+        std::map<int, int> needed;
+        for (const int column : {AlarmTableModel::AltitudeColumn, AlarmTableModel::DurationColumn,
+                                 AlarmTableModel::ToneColumn, AlarmTableModel::VolumeColumn})
+            needed[column] = std::max(headerSectionWidth(*header, column),
+                                      sizeHintForColumn(column) + kCellMargin);
+        return needed;
+    };
+    const auto sum = [this](const std::map<int, int> &needed) {
+        int total = isColumnHidden(AlarmTableModel::CheckColumn) ? 0 : kCheckColumnWidth;
+        for (const auto &[column, width] : needed)
+            total += width;
+        return total;
+    };
+    // Room for a scroll bar whether or not it shows yet: a long list must not change the
+    // headers' lines.
+    const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    const std::map<int, int> oneLine = widths(false);
+    std::map<int, int> twoLines = widths(true);
+    const bool wrap = sum(oneLine) > room;
+    _model->setTwoLineHeaders(wrap);
+    std::map<int, int> needed = wrap ? twoLines : oneLine;
+    for (const int column : {AlarmTableModel::DurationColumn, AlarmTableModel::ToneColumn,
+                             AlarmTableModel::VolumeColumn})
+        header->resizeSection(column, needed[column]);
+    const int least = sum(twoLines) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (least != _leastWidth) {
+        _leastWidth = least;
+        updateGeometry();
+    }
+}
+
+// At least the columns with their headers on two lines: the screen gives the table that much.
+QSize AlarmTable::minimumSizeHint() const
+{
+    return QTableView::minimumSizeHint().expandedTo(QSize(_leastWidth, 0));
+}
+
+void AlarmTable::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    _fitFixedColumns();
+}
+
+int headerSectionWidth(const QHeaderView &header, int section)
+{
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.section = section;
+    option.orientation = header.orientation();
+    option.text = header.model()->headerData(section, header.orientation()).toString();
+    option.icon = header.model()->headerData(section, header.orientation(), Qt::DecorationRole)
+                      .value<QIcon>();
+    return header.style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header)
+        .width();
 }
 
 void AlarmTable::redraw(bool sortAscending)
@@ -84,6 +153,7 @@ void AlarmTable::redraw(bool sortAscending)
     _model->setSortAscending(sortAscending);
     _model->reload();
     setColumnHidden(AlarmTableModel::CheckColumn, _store.alarms().empty());
+    _fitFixedColumns();
     _followSelection();
 }
 

@@ -4,6 +4,12 @@
 #include <optional>
 
 class AlarmProvider;
+class QHeaderView;
+
+// The width a header section needs for its text and icon (the sort arrow, the tick box), as
+// the header's style draws it (a style sheet's bold font and margins included).
+int headerSectionWidth(const QHeaderView &header, int section);
+
 class AlarmTableModel;
 
 // The alarm table: a check-box column, then altitude (the one sortable column, with its
@@ -16,6 +22,12 @@ class AlarmTableModel;
 // the table has the focus; Tab and Shift+Tab leave, and coming back goes on from that row.
 // The selected row is shaded across its width and scrolled into view when the selection moves.
 // Two quick clicks are two clicks, on the rows and on the header alike.
+class QHeaderView;
+
+// The width a header section needs for its text and icon (the sort arrow, the tick box), as
+// the header's style draws it (a style sheet's bold font and margins included).
+int headerSectionWidth(const QHeaderView &header, int section);
+
 class AlarmTable : public QTableView
 {
     Q_OBJECT
@@ -38,9 +50,12 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    QSize minimumSizeHint() const override;
 
 private:
     void _setUpHeader();
+    void _fitFixedColumns();
     void _followSelection();
     QRect _rowRect(int row) const;
     void _headerClicked(int section);
@@ -51,4 +66,5 @@ private:
     std::optional<std::size_t> _shownSelection; // the selection the view last followed
     int _shownRows = 0;
     int _cursorRowAway = -1; // the current row while the table lacks the focus; -1: none
+    int _leastWidth = 0;
 };

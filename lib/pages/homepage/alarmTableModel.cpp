@@ -108,6 +108,11 @@ QVariant AlarmTableModel::headerData(int section, Qt::Orientation orientation, i
     const bool altitudeColumn = section == AltitudeColumn;
     switch (role) {
     case Qt::DisplayRole:
+        if (QString text = _headerText(section); _twoLineHeaders) {
+            if (const qsizetype blank = text.indexOf(' '); blank > 0)
+                text[blank] = '\n';
+            return text;
+        }
         return _headerText(section);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
@@ -119,7 +124,8 @@ QVariant AlarmTableModel::headerData(int section, Qt::Orientation orientation, i
         return checkColumn ? QVariant(headerBoxState()) : QVariant();
     case Qt::AccessibleTextRole:
         //: The tick-box column's name for assistive technology.
-        return checkColumn ? QVariant(tr("Select rows")) : QVariant();
+        return checkColumn ? QVariant(tr("Select rows"))
+                           : (_twoLineHeaders ? QVariant(_headerText(section)) : QVariant());
     case Qt::AccessibleDescriptionRole:
         if (checkColumn)
             return _headerBoxDescription();
@@ -152,6 +158,14 @@ QString AlarmTableModel::_headerBoxDescription() const
     default:
         return tr("no row selected");
     }
+}
+
+void AlarmTableModel::setTwoLineHeaders(bool twoLines)
+{
+    if (twoLines == _twoLineHeaders)
+        return;
+    _twoLineHeaders = twoLines;
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 QString AlarmTableModel::_headerText(int section) const

@@ -38,6 +38,10 @@ public:
 
     // The direction the altitude header shows.
     void setSortAscending(bool ascending);
+    // Header texts on two lines, broken at their first blank ("Altitude" over "(m)"), where the
+    // columns are too narrow for them on one; assistive technology hears them on one line.
+    void setTwoLineHeaders(bool twoLines);
+    bool twoLineHeaders() const { return _twoLineHeaders; }
     // Follows the store: rows added or removed at the end, every cell and header changed.
     void reload();
 
@@ -45,6 +49,7 @@ public:
     Qt::CheckState headerBoxState() const;
 
 private:
+    bool _twoLineHeaders = false;
     QVariant _cellText(int row, int column) const;
     QString _cellDescription(int row, int column) const;
     QString _headerBoxDescription() const;
