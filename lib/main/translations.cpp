@@ -5,17 +5,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
 
 constexpr const char *kFolder = ":/i18n";
 
-// "de-DE", "de_AT", "de" -> "de".
+// "de-DE", "de_AT", "de" -> "de". (No regular expression: PCRE's JIT code at every start
+// is what valgrind cannot see into.)
 QString languageOf(const QString &uiLanguage)
 {
-    return uiLanguage.section(QRegularExpression("[-_]"), 0, 0).toLower();
+    qsizetype end = 0;
+    while (end < uiLanguage.size() && uiLanguage[end] != '-' && uiLanguage[end] != '_')
+        ++end;
+    return uiLanguage.left(end).toLower();
 }
 
 void addTranslator(QCoreApplication &application, const QString &file, const QString &folder)
