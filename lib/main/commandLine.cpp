@@ -55,12 +55,12 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &program
         // The parser names the program by the path it was started as, or <executable_name>
         // before there is an application; the help names it as it is installed.
         const QString help = parser.helpText();
-        //: The start of the help; %1 is the program's name and all that follows it:
-        //: "ostrevan-classic [options] [plan]", then the description and the options.
         const QString named = QCoreApplication::instance()
                                   ? QCoreApplication::arguments().value(0)
                                   : QStringLiteral("<executable_name>");
         const qsizetype after = help.indexOf(named) + named.size();
+        //: The start of the help; %1 is the program's name and all that follows it:
+        //: "ostrevan-classic [options] [plan]", then the description and the options.
         out << QCoreApplication::translate("CommandLine", "Usage: %1")
                    .arg(programName + help.mid(after))
                    .toStdString();

@@ -1059,10 +1059,6 @@
         <translation>Ihre Änderungen sind noch hier, nicht auf dem Gerät. Drücken Sie erneut „Hochladen“; tritt dies wieder auf, muss der Höhenmesser eventuell zum Service.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Upload without a backup?</source>
         <translation>Ohne Sicherung hochladen?</translation>
     </message>

@@ -1059,10 +1059,6 @@
         <translation>Sus cambios siguen aquí, no en el dispositivo. Pulse Enviar de nuevo; si vuelve a ocurrir, puede que el altímetro necesite revisión.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Upload without a backup?</source>
         <translation>¿Enviar sin copia de seguridad?</translation>
     </message>

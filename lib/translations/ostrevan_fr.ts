@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Check that the altimeter is plugged in and switched on, then press Test again. If it was unplugged, plug it in again: the window reconnects by itself.</source>
-        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur Tester. S&apos;il a été débranché, rebranchez-le : la fenêtre se reconnecte d&apos;elle-même.</translation>
+        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur Tester. S&apos;il a été débranché, rebranchez-le&#xa0;: la fenêtre se reconnecte d&apos;elle-même.</translation>
     </message>
     <message>
         <source>Please enter a valid number</source>
@@ -67,7 +67,7 @@
     <message>
         <source>Volume: </source>
         <extracomment>The caption before the volume slider, with its space before the slider.</extracomment>
-        <translation>Volume : </translation>
+        <translation>Volume&#xa0;: </translation>
     </message>
     <message>
         <source>Volume</source>
@@ -135,7 +135,7 @@
     <message>
         <source>Only the first 20 alarms fit on the device; this one is not uploaded.</source>
         <extracomment>The tooltip of an alarm row after the 20th.</extracomment>
-        <translation>Seules les 20 premières alarmes tiennent dans l&apos;altimètre ; celle-ci n&apos;est pas envoyée.</translation>
+        <translation>Seules les 20 premières alarmes tiennent dans l&apos;altimètre&#x202f;; celle-ci n&apos;est pas envoyée.</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -154,7 +154,7 @@
     <message>
         <source>%1. Not uploaded: %2</source>
         <extracomment>A cell&apos;s description for assistive technology: %1 is its column (&quot;Tone&quot;), %2 why the row is not uploaded.</extracomment>
-        <translation>%1. Non envoyée : %2</translation>
+        <translation>%1. Non envoyée&#xa0;: %2</translation>
     </message>
     <message>
         <source>sorted ascending</source>
@@ -228,7 +228,7 @@
     <name>CloseGuard</name>
     <message>
         <source>Upload your changes?</source>
-        <translation>Envoyer vos modifications ?</translation>
+        <translation>Envoyer vos modifications&#x202f;?</translation>
     </message>
     <message>
         <source>The settings shown differ from those on the altimeter. If you close without uploading, your changes are lost.</source>
@@ -253,7 +253,7 @@
     <message>
         <source>The settings went out, but the altimeter did not answer the check: %1.</source>
         <extracomment>%1 is the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
-        <translation>Les réglages sont partis, mais l&apos;altimètre n&apos;a pas répondu à la vérification : %1.</translation>
+        <translation>Les réglages sont partis, mais l&apos;altimètre n&apos;a pas répondu à la vérification&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
@@ -282,12 +282,12 @@
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
         <extracomment>%1 is the program&apos;s name; &quot;--help&quot; is the option as it is typed.</extracomment>
-        <translation>Essayez « %1 --help ».</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>Usage: %1</source>
         <extracomment>The start of the help; %1 is the program&apos;s name and all that follows it: &quot;ostrevan-classic [options] [plan]&quot;, then the description and the options.</extracomment>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>one plan file at a time, not %1</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ostrevan Classic version %1</source>
@@ -365,17 +365,17 @@
     <message>
         <source>Metric Units: </source>
         <extracomment>A switch&apos;s caption, with its space before the switch.</extracomment>
-        <translation>Unités métriques : </translation>
+        <translation>Unités métriques&#xa0;: </translation>
     </message>
     <message>
         <source>Climb Beeps: </source>
         <extracomment>A switch&apos;s caption, with its space before the switch: beeps while the altimeter climbs.</extracomment>
-        <translation>Bips de montée : </translation>
+        <translation>Bips de montée&#xa0;: </translation>
     </message>
     <message>
         <source>Hard Deck Speed: </source>
         <extracomment>The caption of the hard-deck speed list, with its space before the list.</extracomment>
-        <translation>Vitesse hard deck : </translation>
+        <translation>Vitesse hard deck&#xa0;: </translation>
     </message>
     <message>
         <source>Metric Units</source>
@@ -405,17 +405,17 @@
     <message>
         <source>Serial Number: %1</source>
         <extracomment>%1 is the altimeter&apos;s serial number, or N/A.</extracomment>
-        <translation>Numéro de série : %1</translation>
+        <translation>Numéro de série&#xa0;: %1</translation>
     </message>
     <message>
         <source>Firmware ID: %1</source>
         <extracomment>%1 is the firmware&apos;s identifier in hex digits (0A1B00FF), or N/A.</extracomment>
-        <translation>ID firmware : %1</translation>
+        <translation>ID firmware&#xa0;: %1</translation>
     </message>
     <message>
         <source>Jump Count: %1</source>
         <extracomment>%1 is how many jumps the altimeter counted, or N/A.</extracomment>
-        <translation>Nombre de sauts : %1</translation>
+        <translation>Nombre de sauts&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@
     <message>
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
-        <translation>Réglages envoyés à %1, mais l&apos;altimètre n&apos;a pas répondu à la vérification. Raison : %2.</translation>
+        <translation>Réglages envoyés à %1, mais l&apos;altimètre n&apos;a pas répondu à la vérification. Raison&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Not reconnected</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
-        <translation>Aucun altimètre n&apos;a répondu. Branchez-le en USB et allumez-le : la fenêtre se reconnecte d&apos;elle-même dès qu&apos;il apparaît.</translation>
+        <translation>Aucun altimètre n&apos;a répondu. Branchez-le en USB et allumez-le&#xa0;: la fenêtre se reconnecte d&apos;elle-même dès qu&apos;il apparaît.</translation>
     </message>
     <message>
         <source>Reconnected to altimeter %1.</source>
@@ -524,7 +524,7 @@
     <message>
         <source>%1 Your changes are kept; they are not on the device yet.</source>
         <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
-        <translation>%1 Vos modifications sont conservées ; elles ne sont pas encore dans l&apos;altimètre.</translation>
+        <translation>%1 Vos modifications sont conservées&#x202f;; elles ne sont pas encore dans l&apos;altimètre.</translation>
     </message>
     <message>
         <source>This is altimeter %1, not %2.</source>
@@ -562,7 +562,7 @@
     <message>
         <source>cannot make the folder %1: %2</source>
         <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible de créer le dossier %1 : %2</translation>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the system names no folder for this user&apos;s data</source>
@@ -572,7 +572,7 @@
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -602,7 +602,7 @@
     <message>
         <source>%1:</source>
         <extracomment>%1 is a switch&apos;s name, as on the home screen.</extracomment>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -646,7 +646,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>One alarm&apos;s changes: %1 its altitude (&quot;3000 m&quot;), %2 what changes.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Metric Units</source>
@@ -663,7 +663,7 @@
     <message>
         <source>This plan was saved from altimeter %1; this one is %2</source>
         <extracomment>%1 is the serial number in the plan file, %2 that of the altimeter connected.</extracomment>
-        <translation>Ce plan a été enregistré depuis l&apos;altimètre %1 ; celui-ci est le %2</translation>
+        <translation>Ce plan a été enregistré depuis l&apos;altimètre %1&#x202f;; celui-ci est le %2</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@
     <message>
         <source>Reason: %1.</source>
         <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation>Raison : %1.</translation>
+        <translation>Raison&#xa0;: %1.</translation>
     </message>
     <message>
         <source>A file that was there before is unchanged.</source>
@@ -734,7 +734,7 @@
     <message>
         <source>%1 could not be opened: %2.</source>
         <extracomment>%1 is the file&apos;s name (&quot;team.altplan&quot;), %2 why, starting in lower case (&quot;alarm 3: volume 300 is more than 255&quot;).</extracomment>
-        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Nothing in the window has changed.</source>
@@ -751,7 +751,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A fault in a plan file: %1 where it is (&quot;alarm 3&quot;, &quot;switches&quot;), %2 what it is.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>%1 must be an object: { ... }</source>
-        <translation>%1 doit être un objet : { ... }</translation>
+        <translation>%1 doit être un objet&#xa0;: { ... }</translation>
     </message>
     <message>
         <source>%1 %2 is more than %3</source>
@@ -805,11 +805,11 @@
     </message>
     <message>
         <source>must be an object: { &quot;altitudeMetres&quot;: ..., ... }</source>
-        <translation>doit être un objet : { &quot;altitudeMetres&quot;: ..., ... }</translation>
+        <translation>doit être un objet&#xa0;: { &quot;altitudeMetres&quot;: ..., ... }</translation>
     </message>
     <message>
         <source>alarms must be a list: [ ... ]</source>
-        <translation>alarms doit être une liste : [ ... ]</translation>
+        <translation>alarms doit être une liste&#xa0;: [ ... ]</translation>
     </message>
     <message>
         <source>not an alarm plan</source>
@@ -834,11 +834,11 @@
     <message>
         <source>line %1: %2</source>
         <extracomment>Where a plan file cannot be read as JSON: %1 is the line number, %2 the parser&apos;s reason.</extracomment>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not an alarm plan: nested too deep</source>
-        <translation>ce n&apos;est pas un plan d&apos;alarmes : imbrication trop profonde</translation>
+        <translation>ce n&apos;est pas un plan d&apos;alarmes&#xa0;: imbrication trop profonde</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is given twice</source>
@@ -866,17 +866,17 @@
     <message>
         <source>Changed: %1</source>
         <extracomment>A row of the plan&apos;s changes; %1 is the alarm and what changes in it (&quot;3000 m: volume from 200 to 180&quot;).</extracomment>
-        <translation>Modifiée : %1</translation>
+        <translation>Modifiée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Removed: %1</source>
         <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan drops (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
-        <translation>Supprimée : %1</translation>
+        <translation>Supprimée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Added: %1</source>
         <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan adds.</extracomment>
-        <translation>Ajoutée : %1</translation>
+        <translation>Ajoutée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The same alarms, in another order</source>
@@ -884,11 +884,11 @@
     </message>
     <message>
         <source>Apply this plan?</source>
-        <translation>Appliquer ce plan ?</translation>
+        <translation>Appliquer ce plan&#x202f;?</translation>
     </message>
     <message>
         <source>Nothing changes: the plan holds what the window shows.</source>
-        <translation>Rien ne change : le plan contient ce qu&apos;affiche la fenêtre.</translation>
+        <translation>Rien ne change&#xa0;: le plan contient ce qu&apos;affiche la fenêtre.</translation>
     </message>
     <message>
         <source>Changes</source>
@@ -913,12 +913,12 @@
     <message>
         <source>Ostrevan Classic could not list the serial ports: %1.</source>
         <extracomment>%1 is the system&apos;s reason, as the serial library gives it.</extracomment>
-        <translation>Ostrevan Classic n&apos;a pas pu lister les ports série : %1.</translation>
+        <translation>Ostrevan Classic n&apos;a pas pu lister les ports série&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Ostrevan Classic could not use the port %1: %2.</source>
         <extracomment>%1 is the port&apos;s name (/dev/ttyACM0, COM3), %2 the system&apos;s reason, as the serial library gives it.</extracomment>
-        <translation>Ostrevan Classic n&apos;a pas pu utiliser le port %1 : %2.</translation>
+        <translation>Ostrevan Classic n&apos;a pas pu utiliser le port %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>You may not open this port yet. Install the ostrevan-classic package, whose udev rule gives you access, then unplug the altimeter and plug it in again. Or join the dialout group (sudo usermod -aG dialout $USER) and log out and in again.</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>Altimeter disconnected. Plug it in again: your changes are kept.</source>
-        <translation>Altimètre déconnecté. Rebranchez-le : vos modifications sont conservées.</translation>
+        <translation>Altimètre déconnecté. Rebranchez-le&#xa0;: vos modifications sont conservées.</translation>
     </message>
     <message>
         <source>Altimeter disconnected</source>
@@ -955,7 +955,7 @@
     <message>
         <source>%1:</source>
         <extracomment>The heading over a list in a dialog: %1 is the list&apos;s name (&quot;Changes&quot;), then a colon.</extracomment>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@
     <message>
         <source>Reason: %1.</source>
         <extracomment>%1 is why, starting in lower case: the system&apos;s reason or &quot;only 3 of 157 bytes went out before the write gave up&quot;.</extracomment>
-        <translation>Raison : %1.</translation>
+        <translation>Raison&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>Check that the altimeter is plugged in and switched on, then press Upload again. If it was unplugged, plug it in again: the window reconnects by itself and keeps your changes.</source>
-        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur Envoyer. S&apos;il a été débranché, rebranchez-le : la fenêtre se reconnecte d&apos;elle-même et conserve vos modifications.</translation>
+        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur Envoyer. S&apos;il a été débranché, rebranchez-le&#xa0;: la fenêtre se reconnecte d&apos;elle-même et conserve vos modifications.</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -1026,12 +1026,12 @@
     <message>
         <source>Sent, not on the altimeter: %1</source>
         <extracomment>%1 is an alarm that was sent but that the altimeter does not hold (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
-        <translation>Envoyée, absente de l&apos;altimètre : %1</translation>
+        <translation>Envoyée, absente de l&apos;altimètre&#xa0;: %1</translation>
     </message>
     <message>
         <source>On the altimeter, not sent: %1</source>
         <extracomment>%1 is an alarm that the altimeter holds but that was not sent.</extracomment>
-        <translation>Dans l&apos;altimètre, non envoyée : %1</translation>
+        <translation>Dans l&apos;altimètre, non envoyée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The alarms are in another order.</source>
@@ -1040,7 +1040,7 @@
     <message>
         <source>Serial number: from %1 to %2</source>
         <extracomment>%1 is the serial number sent, %2 the one the altimeter holds.</extracomment>
-        <translation>Numéro de série : de %1 à %2</translation>
+        <translation>Numéro de série&#xa0;: de %1 à %2</translation>
     </message>
     <message>
         <source>The difference is in bytes the window does not show.</source>
@@ -1052,24 +1052,20 @@
     </message>
     <message>
         <source>The settings went out, but the altimeter answered the check with others. Each line says what was sent, then what it holds:</source>
-        <translation>Les réglages sont partis, mais l&apos;altimètre a répondu à la vérification avec d&apos;autres réglages. Chaque ligne indique ce qui a été envoyé, puis ce qu&apos;il contient :</translation>
+        <translation>Les réglages sont partis, mais l&apos;altimètre a répondu à la vérification avec d&apos;autres réglages. Chaque ligne indique ce qui a été envoyé, puis ce qu&apos;il contient&#xa0;:</translation>
     </message>
     <message>
         <source>Your changes are still here, not on the device. Press Upload again; if this comes back, the altimeter may need service.</source>
-        <translation>Vos modifications sont toujours ici, pas dans l&apos;altimètre. Appuyez de nouveau sur Envoyer ; si cela se reproduit, l&apos;altimètre a peut-être besoin d&apos;une révision.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <translation>Vos modifications sont toujours ici, pas dans l&apos;altimètre. Appuyez de nouveau sur Envoyer&#x202f;; si cela se reproduit, l&apos;altimètre a peut-être besoin d&apos;une révision.</translation>
     </message>
     <message>
         <source>Upload without a backup?</source>
-        <translation>Envoyer sans sauvegarde ?</translation>
+        <translation>Envoyer sans sauvegarde&#x202f;?</translation>
     </message>
     <message>
         <source>No backup could be saved: %1.</source>
         <extracomment>%1 is why, starting in lower case (&quot;cannot make the folder /home/ann/...: Permission denied&quot;).</extracomment>
-        <translation>Aucune sauvegarde n&apos;a pu être enregistrée : %1.</translation>
+        <translation>Aucune sauvegarde n&apos;a pu être enregistrée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>If you upload anyway, what the altimeter holds now cannot be restored from this computer.</source>
@@ -1086,19 +1082,19 @@
     <message>
         <source>The altimeter has room for %1 alarms. This one will not be written: %2.</source>
         <extracomment>%1 is the device&apos;s number of alarm slots (20), %2 the altitude of the one alarm beyond them (&quot;300 m&quot;).</extracomment>
-        <translation>L&apos;altimètre peut contenir %1 alarmes. Celle-ci ne sera pas écrite : %2.</translation>
+        <translation>L&apos;altimètre peut contenir %1 alarmes. Celle-ci ne sera pas écrite&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>The altimeter has room for %1 alarms. These %n will not be written: %2.</source>
         <extracomment>%n is how many alarms are beyond the device&apos;s slots (2 or more), %1 the number of slots (20), %2 their altitudes (&quot;300 m, 200 m&quot;).</extracomment>
         <translation>
-            <numerusform>L&apos;altimètre peut contenir %1 alarmes. %n alarme ne sera pas écrite : %2.</numerusform>
-            <numerusform>L&apos;altimètre peut contenir %1 alarmes. Ces %n alarmes ne seront pas écrites : %2.</numerusform>
+            <numerusform>L&apos;altimètre peut contenir %1 alarmes. %n alarme ne sera pas écrite&#xa0;: %2.</numerusform>
+            <numerusform>L&apos;altimètre peut contenir %1 alarmes. Ces %n alarmes ne seront pas écrites&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Upload the first 20 alarms?</source>
-        <translation>Envoyer les 20 premières alarmes ?</translation>
+        <translation>Envoyer les 20 premières alarmes&#x202f;?</translation>
     </message>
     <message>
         <source>Upload the first 20</source>

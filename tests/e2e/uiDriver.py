@@ -187,14 +187,7 @@ class Display:
         while self.started:
             self.started.pop().stop()
         if self.program is not None:
-            if self.program.poll() is None:
-                self.program.terminate()
-                try:
-                    self.program.wait(10)
-                except subprocess.TimeoutExpired:
-                    self.program.kill()
-                    self.program.wait()
-            status = self.program.returncode
+            status = terminate(self.program)
         if self.output is not None:
             self.output.close()
         # The bus launcher starts a bus and a registry of its own: end its whole group.
@@ -241,15 +234,21 @@ class Copy:
 
     def close(self):
         """Ends the copy with SIGTERM; gives its exit status (0 when it quit cleanly)."""
-        if self.program.poll() is None:
-            self.program.terminate()
-            try:
-                self.program.wait(10)
-            except subprocess.TimeoutExpired:
-                self.program.kill()
-                self.program.wait()
+        status = terminate(self.program)
         self.output.close()
-        return self.program.returncode
+        return status
+
+
+def terminate(program):
+    """SIGTERM, and SIGKILL after 10 s; gives the exit status (0 when it quit cleanly)."""
+    if program.poll() is None:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+    return program.returncode
 
 
 def name_has_owner(name, bus="--session"):

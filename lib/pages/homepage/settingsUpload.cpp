@@ -90,23 +90,18 @@ QStringList differences(const ByteString &sent, const ByteString &held)
 
 void showMismatch(DialogHost &dialogs, const ByteString &sent, const ByteString &held)
 {
-    auto dialog = std::make_unique<DialogFrame>(QCoreApplication::translate(
-        "SettingsUpload", "The altimeter does not hold the new settings"));
-    dialog->setObjectName("mismatchDialog");
-    addParagraph(*dialog, QCoreApplication::translate(
-                              "SettingsUpload",
-                              "The settings went out, but the altimeter answered the check with "
-                              "others. Each line says what was sent, then what it holds:"));
-    for (const QString &line : differences(sent, held))
-        addParagraph(*dialog, line);
-    addParagraph(*dialog, QCoreApplication::translate(
-                              "SettingsUpload",
-                              "Your changes are still here, not on the device. Press Upload "
-                              "again; if this comes back, the altimeter may need service."));
-    DialogFrame *frame = dialog.get();
-    dialog->addButton("okButton", QCoreApplication::translate("SettingsUpload", "OK"),
-                      DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
-    dialogs.open(std::move(dialog));
+    QStringList paragraphs{QCoreApplication::translate(
+        "SettingsUpload", "The settings went out, but the altimeter answered the check with "
+                          "others. Each line says what was sent, then what it holds:")};
+    paragraphs << differences(sent, held)
+               << QCoreApplication::translate(
+                      "SettingsUpload", "Your changes are still here, not on the device. Press "
+                                        "Upload again; if this comes back, the altimeter may "
+                                        "need service.");
+    dialogs.open(makeMessageDialog(
+        "mismatchDialog",
+        QCoreApplication::translate("SettingsUpload", "The altimeter does not hold the new settings"),
+        paragraphs));
 }
 
 void send(ModelRegistry &models, DialogHost &dialogs, const OnSent &onSent)
