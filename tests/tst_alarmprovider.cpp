@@ -432,8 +432,10 @@ void TestAlarmProvider::selectionOutsideTheListChangesNothing()
     AlarmProvider &store = counted.store;
     loadImage(store, withSlots({{100, 0, 0, 0}, {200, 0, 0, 0}, {300, 0, 0, 0}}));
     store.selectAlarm(2);
-    loadImage(store, withSlots({{100, 0, 0, 0}, {200, 0, 0, 0}})); // a shorter list
-    QCOMPARE(store.selectedIndex(), std::optional<std::size_t>(2));
+    // Another list: the selection was a row of the old one, and goes with it.
+    loadImage(store, withSlots({{100, 0, 0, 0}, {200, 0, 0, 0}}));
+    QCOMPARE(store.selectedIndex(), std::nullopt);
+    store.selectAlarm(2); // a position past the list's end
     counted.notifications = 0;
     store.modifySelectedAlarm(Alarm{5, 0, 0, 0});
     store.deleteSelectedAlarm();

@@ -73,6 +73,7 @@ private slots:
     void coverFillsTheScreen_data();
     void coverFillsTheScreen();
     void noPortShowsTheErrorDialog();
+    void everyPortIsTriedAndNamed();
     void errorDialogCloses_data();
     void errorDialogCloses();
     void wrongTagThenAgain();
@@ -156,6 +157,27 @@ void TestConnectScreen::noPortShowsTheErrorDialog()
     QVERIFY(texts.contains("Device not found or connection failed"));
     QCOMPARE(buttonTexts(dialog), QStringList{"OK"});
     QVERIFY(!rig.currentScreen()->isEnabled()); // nothing beneath takes input
+}
+
+// A second copy of the program holds ttyACM0: the altimeter on ttyACM1 is still found. When
+// none answers, each port tried is named with its reason.
+void TestConnectScreen::everyPortIsTriedAndNamed()
+{
+    UiRig found({UiRig::device("ttyACM0"), UiRig::device("ttyACM1")});
+    found.library->holdElsewhere("ttyACM0", true);
+    QVERIFY(found.connectThroughScreen());
+    QCOMPARE(found.connection().state().portName(), std::string("ttyACM1"));
+
+    ScriptedSerialLibrary::Port wrongTag = UiRig::device("ttyACM1");
+    wrongTag.device->behaviour = DeviceSimulator::Behaviour::WrongTag;
+    UiRig none({UiRig::device("ttyACM0"), wrongTag});
+    none.library->holdElsewhere("ttyACM0", true);
+    QVERIFY(!none.connectThroughScreen());
+    DialogFrame *dialog = none.topDialog();
+    QCOMPARE(dialog->objectName(), QString("errorDialog"));
+    QCOMPARE(textsIn(dialog), QString("Error\nDevice not found or connection failed\n"
+                                      "ttyACM0: Device or resource busy\n"
+                                      "ttyACM1: the reply's tag is wrong"));
 }
 
 void TestConnectScreen::errorDialogCloses_data()

@@ -2,8 +2,8 @@
 // devices on fake USB serial ports. Needs a private mount namespace, made at start; when it
 // cannot be made the test fails and says why.
 #include "fakeUsb.h"
-#include "providers/models.h"
 #include "providers/alarmProvider/alarmProvider.h"
+#include "providers/models.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -267,7 +267,8 @@ void TestEndToEndConnection::deviceThatStopsReadingCutsWritesShort()
     }
     QVERIFY2(cutShort, "the writes never filled the port");
     qInfo("trial alarm %d was cut short after %lld ms: %s", trials,
-          static_cast<long long>(lastTrial.elapsed()), qPrintable(QString::fromStdString(c.log.str())));
+          static_cast<long long>(lastTrial.elapsed()),
+          qPrintable(QString::fromStdString(c.log.str())));
     QVERIFY(c.errors.str().empty());
 
     // Reading again, the device drains the port, and a whole upload goes through.
@@ -284,13 +285,12 @@ void TestEndToEndConnection::aSecondConnectionFindsThePortBusy()
     Connection first;
     QVERIFY(first.connect());
     Connection second;
-    try {
-        second.connect();
-        QFAIL("no serial error");
-    } catch (const SerialError &error) {
-        QCOMPARE(error.code(), EBUSY);
-        QCOMPARE(error.portName(), std::string("/dev/ttyACM0"));
-    }
+    QVERIFY(!second.connect());
+    const std::vector<PortAttempt> &attempts = second.provider().attempts();
+    QCOMPARE(attempts.size(), std::size_t(1));
+    QVERIFY(attempts.front().error);
+    QCOMPARE(attempts.front().error->code(), EBUSY);
+    QCOMPARE(attempts.front().portName, std::string("/dev/ttyACM0"));
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 1);
     first.registry->disposeAll();
     QVERIFY(second.connect());

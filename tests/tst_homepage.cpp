@@ -669,9 +669,14 @@ void TestHomePage::editOutsideTheListDoesNothing()
 {
     Home home(threeAlarms());
     home.clickRow(2);
-    // A new image with a shorter list under the old selection.
+    // A new image with a shorter list: the row the user chose is gone, and so is the choice.
     home.rig.store().updateReceivedMessage(DeviceSimulator::image(1, 0x01, 1, {{700, 0, 0, 100}}));
-    QVERIFY(home.rig.find<QPushButton>("editButton")->isEnabled());
+    QVERIFY(!home.rig.find<QPushButton>("editButton")->isEnabled());
+    QVERIFY(!home.rig.find<QPushButton>("deleteButton")->isEnabled());
+    home.rig.click("editButton");
+    QVERIFY(!home.rig.topDialog());
+    // A position past the list's end, as a stale index would be: Edit opens nothing.
+    home.rig.store().selectAlarm(5);
     home.rig.click("editButton");
     QVERIFY(!home.rig.topDialog());
 }

@@ -4,7 +4,9 @@
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
 
@@ -59,7 +61,8 @@ protected:
 
 void postKey(QWidget *target)
 {
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
 }
 
 ScriptedSerialLibrary::Port otherAltimeter()
@@ -83,6 +86,13 @@ private slots:
     void reconnectWithNothingThereSaysSo();
     void aFailedAttemptShowsThePortDialog();
     void inputGoesOnDuringALookAndIsDroppedDuringAHandshake();
+    void aQuickReplugIsFound();
+    void aReturnWithNothingUnsentShowsTheAltimetersSettings();
+    void theQuestionClosesWhenItsAltimeterGoes();
+    void theQuestionIsAskedAgainAboutTheAltimeterPluggedIn();
+    void closingWithTheQuestionOpenWritesNothing();
+    void anOpenAlarmDialogWritesNothingIntoAnotherList();
+    void aLateReplyDoesNotSpoilTheNextCheck();
 };
 
 // Away: the panel says so, Reconnect shows, Upload and Test say so in a dialog and send nothing,
@@ -114,8 +124,10 @@ void TestReconnect::awayAndBackWithTheEditsKept()
                                             {{3000, 1, 200, 1500}}));
     cable.rig.library->plug("ttyACM0", "ttyACM1");
     cable.look();
-    QCOMPARE(cable.note()->text(), QString("Reconnected to altimeter 4660. Your changes are kept; "
-                                           "they are not on the device yet."));
+    QCOMPARE(cable.note()->text(),
+             QString("Reconnected to altimeter 4660. Your changes are kept; they are not on the "
+                     "device yet. Its own settings changed meanwhile; yours are kept, and Upload "
+                     "would replace them."));
     QVERIFY(cable.reconnect()->isHidden());
     QCOMPARE(cable.jumpCount(), QString("Jump Count: 400"));
     QCOMPARE(cable.rig.store().alarms(), edited);
@@ -166,8 +178,9 @@ void TestReconnect::anotherAltimeterAsks()
     QCOMPARE(cable.rig.store().settings()->jumpCount, 12);
     if (keeps) {
         QCOMPARE(cable.rig.store().alarms(), edited);
-        QCOMPARE(cable.note()->text(), QString("Connected to altimeter 2718. Your changes are kept; "
-                                               "they are not on the device yet."));
+        QCOMPARE(cable.note()->text(),
+                 QString("Connected to altimeter 2718. Your changes are kept; "
+                         "they are not on the device yet."));
     } else {
         QCOMPARE(cable.rig.store().alarms(), (AlarmList{{500, 1, 1, 1000}}));
         QCOMPARE(cable.note()->text(), QString("Connected to altimeter 2718."));
@@ -228,6 +241,161 @@ void TestReconnect::inputGoesOnDuringALookAndIsDroppedDuringAHandshake()
     QCoreApplication::processEvents();
     QVERIFY(!cable.rig.connection().isAway());
     QCOMPARE(counter.presses, 1);
+}
+
+// Pulled out and plugged in again within a second: the kernel gives the same name back.
+void TestReconnect::aQuickReplugIsFound()
+{
+    Cable cable;
+    cable.pullOut();
+    cable.rig.library->plug("ttyACM0");
+    cable.look();
+    QVERIFY(!cable.rig.connection().isAway());
+    QCOMPARE(cable.note()->text(), QString("Reconnected to altimeter 4660."));
+}
+
+// Its settings changed on another computer meanwhile, and the window had nothing unsent: it
+// shows what the altimeter holds now, and an Upload would not undo that change.
+void TestReconnect::aReturnWithNothingUnsentShowsTheAltimetersSettings()
+{
+    Cable cable;
+    cable.pullOut();
+    const ByteString changed =
+        DeviceSimulator::image(0x1234, 0x00, 330, {{900, 5, 60, 500}, {400, 1, 2, 600}});
+    cable.rig.library->port("ttyACM0").device->setImage(changed);
+    cable.rig.library->plug("ttyACM0");
+    cable.look();
+    QCOMPARE(cable.note()->text(), QString("Reconnected to altimeter 4660."));
+    QCOMPARE(cable.rig.store().alarms(), (AlarmList{{900, 5, 60, 500}, {400, 1, 2, 600}}));
+    QVERIFY(!cable.rig.store().settings()->metricUnits);
+    QVERIFY(!cable.rig.store().hasUnsentChanges());
+    QCOMPARE(cable.jumpCount(), QString("Jump Count: 330"));
+}
+
+// The question about 2718 is left open; 2718 is pulled out and 4660 plugged back. The question
+// goes without an answer, and Upload writes 4660's own identity into 4660, after 4660's backup.
+void TestReconnect::theQuestionClosesWhenItsAltimeterGoes()
+{
+    Cable cable({UiRig::device(), otherAltimeter()});
+    cable.rig.click("metricUnitsSwitch");
+    cable.pullOut();
+    cable.rig.library->plug("ttyACM1");
+    cable.look();
+    QCOMPARE(cable.rig.topDialog()->objectName(), QString("otherAltimeterDialog"));
+
+    cable.rig.library->unplug("ttyACM1");
+    cable.look();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!cable.rig.topDialog());
+    QCOMPARE(cable.note()->text(), QString(kAway));
+    QCOMPARE(cable.rig.store().settings()->serialNumber, 4660);
+
+    cable.rig.library->plug("ttyACM0");
+    cable.look();
+    QVERIFY(!cable.rig.topDialog());
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Holding);
+    cable.rig.click("uploadButton");
+    const auto ours = cable.rig.library->port("ttyACM0").device;
+    const auto &events = ours->events();
+    QCOMPARE(events.end()[-2].kind, DeviceSimulator::Event::Kind::Upload); // then the read-back
+    const ByteString written = events.end()[-2].data;
+    QCOMPARE(written[0] * 256 + written[1], 4660);
+    QCOMPARE(written[7] * 256 + written[8], 321);
+    const auto theirs = cable.rig.library->port("ttyACM1").device;
+    QVERIFY(std::none_of(theirs->events().begin(), theirs->events().end(), [](const auto &event) {
+        return event.kind == DeviceSimulator::Event::Kind::Upload;
+    }));
+    QVERIFY(!QDir(cable.rig.backupFolder() + "/4660").isEmpty());
+    QVERIFY(!QDir(cable.rig.backupFolder() + "/2718").exists());
+}
+
+void TestReconnect::theQuestionIsAskedAgainAboutTheAltimeterPluggedIn()
+{
+    ScriptedSerialLibrary::Port third =
+        UiRig::device("ttyACM2", DeviceSimulator::image(999, 0x00, 5, {}));
+    third.plugged = false;
+    Cable cable({UiRig::device(), otherAltimeter(), third});
+    cable.pullOut();
+    cable.rig.library->plug("ttyACM1");
+    cable.look();
+    cable.rig.library->unplug("ttyACM1");
+    cable.rig.library->plug("ttyACM2");
+    cable.look(); // 2718 gone: the question about it closes
+    cable.look(); // 999 answers
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DialogFrame *question = cable.rig.topDialog();
+    QVERIFY(question);
+    QCOMPARE(question->windowTitle(), QString("This is altimeter 999, not 4660."));
+    QCOMPARE(cable.rig.app->window().findChildren<DialogFrame *>().size(), 1);
+}
+
+// Closing the window while the question is open, and choosing Upload there: nothing is written
+// until the user has said whose settings go to 2718.
+void TestReconnect::closingWithTheQuestionOpenWritesNothing()
+{
+    Cable cable({UiRig::device(), otherAltimeter()});
+    cable.rig.click("metricUnitsSwitch");
+    cable.pullOut();
+    cable.rig.library->plug("ttyACM1");
+    cable.look();
+    cable.rig.app->window().close();
+    DialogFrame *close = cable.rig.topDialog();
+    QCOMPARE(close->objectName(), QString("closeQuestionDialog"));
+    cable.rig.click(buttonLabelled(close, "Upload"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(cable.rig.topDialog()->objectName(), QString("undecidedDialog"));
+    QVERIFY(textsIn(cable.rig.topDialog()).contains("Altimeter 2718 is plugged in"));
+    QVERIFY(cable.rig.library->written("ttyACM1") == ByteString{0x31});
+    QVERIFY(cable.rig.log.str().find("bytes written") == std::string::npos);
+    QVERIFY(!QDir(cable.rig.backupFolder() + "/2718").exists());
+}
+
+// Edit is open on the third alarm when another altimeter's settings are shown: Save writes
+// nothing into its list, says so, and offers to add the typed alarm.
+void TestReconnect::anOpenAlarmDialogWritesNothingIntoAnotherList()
+{
+    Cable cable({UiRig::device(), otherAltimeter()});
+    cable.rig.store().selectAlarm(2);
+    cable.rig.click("editButton");
+    auto *field = cable.rig.topDialog()->findChild<QLineEdit *>("altitudeField");
+    field->setText("1234");
+    cable.pullOut();
+    cable.rig.library->plug("ttyACM1");
+    cable.look();
+    DialogFrame *question = cable.rig.topDialog();
+    QCOMPARE(question->objectName(), QString("otherAltimeterDialog"));
+    cable.rig.click(buttonLabelled(question, "Show this altimeter's settings"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(cable.rig.store().alarms(), (AlarmList{{500, 1, 1, 1000}}));
+    QCOMPARE(cable.rig.store().selectedIndex(), std::nullopt);
+    QVERIFY(!cable.rig.find<QPushButton>("editButton")->isEnabled());
+    QVERIFY(!cable.rig.find<QPushButton>("deleteButton")->isEnabled());
+
+    cable.rig.click(cable.rig.topDialog()->findChild<QPushButton *>("saveButton"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(cable.rig.store().alarms(), (AlarmList{{500, 1, 1, 1000}}));
+    DialogFrame *replaced = cable.rig.topDialog();
+    QCOMPARE(replaced->objectName(), QString("listReplacedDialog"));
+    // In the units of the list it now shows: 2718 is set up in feet.
+    QVERIFY2(textsIn(replaced).contains("You typed: 4048 ft, tone 3, volume 255, 0.3 s."),
+             qPrintable(textsIn(replaced)));
+    cable.rig.click(buttonLabelled(replaced, "Add as a new alarm"));
+    // The duration as the dialog showed it, to a tenth of a second.
+    QCOMPARE(cable.rig.store().alarms(), (AlarmList{{1234, 3, 255, 300}, {500, 1, 1, 1000}}));
+}
+
+// A reply that came too late for one check must not be read as the answer to the next.
+void TestReconnect::aLateReplyDoesNotSpoilTheNextCheck()
+{
+    Cable cable;
+    QLabel *sent = cable.rig.find<QLabel>("sentNote");
+    cable.rig.click("metricUnitsSwitch");
+    cable.rig.library->port("ttyACM0").lateReads = 1;
+    cable.rig.click("uploadButton");
+    QVERIFY2(sent->text().contains("did not answer the check"), qPrintable(sent->text()));
+    cable.rig.click("climbBeepsSwitch");
+    cable.rig.click("uploadButton");
+    QVERIFY2(sent->text().startsWith("Settings sent and checked at"), qPrintable(sent->text()));
 }
 
 QTEST_MAIN(TestReconnect)

@@ -1,11 +1,12 @@
 #include "demo/deviceSimulator.h"
+#include "demo/scriptedSerialLibrary.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/models.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
-#include "demo/scriptedSerialLibrary.h"
 
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sstream>
 
 using Calls = std::vector<std::string>;
@@ -41,6 +42,14 @@ struct Rig
     SerialPortProvider &connection() { return registry->lookup<SerialPortProvider>(); }
     AlarmProvider &store() { return registry->lookup<AlarmProvider>(); }
     bool connect() { return connection().connectToDevice(*registry); }
+    // The error of the one port Connect tried and failed on.
+    SerialError onlyError()
+    {
+        const std::vector<PortAttempt> &attempts = connection().attempts();
+        if (attempts.size() != 1 || !attempts.front().error)
+            throw std::logic_error("not one port that failed with an error");
+        return *attempts.front().error;
+    }
     void watchStore()
     {
         store().addListener([this] { ++storeNotifications; });
@@ -111,6 +120,15 @@ private slots:
     void uploadReadsTheSettingsBack_data();
     void uploadReadsTheSettingsBack();
     void aSecondConnectionFindsThePortBusy();
+    void aPortThatDidNotAnswerIsTriedAgain();
+    void aLateReplyIsNeverTakenForTheNext();
+    void thePortIsNotHandedToChildPrograms();
+    void uploadCarriesTheHeldAltimetersOwnFields();
+    void nothingIsWrittenToAnAltimeterNotYetChosen();
+    void anAnswerCountsOnlyInTheStateItWasAskedIn();
+    void aReturnWithNothingUnsentIsARefresh();
+    void theReadBackComparesSettingsNotBytes_data();
+    void theReadBackComparesSettingsNotBytes();
 };
 
 void TestSerialPortProvider::noPortsAnswersNoAtOnce()
@@ -162,12 +180,13 @@ void TestSerialPortProvider::wrongTagThenRightTag()
                  "get_port_by_name ttyACM0", "get_port_usb_manufacturer ttyACM0", "open ttyACM0 3",
                  "get_port_handle ttyACM0"},
                 configurationFor("ttyACM0", 1),
-                {"nonblocking_write ttyACM0 31", "blocking_read ttyACM0 164 timeout=200",
-                 "close ttyACM0", "free_config config1", "free_port ttyACM0",
-                 "get_port_by_name ttyACM1", "get_port_usb_manufacturer ttyACM1", "open ttyACM1 3",
-                 "get_port_handle ttyACM1"},
+                {"flush ttyACM0 1", "nonblocking_write ttyACM0 31",
+                 "blocking_read ttyACM0 164 timeout=200", "close ttyACM0", "free_config config1",
+                 "free_port ttyACM0", "get_port_by_name ttyACM1",
+                 "get_port_usb_manufacturer ttyACM1", "open ttyACM1 3", "get_port_handle ttyACM1"},
                 configurationFor("ttyACM1", 2),
-                {"nonblocking_write ttyACM1 31", "blocking_read ttyACM1 164 timeout=200"}});
+                {"flush ttyACM1 1", "nonblocking_write ttyACM1 31",
+                 "blocking_read ttyACM1 164 timeout=200"}});
     QCOMPARE(rig.library->calls(), expected);
     QVERIFY(rig.connection().hasPort());
     QCOMPARE(rig.connectionNotifications, 1);
@@ -326,6 +345,8 @@ void TestSerialPortProvider::handshakeErrorClosesThePort_data()
                                 << "last_error_code";
     QTest::newRow("set_config") << "set_config"
                                 << "last_error_code";
+    QTest::newRow("flush") << "flush"
+                           << "last_error_code";
     QTest::newRow("nonblocking_write") << "nonblocking_write"
                                        << "last_error_code";
     QTest::newRow("blocking_read") << "blocking_read"
@@ -339,14 +360,15 @@ void TestSerialPortProvider::handshakeErrorClosesThePort()
     Rig rig({devicePort("ttyACM0"), devicePort("ttyACM1")});
     rig.library->failNext(failingCall.toStdString(), {-2, 16, "Device or resource busy"});
 
-    try {
-        rig.connect();
-        QFAIL("no serial error");
-    } catch (const SerialError &error) {
-        QCOMPARE(std::string(error.what()), std::string("Device or resource busy"));
-        QCOMPARE(error.code(), 16);
-        QCOMPARE(error.portName(), std::string("ttyACM0"));
-    }
+    // The search goes on: the altimeter on the next port is taken, the failed one named.
+    QVERIFY(rig.connect());
+    QCOMPARE(rig.connection().state().portName(), std::string("ttyACM1"));
+    const SerialError error = rig.onlyError();
+    QCOMPARE(std::string(error.what()), std::string("Device or resource busy"));
+    QCOMPARE(error.code(), 16);
+    QCOMPARE(error.portName(), std::string("ttyACM0"));
+    QCOMPARE(rig.errors.str(), std::string("serial error: Device or resource busy (code 16)\n"));
+    QVERIFY(!rig.library->isOpen("ttyACM0"));
     const Calls &calls = rig.library->calls();
     const auto failing = std::find_if(calls.begin(), calls.end(), [&](const std::string &call) {
         return call.rfind(failingCall.toStdString() + " ", 0) == 0 ||
@@ -358,10 +380,9 @@ void TestSerialPortProvider::handshakeErrorClosesThePort()
     QVERIFY(calls.end() - failure >= 4);
     QCOMPARE(Calls(failure, failure + 4), (Calls{"last_error_code", "last_error_message",
                                                  "free_error_message", "close ttyACM0"}));
-    QVERIFY(rig.library->callsNamed({"get_port_by_name"}).size() == 1); // ttyACM1 never tried
-    QVERIFY(!rig.connection().hasPort());
-    QCOMPARE(rig.library->liveRecords(), 0);
-    QCOMPARE(rig.errors.str(), std::string("serial error: Device or resource busy (code 16)\n"));
+    QCOMPARE(rig.library->callsNamed({"get_port_by_name"}),
+             (Calls{"get_port_by_name ttyACM0", "get_port_by_name ttyACM1"}));
+    QCOMPARE(rig.library->liveRecords(), 2); // the held port's record and configuration
 }
 
 void TestSerialPortProvider::errorDuringUploadKeepsThePort()
@@ -452,21 +473,13 @@ void TestSerialPortProvider::connectErrorNamesItsPort()
 {
     Rig second({Port("ttyUSB0", std::string("other")), devicePort("ttyACM1")});
     second.library->failNext("get_port_by_name"); // on ttyUSB0, before anything is known of it
-    try {
-        second.connect();
-        QFAIL("no serial error");
-    } catch (const SerialError &error) {
-        QCOMPARE(error.portName(), std::string("ttyUSB0"));
-    }
+    QVERIFY(second.connect());
+    QCOMPARE(second.onlyError().portName(), std::string("ttyUSB0"));
     Rig reading({Port("ttyUSB0", std::string("other")), devicePort("ttyACM1")});
     reading.library->failNext("blocking_read", {-2, 13, "Permission denied"});
-    try {
-        reading.connect();
-        QFAIL("no serial error");
-    } catch (const SerialError &error) {
-        QCOMPARE(error.portName(), std::string("ttyACM1"));
-        QCOMPARE(error.code(), 13);
-    }
+    QVERIFY(!reading.connect());
+    QCOMPARE(reading.onlyError().portName(), std::string("ttyACM1"));
+    QCOMPARE(reading.onlyError().code(), 13);
     Rig listing({devicePort("ttyACM0")});
     listing.library->failNext("list_ports", {-2, 12, "Cannot allocate memory"});
     try {
@@ -486,7 +499,8 @@ void TestSerialPortProvider::failedListingAndFailedReadWithoutCode()
 
     Rig reading({devicePort("ttyACM0")});
     reading.library->failNext("blocking_read", {-2, 0, ""});
-    QVERIFY_THROWS_EXCEPTION(SerialError, reading.connect());
+    QVERIFY(!reading.connect());
+    QCOMPARE(reading.onlyError().code(), 0);
     QVERIFY(!reading.connection().hasPort());
     QCOMPARE(reading.library->liveRecords(), 0);
 }
@@ -543,8 +557,7 @@ void TestSerialPortProvider::watchingListsAndNoticesAVanish()
     QCOMPARE(rig.library->liveRecords(), 0);
 
     rig.library->clearCalls();
-    QCOMPARE(rig.connection().uploadAlarms(ByteString(157, 0)).outcome,
-             SendReport::Outcome::Away);
+    QCOMPARE(rig.connection().uploadAlarms(ByteString(157, 0)).outcome, SendReport::Outcome::Away);
     QCOMPARE(rig.connection().testAlarm(1, 2, 3).outcome, SendReport::Outcome::Away);
     QVERIFY(rig.library->calls().empty());
     QVERIFY(rig.log.str().empty());
@@ -561,8 +574,13 @@ void TestSerialPortProvider::watchingDoesNothingBeforeAConnection()
 void TestSerialPortProvider::theAltimeterComesBack_data()
 {
     QTest::addColumn<QString>("newName");
-    QTest::newRow("under the same name") << "";
-    QTest::newRow("under another name") << "ttyACM1";
+    QTest::addColumn<bool>("lookBetween"); // a look finds it gone before it comes back
+    QTest::newRow("under the same name") << "" << true;
+    QTest::newRow("under another name") << "ttyACM1" << true;
+    // The usual replug on Linux: once the vanished port is closed, the kernel gives its name
+    // again, by the very next look.
+    QTest::newRow("under the same name, at the next look") << "" << false;
+    QTest::newRow("under another name, at the next look") << "ttyACM1" << false;
 }
 
 // Back with its jump count grown: the device's fields come fresh, the edits stay unsent, and
@@ -570,6 +588,7 @@ void TestSerialPortProvider::theAltimeterComesBack_data()
 void TestSerialPortProvider::theAltimeterComesBack()
 {
     QFETCH(QString, newName);
+    QFETCH(bool, lookBetween);
     Rig rig({devicePort("ttyACM0")});
     QVERIFY(rig.connect());
     rig.store().toggleUnits();
@@ -577,7 +596,8 @@ void TestSerialPortProvider::theAltimeterComesBack()
     const ByteString edited = rig.store().createMessageFromSettings();
     rig.library->unplug("ttyACM0");
     QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::Vanished);
-    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None);
+    if (lookBetween)
+        QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None);
 
     const std::string name = newName.isEmpty() ? "ttyACM0" : newName.toStdString();
     auto device = rig.library->port("ttyACM0").device;
@@ -629,17 +649,27 @@ void TestSerialPortProvider::anotherAltimeterWaitsForTheUser()
     QCOMPARE(rig.store().alarms().size(), std::size_t(4));
 }
 
-// Only ports that appear are tried by themselves (a wrong-tag device would otherwise cost a
-// 200 ms read every second); Reconnect tries every listed one.
+// While a port is held nothing else is tried. Once it is gone every port gets a handshake at
+// the next look, another altimeter plugged in all along too; one that fails waits a growing
+// pause (a wrong-tag device costs a 200 ms read then, not every second). Reconnect tries every
+// listed port at once.
 void TestSerialPortProvider::aPortListedAllAlongIsTriedOnlyByReconnect()
 {
     Rig rig({devicePort("ttyACM0"), devicePort("ttyACM1", DeviceSimulator::Behaviour::WrongTag)});
     QVERIFY(rig.connect());
+    rig.library->clearCalls();
     QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None);
+    QVERIFY(rig.library->callsNamed({"open"}).empty());
     rig.library->unplug("ttyACM0");
     QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::Vanished);
     rig.library->clearCalls();
-    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None);
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::Unanswered);
+    QCOMPARE(rig.library->callsNamed({"open"}), (Calls{"open ttyACM1 3"}));
+    rig.library->clearCalls();
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None); // again
+    QCOMPARE(rig.library->callsNamed({"open"}), (Calls{"open ttyACM1 3"}));
+    rig.library->clearCalls();
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::None); // a pause
     QVERIFY(rig.library->callsNamed({"open"}).empty());
 
     rig.library->port("ttyACM1").device->behaviour = DeviceSimulator::Behaviour::Normal;
@@ -734,14 +764,13 @@ void TestSerialPortProvider::aSecondConnectionFindsThePortBusy()
     QVERIFY(first.connect());
     std::ostringstream log, errors;
     const auto second = makeModels(first.library, log, errors);
-    try {
-        second->lookup<SerialPortProvider>().connectToDevice(*second);
-        QFAIL("no serial error");
-    } catch (const SerialError &error) {
-        QCOMPARE(error.code(), EBUSY);
-        QCOMPARE(std::string(error.what()), std::string("Device or resource busy"));
-        QCOMPARE(error.portName(), std::string("ttyACM0"));
-    }
+    QVERIFY(!second->lookup<SerialPortProvider>().connectToDevice(*second));
+    const std::vector<PortAttempt> &attempts = second->lookup<SerialPortProvider>().attempts();
+    QCOMPARE(attempts.size(), std::size_t(1));
+    QVERIFY(attempts.front().error);
+    QCOMPARE(attempts.front().error->code(), EBUSY);
+    QCOMPARE(attempts.front().reason, std::string("Device or resource busy"));
+    QCOMPARE(attempts.front().portName, std::string("ttyACM0"));
     QVERIFY(!second->lookup<SerialPortProvider>().hasPort());
     QCOMPARE(first.library->callsNamed({"close"}), (Calls{"close ttyACM0"}));
     QVERIFY(first.connection().uploadAlarms(first.store().createMessageFromSettings()).sent());
@@ -749,6 +778,209 @@ void TestSerialPortProvider::aSecondConnectionFindsThePortBusy()
     first.connection().disconnect();
     QVERIFY(second->lookup<SerialPortProvider>().connectToDevice(*second));
     second->disposeAll();
+}
+
+// Still starting, probed by another program, or its permission not there yet: the port gets
+// the handshake again after a pause, and the first failure says so.
+void TestSerialPortProvider::aPortThatDidNotAnswerIsTriedAgain()
+{
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    rig.library->unplug("ttyACM0");
+    rig.connection().watch(*rig.registry);
+    rig.library->plug("ttyACM0");
+    rig.library->port("ttyACM0").silentReads = 2;
+    std::vector<WatchReport::Change> changes;
+    for (int look = 0; look < 4; ++look)
+        changes.push_back(rig.connection().watch(*rig.registry).change);
+    using Change = WatchReport::Change;
+    // Tried at once, after 1 look, then after 2.
+    QCOMPARE(changes,
+             (std::vector{Change::Unanswered, Change::None, Change::None, Change::Returned}));
+    QCOMPARE(rig.library->callsNamed({"blocking_read"}).size(), std::size_t(1 + 3));
+    QVERIFY(rig.connection().hasPort());
+}
+
+// A reply that comes after the 200 ms waits in the input; the next command's read must not
+// take it for its own.
+void TestSerialPortProvider::aLateReplyIsNeverTakenForTheNext()
+{
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    rig.store().toggleClimbBeeps();
+    rig.library->port("ttyACM0").lateReads = 1;
+    const SendReport late = rig.connection().uploadAlarms(rig.store().createMessageFromSettings());
+    QCOMPARE(late.readBack->outcome, ReadBack::Outcome::Unanswered);
+    QCOMPARE(late.readBack->reason, std::string("no reply within 200 ms"));
+    rig.store().toggleUnits();
+    rig.library->clearCalls();
+    const SendReport next = rig.connection().uploadAlarms(rig.store().createMessageFromSettings());
+    QCOMPARE(next.readBack->outcome, ReadBack::Outcome::Equal);
+    QCOMPARE(rig.library->callsNamed({"flush", "nonblocking_write", "blocking_read"}),
+             (Calls{"flush ttyACM0 1", "nonblocking_write ttyACM0 31",
+                    "blocking_read ttyACM0 164 timeout=200"}));
+}
+
+void TestSerialPortProvider::thePortIsNotHandedToChildPrograms()
+{
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    const int descriptor = rig.library->openDescriptor("ttyACM0");
+    QVERIFY(descriptor >= 0);
+    QVERIFY(::fcntl(descriptor, F_GETFD) & FD_CLOEXEC);
+}
+
+// Whatever the window's store says, the serial number, firmware id and jump count written are
+// those the altimeter on the port reported, and the tag fits them.
+void TestSerialPortProvider::uploadCarriesTheHeldAltimetersOwnFields()
+{
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    const ByteString own = rig.library->port("ttyACM0").device->image();
+    DeviceSettings other = AlarmProvider::decodeImage(
+        DeviceSimulator::image(2718, SettingsImage::kClimbBeepsBit, 12, {{500, 1, 1, 1000}}));
+    other.firmwareId = {9, 9, 9, 9};
+    const ByteString foreign = AlarmProvider::encodeMessage(other);
+    const SendReport report = rig.connection().uploadAlarms(foreign);
+    QCOMPARE(report.readBack->outcome, ReadBack::Outcome::Equal);
+    const auto &events = rig.library->port("ttyACM0").device->events();
+    const auto upload = std::find_if(events.rbegin(), events.rend(), [](const auto &event) {
+        return event.kind == DeviceSimulator::Event::Kind::Upload;
+    });
+    QVERIFY(upload != events.rend());
+    const ByteString written = upload->data;
+    QVERIFY(upload->tagValid);
+    QCOMPARE(written, report.message);
+    QCOMPARE(ByteString(written.begin(), written.begin() + 6),
+             ByteString(own.begin(), own.begin() + 6));
+    QCOMPARE(ByteString(written.begin() + 7, written.begin() + 9),
+             ByteString(own.begin() + 7, own.begin() + 9));
+    // The window's part goes as it was: the switches and the alarms.
+    QCOMPARE(ByteString(written.begin() + 9, written.end() - 8),
+             ByteString(foreign.begin() + 9, foreign.end() - 8));
+    QCOMPARE(written[6], foreign[6]);
+}
+
+ScriptedSerialLibrary::Port otherAltimeterOn(const std::string &name)
+{
+    Port other = devicePort(name);
+    other.device->setImage(DeviceSimulator::image(2718, 0x00, 12, {{500, 1, 1, 1000}}));
+    other.plugged = false;
+    return other;
+}
+
+void TestSerialPortProvider::nothingIsWrittenToAnAltimeterNotYetChosen()
+{
+    Rig rig({devicePort("ttyACM0"), otherAltimeterOn("ttyACM1")});
+    QVERIFY(rig.connect());
+    rig.library->unplug("ttyACM0");
+    rig.connection().watch(*rig.registry);
+    rig.library->plug("ttyACM1");
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::ReturnedOther);
+    rig.library->clearCalls();
+    const SendReport report =
+        rig.connection().uploadAlarms(rig.store().createMessageFromSettings());
+    QCOMPARE(report.outcome, SendReport::Outcome::Undecided);
+    QVERIFY(rig.library->calls().empty());
+    QVERIFY(rig.log.str().empty());
+}
+
+// The question about 2718 is still open when 2718 goes and 4660 comes back: its answer is
+// about a state that has gone, and changes nothing.
+void TestSerialPortProvider::anAnswerCountsOnlyInTheStateItWasAskedIn()
+{
+    Rig rig({devicePort("ttyACM0"), otherAltimeterOn("ttyACM1")});
+    QVERIFY(rig.connect());
+    rig.store().addAlarm(Alarm{3500, 4, 90, 2000});
+    rig.library->unplug("ttyACM0");
+    rig.connection().watch(*rig.registry);
+    rig.library->plug("ttyACM1");
+    rig.connection().watch(*rig.registry);
+    const std::uint64_t asked = rig.connection().state().generation();
+    rig.library->unplug("ttyACM1");
+    rig.connection().watch(*rig.registry);
+    rig.library->plug("ttyACM0");
+    QCOMPARE(rig.connection().watch(*rig.registry).change, WatchReport::Change::Returned);
+    const ByteString before = rig.store().createMessageFromSettings();
+    QVERIFY(!rig.connection().keepWindowSettings(*rig.registry, asked));
+    QVERIFY(!rig.connection().showHeldSettings(*rig.registry, asked));
+    QCOMPARE(rig.store().createMessageFromSettings(), before);
+    QCOMPARE(rig.store().settings()->serialNumber, 4660);
+    QCOMPARE(rig.connection().state().kind(), ConnectionState::Kind::Holding);
+
+    // Asked in the state it is answered in, it counts.
+    rig.library->unplug("ttyACM0");
+    rig.connection().watch(*rig.registry);
+    rig.library->plug("ttyACM1");
+    rig.connection().watch(*rig.registry);
+    QVERIFY(
+        rig.connection().keepWindowSettings(*rig.registry, rig.connection().state().generation()));
+    QCOMPARE(rig.store().settings()->serialNumber, 2718);
+    QCOMPARE(rig.store().alarms().size(), std::size_t(4));
+}
+
+// Its settings changed elsewhere meanwhile: with nothing unsent the window takes them, so that
+// an Upload would not undo that change; with edits it keeps them and says the device changed.
+void TestSerialPortProvider::aReturnWithNothingUnsentIsARefresh()
+{
+    const ByteString changed =
+        DeviceSimulator::image(0x1234, SettingsImage::kMetricUnitsBit, 330, {{900, 5, 60, 500}});
+    for (const bool edited : {false, true}) {
+        Rig rig({devicePort("ttyACM0")});
+        QVERIFY(rig.connect());
+        if (edited)
+            rig.store().toggleClimbBeeps();
+        rig.library->unplug("ttyACM0");
+        rig.connection().watch(*rig.registry);
+        rig.library->port("ttyACM0").device->setImage(changed);
+        rig.library->plug("ttyACM0");
+        const WatchReport report = rig.connection().watch(*rig.registry);
+        QCOMPARE(report.change, WatchReport::Change::Returned);
+        QCOMPARE(report.refreshed, !edited);
+        QVERIFY(report.deviceChanged);
+        QCOMPARE(rig.store().settings()->jumpCount, 330);
+        QCOMPARE(rig.store().alarms() == (AlarmList{{900, 5, 60, 500}}), !edited);
+        QCOMPARE(rig.store().hasUnsentChanges(), edited);
+    }
+}
+
+void TestSerialPortProvider::theReadBackComparesSettingsNotBytes_data()
+{
+    QTest::addColumn<int>("extraFlags");
+    QTest::addColumn<int>("trailingBytes");
+    QTest::addColumn<bool>("otherAlarm");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("the same bytes") << 0 << 0 << false << int(ReadBack::Outcome::Equal);
+    QTest::newRow("a flag bit the window does not hold")
+        << 0x80 << 0 << false << int(ReadBack::Outcome::Equal);
+    QTest::newRow("3 bytes after the image") << 0 << 3 << false << int(ReadBack::Outcome::Equal);
+    QTest::newRow("another alarm") << 0 << 0 << true << int(ReadBack::Outcome::Different);
+}
+
+// The device keeps what it was sent, in its own way: what counts is what the window can show.
+void TestSerialPortProvider::theReadBackComparesSettingsNotBytes()
+{
+    QFETCH(int, extraFlags);
+    QFETCH(int, trailingBytes);
+    QFETCH(bool, otherAlarm);
+    QFETCH(int, outcome);
+    Rig rig({devicePort("ttyACM0")});
+    QVERIFY(rig.connect());
+    auto device = rig.library->port("ttyACM0").device;
+    rig.library->port("ttyACM0").duringWrite = [device, extraFlags, trailingBytes, otherAlarm] {
+        ByteString image = device->image();
+        if (image.size() != SettingsImage::kLength)
+            return;
+        image[6] |= static_cast<std::uint8_t>(extraFlags);
+        if (otherAlarm)
+            image[SettingsImage::kHeaderLength + 2] ^= 0x01;
+        image.insert(image.end(), static_cast<std::size_t>(trailingBytes), 0xEE);
+        device->setImage(image);
+    };
+    rig.store().toggleClimbBeeps();
+    const SendReport report =
+        rig.connection().uploadAlarms(rig.store().createMessageFromSettings());
+    QCOMPARE(int(report.readBack->outcome), outcome);
 }
 
 QTEST_GUILESS_MAIN(TestSerialPortProvider)

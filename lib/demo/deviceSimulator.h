@@ -21,7 +21,7 @@ public:
         Silent,       // never replies
         ShortReply,   // replies with 10 bytes
         GarbageReply, // replies with 157 bytes of noise
-        LateReply,    // replies only after the tool's 200 ms window (pty server only)
+        LateReply,    // replies only after the tool's 200 ms window: the reply waits in the input
         StalledRead,  // the scripted seam's read fails as a stalled device would
         Vanished,     // the port is gone: every call on it fails
         FixedReply,   // answers the read command with `fixedReply`, whatever it is

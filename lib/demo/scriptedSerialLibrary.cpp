@@ -5,6 +5,7 @@
 #include <stdexcept>
 #if defined(__linux__)
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -35,6 +36,8 @@ ScriptedSerialLibrary::~ScriptedSerialLibrary()
     for (const auto &record : _records)
         _closeDescriptor(*record);
 #if defined(__linux__)
+    for (const auto &[name, file] : _heldElsewhere)
+        ::close(file);
     for (const auto &[name, file] : _lockFiles)
         ::close(file);
 #endif
@@ -42,37 +45,97 @@ ScriptedSerialLibrary::~ScriptedSerialLibrary()
 
 void ScriptedSerialLibrary::unplug(const std::string &name)
 {
-    Port &unplugged = port(name);
-    unplugged.plugged = false;
-    ++unplugged.plugIns;
-    _pendingReply.erase(name);
+    unplugAt(static_cast<std::size_t>(&port(name) - _ports.data()));
 }
 
 void ScriptedSerialLibrary::plug(const std::string &name, const std::string &newName)
 {
-    Port &plugged = port(name);
-    plugged.plugged = true;
-    if (!newName.empty())
-        plugged.name = newName;
+    plugAt(static_cast<std::size_t>(&port(name) - _ports.data()), newName.empty() ? name : newName);
 }
 
-// Records made before an unplug stay dead after a plug, as descriptors of a device that went.
+void ScriptedSerialLibrary::unplugAt(std::size_t index)
+{
+    Port &unplugged = _ports.at(index);
+    unplugged.plugged = false;
+    ++unplugged.plugIns;
+    _pendingReply.erase(unplugged.name);
+    holdElsewhere(unplugged.name, false);
+}
+
+void ScriptedSerialLibrary::plugAt(std::size_t index, const std::string &name)
+{
+    Port &plugged = _ports.at(index);
+    plugged.plugged = true;
+    plugged.name = name;
+}
+
+void ScriptedSerialLibrary::holdElsewhere(const std::string &name, bool held)
+{
+#if defined(__linux__)
+    const auto found = _heldElsewhere.find(name);
+    if (!held && found != _heldElsewhere.end()) {
+        ::close(found->second);
+        _heldElsewhere.erase(found);
+    } else if (held && found == _heldElsewhere.end()) {
+        const int file = _lockFile(name);
+        const int other = ::open(("/proc/self/fd/" + std::to_string(file)).c_str(), O_RDWR);
+        ::flock(other, LOCK_EX | LOCK_NB);
+        _heldElsewhere[name] = other;
+    }
+#else
+    (void)name;
+    (void)held;
+#endif
+}
+
+bool ScriptedSerialLibrary::isHeldElsewhere(const std::string &name) const
+{
+    return _heldElsewhere.count(name) != 0;
+}
+
+int ScriptedSerialLibrary::openDescriptor(const std::string &name) const
+{
+    for (const auto &record : _records) {
+        if (record->name == name && record->open)
+            return record->descriptor;
+    }
+    return -1;
+}
+
+// The port now listed under the name, or else the first that had it.
+int ScriptedSerialLibrary::_indexOf(const std::string &name) const
+{
+    int first = -1;
+    for (std::size_t i = 0; i < _ports.size(); ++i) {
+        if (_ports[i].name != name)
+            continue;
+        if (_ports[i].plugged)
+            return static_cast<int>(i);
+        if (first < 0)
+            first = static_cast<int>(i);
+    }
+    return first;
+}
+
+// Records made before an unplug stay dead after a plug, as descriptors of a device that went;
+// so do those of another device that had the name before.
 std::optional<int> ScriptedSerialLibrary::_failUnplugged(const std::string &name,
                                                          const Record *record)
 {
-    const auto found = std::find_if(_ports.begin(), _ports.end(),
-                                    [&](const Port &p) { return p.name == name; });
-    if (found != _ports.end() && found->plugged && (!record || record->plugIn == found->plugIns))
-        return std::nullopt;
+    const int index = record ? record->portIndex : _indexOf(name);
+    if (index >= 0) {
+        const Port &found = _ports[static_cast<std::size_t>(index)];
+        if (found.plugged && found.name == name && (!record || record->plugIn == found.plugIns))
+            return std::nullopt;
+    }
     _lastFailure = kUnplugged;
     return kUnplugged.result;
 }
 
 int ScriptedSerialLibrary::_plugIns(const std::string &name) const
 {
-    const auto found = std::find_if(_ports.begin(), _ports.end(),
-                                    [&](const Port &p) { return p.name == name; });
-    return found == _ports.end() ? 0 : found->plugIns;
+    const int index = _indexOf(name);
+    return index < 0 ? 0 : _ports[static_cast<std::size_t>(index)].plugIns;
 }
 
 int ScriptedSerialLibrary::_lockFile(const std::string &name)
@@ -116,10 +179,8 @@ void ScriptedSerialLibrary::failNext(const std::string &call)
 
 ScriptedSerialLibrary::Port &ScriptedSerialLibrary::port(const std::string &name)
 {
-    for (Port &p : _ports) {
-        if (p.name == name)
-            return p;
-    }
+    if (const int index = _indexOf(name); index >= 0)
+        return _ports[static_cast<std::size_t>(index)];
     throw std::logic_error("no scripted port " + name);
 }
 
@@ -161,6 +222,14 @@ std::optional<int> ScriptedSerialLibrary::_fail(const std::string &call)
     return _lastFailure->result;
 }
 
+ScriptedSerialLibrary::Port &ScriptedSerialLibrary::_portOf(const sp_port *port)
+{
+    const Record &record = _record(port);
+    if (record.portIndex < 0)
+        throw std::logic_error("a record of no scripted port: " + record.name);
+    return _ports[static_cast<std::size_t>(record.portIndex)];
+}
+
 ScriptedSerialLibrary::Record &ScriptedSerialLibrary::_record(const sp_port *port)
 {
     auto *record = reinterpret_cast<Record *>(const_cast<sp_port *>(port));
@@ -187,11 +256,12 @@ int ScriptedSerialLibrary::listPorts(sp_port ***list)
         return *failed;
     auto entries = std::make_unique<sp_port *[]>(_ports.size() + 1);
     std::size_t listed = 0;
-    for (const Port &scripted : _ports) {
+    for (std::size_t i = 0; i < _ports.size(); ++i) {
+        const Port &scripted = _ports[i];
         if (!scripted.plugged)
             continue;
-        _records.push_back(
-            std::make_unique<Record>(Record{scripted.name, false, -1, scripted.plugIns}));
+        _records.push_back(std::make_unique<Record>(
+            Record{scripted.name, false, -1, scripted.plugIns, static_cast<int>(i)}));
         entries[listed++] = reinterpret_cast<sp_port *>(_records.back().get());
         _live[_records.back().get()] = true;
     }
@@ -227,7 +297,8 @@ int ScriptedSerialLibrary::portByName(const char *name, sp_port **port)
         return *failed;
     if (const auto failed = _failUnplugged(name))
         return *failed;
-    _records.push_back(std::make_unique<Record>(Record{name, false, -1, _plugIns(name)}));
+    _records.push_back(
+        std::make_unique<Record>(Record{name, false, -1, _plugIns(name), _indexOf(name)}));
     *port = reinterpret_cast<sp_port *>(_records.back().get());
     _live[_records.back().get()] = true;
     return 0;
@@ -333,7 +404,7 @@ int ScriptedSerialLibrary::_write(const std::string &call, sp_port *port, const 
                      (timeoutMs ? " timeout=" + std::to_string(*timeoutMs) : ""));
     if (const auto failed = _failUnplugged(name, &_record(port)))
         return *failed;
-    if (const Port &scripted = this->port(name); scripted.duringWrite)
+    if (const Port &scripted = _portOf(port); scripted.duringWrite)
         scripted.duringWrite();
     if (const auto failed = _fail(call))
         return *failed;
@@ -343,7 +414,7 @@ int ScriptedSerialLibrary::_write(const std::string &call, sp_port *port, const 
     const ByteString data(begin, begin + count);
     ByteString &all = _written[name];
     all.insert(all.end(), data.begin(), data.end());
-    const ByteString reply = this->port(name).device->receive(data);
+    const ByteString reply = _portOf(port).device->receive(data);
     ByteString &pending = _pendingReply[name];
     pending.insert(pending.end(), reply.begin(), reply.end());
     return static_cast<int>(count);
@@ -368,7 +439,7 @@ int ScriptedSerialLibrary::blockingRead(sp_port *port, void *buffer, std::size_t
                      " timeout=" + std::to_string(timeoutMs));
     if (const auto failed = _failUnplugged(name, &_record(port)))
         return *failed;
-    Port &scripted = this->port(name);
+    Port &scripted = _portOf(port);
     if (scripted.duringRead)
         scripted.duringRead();
     if (const auto failed = _fail("blocking_read"))
@@ -376,6 +447,18 @@ int ScriptedSerialLibrary::blockingRead(sp_port *port, void *buffer, std::size_t
     if (!_record(port).open)
         return kInvalidArgument;
     ByteString &pending = _pendingReply[name];
+    // A late reply comes after the read has given up: it waits in the input for the next one.
+    // A silent read finds nothing, and the reply never comes.
+    if (scripted.device->behaviour == DeviceSimulator::Behaviour::LateReply ||
+        scripted.lateReads > 0) {
+        scripted.lateReads = std::max(scripted.lateReads - 1, 0);
+        return 0;
+    }
+    if (scripted.silentReads > 0) {
+        --scripted.silentReads;
+        pending.clear();
+        return 0;
+    }
     const std::size_t n = std::min(count, pending.size());
     if (n > 0)
         std::memcpy(buffer, pending.data(), n);
@@ -387,6 +470,21 @@ bool ScriptedSerialLibrary::isOpen(const std::string &name) const
 {
     return std::any_of(_records.begin(), _records.end(),
                        [&](const auto &record) { return record->name == name && record->open; });
+}
+
+int ScriptedSerialLibrary::flush(sp_port *port, int buffers)
+{
+    Record &record = _record(port);
+    _calls.push_back("flush " + record.name + " " + std::to_string(buffers));
+    if (const auto failed = _fail("flush"))
+        return *failed;
+    if (const auto failed = _failUnplugged(record.name, &record))
+        return *failed;
+    if (!record.open)
+        return kInvalidArgument;
+    if (buffers & kSerialInputBuffer)
+        _pendingReply.erase(record.name);
+    return 0;
 }
 
 int ScriptedSerialLibrary::close(sp_port *port)

@@ -32,6 +32,8 @@ public:
                                            // a byte of it is taken
         bool plugged = true;               // listed, and its records work
         int plugIns = 0;                   // records of an earlier plug-in stay dead
+        int lateReads = 0;   // reads that give up before the reply, which then waits in the input
+        int silentReads = 0; // reads that find nothing: the device is still starting
     };
 
     struct Failure
@@ -54,6 +56,17 @@ public:
     // The same device is plugged in again, under `newName` when one is given (ttyACM0, then
     // ttyACM1): listed again, and its records work.
     void plug(const std::string &name, const std::string &newName = {});
+    // The same by the port's place in the list the library was made with: one device may be
+    // plugged in under a name another had before.
+    Port &portAt(std::size_t index) { return _ports.at(index); }
+    void unplugAt(std::size_t index);
+    void plugAt(std::size_t index, const std::string &name);
+    // Another program opens the named port and locks it, as a second copy of the window
+    // would, or lets it go. Unplugging lets it go.
+    void holdElsewhere(const std::string &name, bool held);
+    bool isHeldElsewhere(const std::string &name) const;
+    // The descriptor of the named port's open record, or -1.
+    int openDescriptor(const std::string &name) const;
 
     // The next call named `call` (as in the log: "open", "blocking_read", ...) fails.
     void failNext(const std::string &call, Failure failure);
@@ -88,6 +101,7 @@ public:
                      unsigned int timeoutMs) override;
     int blockingWrite(sp_port *port, const void *bytes, std::size_t count,
                       unsigned int timeoutMs) override;
+    int flush(sp_port *port, int buffers) override;
     int close(sp_port *port) override;
     int lastErrorCode() override;
     char *lastErrorMessage() override;
@@ -103,6 +117,7 @@ private:
         bool open = false;
         int descriptor = -1; // while open: a descriptor of its own on the port's lock file
         int plugIn = 0;      // the port's plugIns when the record was made
+        int portIndex = -1;  // the scripted port it was made for, whatever it is called later
     };
     struct Config
     {
@@ -110,6 +125,8 @@ private:
     };
 
     Record &_record(const sp_port *port);
+    Port &_portOf(const sp_port *port);
+    int _indexOf(const std::string &name) const;
     std::string _nameOf(const sp_port *port);
     std::string _configName(const sp_port_config *config) const;
     std::optional<int> _fail(const std::string &call);
@@ -132,6 +149,7 @@ private:
     std::map<std::string, ByteString> _pendingReply;
     std::vector<std::unique_ptr<std::string>> _listed;         // names handed out with a list
     std::map<const char *, std::unique_ptr<char[]>> _messages; // error texts not yet freed
-    std::map<std::string, int> _lockFiles; // one file a port, opened anew by each record that
-                                           // opens it, so locks on it behave as on a device
+    std::map<std::string, int> _lockFiles;     // one file a port, opened anew by each record that
+                                               // opens it, so locks on it behave as on a device
+    std::map<std::string, int> _heldElsewhere; // another program's locked descriptor of a port
 };

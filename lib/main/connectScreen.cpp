@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 ConnectScreen::ConnectScreen(WindowServices &services, std::function<void()> onConnected,
                              QWidget *parent)
     : QWidget(parent)
@@ -75,7 +74,7 @@ void ConnectScreen::_connect()
             _cover = QImage();
             _onConnected();
         } else
-            _showError();
+            _showError(connection.attempts());
     } catch (const SerialError &error) {
         // Already on the error stream, which someone who started the tool from the desktop
         // menu never sees: the window says it too.
@@ -90,10 +89,18 @@ void ConnectScreen::_connect()
     _attemptRunning = false;
 }
 
-void ConnectScreen::_showError()
+// One port that could not be used has the port dialog, with what to do about its reason; more
+// ports are each named with their reason.
+void ConnectScreen::_showError(const std::vector<PortAttempt> &attempts)
 {
-    _services.dialogs.open(makeMessageDialog("errorDialog", tr("Error"),
-                                             {tr("Device not found or connection failed")}));
+    if (attempts.size() == 1 && attempts.front().error)
+        return _showPortError(*attempts.front().error);
+    QStringList paragraphs{tr("Device not found or connection failed")};
+    for (const PortAttempt &attempt : attempts)
+        //: A port tried and its reason: "/dev/ttyACM0: Device or resource busy".
+        paragraphs << tr("%1: %2").arg(QString::fromStdString(attempt.portName),
+                                       QString::fromStdString(attempt.reason));
+    _services.dialogs.open(makeMessageDialog("errorDialog", tr("Error"), paragraphs));
 }
 
 void ConnectScreen::_showPortError(const SerialError &error)

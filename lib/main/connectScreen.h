@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class AnnouncedNote;
 class QPushButton;
 class SerialError;
+struct PortAttempt;
 struct WindowServices;
 
 // The first screen: the cover picture over the whole window and one Connect button. Connect
@@ -18,7 +20,8 @@ class ConnectScreen : public QWidget
     Q_OBJECT
 
 public:
-    ConnectScreen(WindowServices &services, std::function<void()> onConnected, QWidget *parent = nullptr);
+    ConnectScreen(WindowServices &services, std::function<void()> onConnected,
+                  QWidget *parent = nullptr);
 
     // The line under Connect: "Altimeter found on /dev/ttyACM0." for a port name, "Plug in the
     // altimeter by USB." for none. Said by a screen reader when it changes.
@@ -30,7 +33,7 @@ protected:
 
 private:
     void _connect();
-    void _showError();
+    void _showError(const std::vector<PortAttempt> &attempts);
     void _showPortError(const SerialError &error);
     void _loadCover();
 

@@ -87,6 +87,26 @@
     </message>
 </context>
 <context>
+    <name>AlarmEditing</name>
+    <message>
+        <source>The alarm list was replaced</source>
+        <translation>Die Alarmliste wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>While the alarm dialog was open, the window took the altimeter&apos;s settings, so nothing was saved into its list. You typed: %1.</source>
+        <extracomment>%1 is the alarm typed in the dialog (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Während die Alarmdetails offen waren, hat das Fenster die Einstellungen des Höhenmessers übernommen; in seine Liste wurde daher nichts gespeichert. Ihre Eingabe: %1.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Add as a new alarm</source>
+        <translation>Als neuen Alarm hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>AlarmLadder</name>
     <message>
         <source>Alarm plan</source>
@@ -318,6 +338,63 @@
         <source>Device not found or connection failed</source>
         <translation>Gerät nicht gefunden oder Verbindung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port tried and its reason: &quot;/dev/ttyACM0: Device or resource busy&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPrompt</name>
+    <message>
+        <source>%1 The altimeter on %2 did not answer yet; the window tries again.</source>
+        <extracomment>%1 is the away note; %2 the port&apos;s name (&quot;/dev/ttyACM0&quot;).</extracomment>
+        <translation>%1 Der Höhenmesser an %2 hat noch nicht geantwortet; das Fenster versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>Reconnected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Wieder mit Höhenmesser %1 verbunden.</translation>
+    </message>
+    <message>
+        <source>Its own settings changed meanwhile; yours are kept, and Upload would replace them.</source>
+        <translation>Seine eigenen Einstellungen haben sich inzwischen geändert; Ihre bleiben erhalten, und „Hochladen“ würde sie ersetzen.</translation>
+    </message>
+    <message>
+        <source>%1 Your changes are kept; they are not on the device yet.</source>
+        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
+        <translation>%1 Ihre Änderungen bleiben erhalten; sie sind noch nicht auf dem Gerät.</translation>
+    </message>
+    <message>
+        <source>Not reconnected</source>
+        <translation>Nicht neu verbunden</translation>
+    </message>
+    <message>
+        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
+        <translation>Kein Höhenmesser hat geantwortet. Schließen Sie ihn per USB an und schalten Sie ihn ein: Das Fenster verbindet sich von selbst neu, sobald er erscheint.</translation>
+    </message>
+    <message>
+        <source>This is altimeter %1, not %2.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>Dies ist Höhenmesser %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
+        <translation>Der jetzt angeschlossene Höhenmesser ist nicht der, dessen Einstellungen das Fenster zeigt. Behalten Sie die Schalter und Alarme des Fensters, um sie auf Höhenmesser %1 hochzuladen, oder zeigen Sie die Einstellungen, die Höhenmesser %1 gespeichert hat (die des Fensters werden dann verworfen).</translation>
+    </message>
+    <message>
+        <source>Connected to altimeter %1.</source>
+        <translation>Mit Höhenmesser %1 verbunden.</translation>
+    </message>
+    <message>
+        <source>Keep my changes for this altimeter</source>
+        <translation>Änderungen für diesen Höhenmesser behalten</translation>
+    </message>
+    <message>
+        <source>Show this altimeter&apos;s settings</source>
+        <translation>Einstellungen dieses Höhenmessers zeigen</translation>
+    </message>
 </context>
 <context>
     <name>CustomAboutDialog</name>
@@ -507,47 +584,6 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Einstellungen um %1 gesendet, aber der Höhenmesser hat auf die Prüfung nicht geantwortet. Grund: %2.</translation>
-    </message>
-    <message>
-        <source>Not reconnected</source>
-        <translation>Nicht neu verbunden</translation>
-    </message>
-    <message>
-        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
-        <translation>Kein Höhenmesser hat geantwortet. Schließen Sie ihn per USB an und schalten Sie ihn ein: Das Fenster verbindet sich von selbst neu, sobald er erscheint.</translation>
-    </message>
-    <message>
-        <source>Reconnected to altimeter %1.</source>
-        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
-        <translation>Wieder mit Höhenmesser %1 verbunden.</translation>
-    </message>
-    <message>
-        <source>%1 Your changes are kept; they are not on the device yet.</source>
-        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
-        <translation>%1 Ihre Änderungen bleiben erhalten; sie sind noch nicht auf dem Gerät.</translation>
-    </message>
-    <message>
-        <source>This is altimeter %1, not %2.</source>
-        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
-        <translation>Dies ist Höhenmesser %1, nicht %2.</translation>
-    </message>
-    <message>
-        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
-        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
-        <translation>Der jetzt angeschlossene Höhenmesser ist nicht der, dessen Einstellungen das Fenster zeigt. Behalten Sie die Schalter und Alarme des Fensters, um sie auf Höhenmesser %1 hochzuladen, oder zeigen Sie die Einstellungen, die Höhenmesser %1 gespeichert hat (die des Fensters werden dann verworfen).</translation>
-    </message>
-    <message>
-        <source>Connected to altimeter %1.</source>
-        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
-        <translation>Mit Höhenmesser %1 verbunden.</translation>
-    </message>
-    <message>
-        <source>Keep my changes for this altimeter</source>
-        <translation>Änderungen für diesen Höhenmesser behalten</translation>
-    </message>
-    <message>
-        <source>Show this altimeter&apos;s settings</source>
-        <translation>Einstellungen dieses Höhenmessers zeigen</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1135,15 @@
     <message>
         <source>Upload the first 20</source>
         <translation>Die ersten 20 hochladen</translation>
+    </message>
+    <message>
+        <source>Not uploaded</source>
+        <translation>Nicht hochgeladen</translation>
+    </message>
+    <message>
+        <source>Altimeter %1 is plugged in, and the window&apos;s settings are from altimeter %2. Answer the question about altimeter %1 first: keep your changes for it, or show its settings.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>Höhenmesser %1 ist angeschlossen, die Einstellungen im Fenster stammen aber von Höhenmesser %2. Beantworten Sie zuerst die Frage zu Höhenmesser %1: Ihre Änderungen für ihn behalten oder seine Einstellungen anzeigen.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,26 @@
     </message>
 </context>
 <context>
+    <name>AlarmEditing</name>
+    <message>
+        <source>The alarm list was replaced</source>
+        <translation>La lista de alarmas se ha sustituido</translation>
+    </message>
+    <message>
+        <source>While the alarm dialog was open, the window took the altimeter&apos;s settings, so nothing was saved into its list. You typed: %1.</source>
+        <extracomment>%1 is the alarm typed in the dialog (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Mientras los detalles de la alarma estaban abiertos, la ventana tomó los ajustes del altímetro, así que no se guardó nada en su lista. Usted escribió: %1.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Add as a new alarm</source>
+        <translation>Añadir como alarma nueva</translation>
+    </message>
+</context>
+<context>
     <name>AlarmLadder</name>
     <message>
         <source>Alarm plan</source>
@@ -318,6 +338,63 @@
         <source>Device not found or connection failed</source>
         <translation>No se encontró el dispositivo o falló la conexión</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port tried and its reason: &quot;/dev/ttyACM0: Device or resource busy&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPrompt</name>
+    <message>
+        <source>%1 The altimeter on %2 did not answer yet; the window tries again.</source>
+        <extracomment>%1 is the away note; %2 the port&apos;s name (&quot;/dev/ttyACM0&quot;).</extracomment>
+        <translation>%1 El altímetro en %2 todavía no ha respondido; la ventana lo vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>Reconnected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Reconectado al altímetro %1.</translation>
+    </message>
+    <message>
+        <source>Its own settings changed meanwhile; yours are kept, and Upload would replace them.</source>
+        <translation>Sus propios ajustes han cambiado mientras tanto; los suyos se conservan y «Enviar» los sustituiría.</translation>
+    </message>
+    <message>
+        <source>%1 Your changes are kept; they are not on the device yet.</source>
+        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
+        <translation>%1 Sus cambios se conservan; aún no están en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Not reconnected</source>
+        <translation>Sin reconectar</translation>
+    </message>
+    <message>
+        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
+        <translation>Ningún altímetro respondió. Conéctelo por USB y enciéndalo: la ventana se reconecta sola cuando aparece.</translation>
+    </message>
+    <message>
+        <source>This is altimeter %1, not %2.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>Este es el altímetro %1, no el %2.</translation>
+    </message>
+    <message>
+        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
+        <translation>El altímetro conectado ahora no es aquel cuya configuración muestra la ventana. Conserve los interruptores y las alarmas de la ventana para enviarlos al altímetro %1, o muestre la configuración que tiene el altímetro %1 (la de la ventana se descarta).</translation>
+    </message>
+    <message>
+        <source>Connected to altimeter %1.</source>
+        <translation>Conectado al altímetro %1.</translation>
+    </message>
+    <message>
+        <source>Keep my changes for this altimeter</source>
+        <translation>Conservar mis cambios para este altímetro</translation>
+    </message>
+    <message>
+        <source>Show this altimeter&apos;s settings</source>
+        <translation>Ver la configuración de este altímetro</translation>
+    </message>
 </context>
 <context>
     <name>CustomAboutDialog</name>
@@ -507,47 +584,6 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Configuración enviada a las %1, pero el altímetro no respondió a la comprobación. Motivo: %2.</translation>
-    </message>
-    <message>
-        <source>Not reconnected</source>
-        <translation>Sin reconectar</translation>
-    </message>
-    <message>
-        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
-        <translation>Ningún altímetro respondió. Conéctelo por USB y enciéndalo: la ventana se reconecta sola cuando aparece.</translation>
-    </message>
-    <message>
-        <source>Reconnected to altimeter %1.</source>
-        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
-        <translation>Reconectado al altímetro %1.</translation>
-    </message>
-    <message>
-        <source>%1 Your changes are kept; they are not on the device yet.</source>
-        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
-        <translation>%1 Sus cambios se conservan; aún no están en el dispositivo.</translation>
-    </message>
-    <message>
-        <source>This is altimeter %1, not %2.</source>
-        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
-        <translation>Este es el altímetro %1, no el %2.</translation>
-    </message>
-    <message>
-        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
-        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
-        <translation>El altímetro conectado ahora no es aquel cuya configuración muestra la ventana. Conserve los interruptores y las alarmas de la ventana para enviarlos al altímetro %1, o muestre la configuración que tiene el altímetro %1 (la de la ventana se descarta).</translation>
-    </message>
-    <message>
-        <source>Connected to altimeter %1.</source>
-        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
-        <translation>Conectado al altímetro %1.</translation>
-    </message>
-    <message>
-        <source>Keep my changes for this altimeter</source>
-        <translation>Conservar mis cambios para este altímetro</translation>
-    </message>
-    <message>
-        <source>Show this altimeter&apos;s settings</source>
-        <translation>Ver la configuración de este altímetro</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1135,15 @@
     <message>
         <source>Upload the first 20</source>
         <translation>Enviar las 20 primeras</translation>
+    </message>
+    <message>
+        <source>Not uploaded</source>
+        <translation>No se ha enviado</translation>
+    </message>
+    <message>
+        <source>Altimeter %1 is plugged in, and the window&apos;s settings are from altimeter %2. Answer the question about altimeter %1 first: keep your changes for it, or show its settings.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>El altímetro %1 está conectado, pero los ajustes de la ventana son del altímetro %2. Responda primero a la pregunta sobre el altímetro %1: conservar sus cambios para él o mostrar sus ajustes.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,26 @@
     </message>
 </context>
 <context>
+    <name>AlarmEditing</name>
+    <message>
+        <source>The alarm list was replaced</source>
+        <translation>La liste des alarmes a été remplacée</translation>
+    </message>
+    <message>
+        <source>While the alarm dialog was open, the window took the altimeter&apos;s settings, so nothing was saved into its list. You typed: %1.</source>
+        <extracomment>%1 is the alarm typed in the dialog (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Pendant que les détails de l&apos;alarme étaient ouverts, la fenêtre a repris les réglages de l&apos;altimètre : rien n&apos;a donc été enregistré dans sa liste. Vous aviez saisi : %1.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Add as a new alarm</source>
+        <translation>Ajouter comme nouvelle alarme</translation>
+    </message>
+</context>
+<context>
     <name>AlarmLadder</name>
     <message>
         <source>Alarm plan</source>
@@ -318,6 +338,63 @@
         <source>Device not found or connection failed</source>
         <translation>Altimètre introuvable ou échec de la connexion</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port tried and its reason: &quot;/dev/ttyACM0: Device or resource busy&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPrompt</name>
+    <message>
+        <source>%1 The altimeter on %2 did not answer yet; the window tries again.</source>
+        <extracomment>%1 is the away note; %2 the port&apos;s name (&quot;/dev/ttyACM0&quot;).</extracomment>
+        <translation>%1 L&apos;altimètre sur %2 n&apos;a pas encore répondu ; la fenêtre réessaie.</translation>
+    </message>
+    <message>
+        <source>Reconnected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Reconnecté à l&apos;altimètre %1.</translation>
+    </message>
+    <message>
+        <source>Its own settings changed meanwhile; yours are kept, and Upload would replace them.</source>
+        <translation>Ses propres réglages ont changé entre-temps ; les vôtres sont conservés, et « Envoyer » les remplacerait.</translation>
+    </message>
+    <message>
+        <source>%1 Your changes are kept; they are not on the device yet.</source>
+        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
+        <translation>%1 Vos modifications sont conservées&#x202f;; elles ne sont pas encore dans l&apos;altimètre.</translation>
+    </message>
+    <message>
+        <source>Not reconnected</source>
+        <translation>Non reconnecté</translation>
+    </message>
+    <message>
+        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
+        <translation>Aucun altimètre n&apos;a répondu. Branchez-le en USB et allumez-le&#xa0;: la fenêtre se reconnecte d&apos;elle-même dès qu&apos;il apparaît.</translation>
+    </message>
+    <message>
+        <source>This is altimeter %1, not %2.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>C&apos;est l&apos;altimètre %1, pas le %2.</translation>
+    </message>
+    <message>
+        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
+        <translation>L&apos;altimètre branché n&apos;est pas celui dont la fenêtre affiche les réglages. Conservez les options et les alarmes de la fenêtre pour les envoyer à l&apos;altimètre %1, ou affichez les réglages que contient l&apos;altimètre %1 (ceux de la fenêtre sont alors abandonnés).</translation>
+    </message>
+    <message>
+        <source>Connected to altimeter %1.</source>
+        <translation>Connecté à l&apos;altimètre %1.</translation>
+    </message>
+    <message>
+        <source>Keep my changes for this altimeter</source>
+        <translation>Conserver mes modifications pour cet altimètre</translation>
+    </message>
+    <message>
+        <source>Show this altimeter&apos;s settings</source>
+        <translation>Afficher les réglages de cet altimètre</translation>
+    </message>
 </context>
 <context>
     <name>CustomAboutDialog</name>
@@ -507,47 +584,6 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Réglages envoyés à %1, mais l&apos;altimètre n&apos;a pas répondu à la vérification. Raison&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Not reconnected</source>
-        <translation>Non reconnecté</translation>
-    </message>
-    <message>
-        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
-        <translation>Aucun altimètre n&apos;a répondu. Branchez-le en USB et allumez-le&#xa0;: la fenêtre se reconnecte d&apos;elle-même dès qu&apos;il apparaît.</translation>
-    </message>
-    <message>
-        <source>Reconnected to altimeter %1.</source>
-        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
-        <translation>Reconnecté à l&apos;altimètre %1.</translation>
-    </message>
-    <message>
-        <source>%1 Your changes are kept; they are not on the device yet.</source>
-        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
-        <translation>%1 Vos modifications sont conservées&#x202f;; elles ne sont pas encore dans l&apos;altimètre.</translation>
-    </message>
-    <message>
-        <source>This is altimeter %1, not %2.</source>
-        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
-        <translation>C&apos;est l&apos;altimètre %1, pas le %2.</translation>
-    </message>
-    <message>
-        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
-        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
-        <translation>L&apos;altimètre branché n&apos;est pas celui dont la fenêtre affiche les réglages. Conservez les options et les alarmes de la fenêtre pour les envoyer à l&apos;altimètre %1, ou affichez les réglages que contient l&apos;altimètre %1 (ceux de la fenêtre sont alors abandonnés).</translation>
-    </message>
-    <message>
-        <source>Connected to altimeter %1.</source>
-        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
-        <translation>Connecté à l&apos;altimètre %1.</translation>
-    </message>
-    <message>
-        <source>Keep my changes for this altimeter</source>
-        <translation>Conserver mes modifications pour cet altimètre</translation>
-    </message>
-    <message>
-        <source>Show this altimeter&apos;s settings</source>
-        <translation>Afficher les réglages de cet altimètre</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1135,15 @@
     <message>
         <source>Upload the first 20</source>
         <translation>Envoyer les 20 premières</translation>
+    </message>
+    <message>
+        <source>Not uploaded</source>
+        <translation>Rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>Altimeter %1 is plugged in, and the window&apos;s settings are from altimeter %2. Answer the question about altimeter %1 first: keep your changes for it, or show its settings.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>L&apos;altimètre %1 est branché, mais les réglages de la fenêtre sont ceux de l&apos;altimètre %2. Répondez d&apos;abord à la question sur l&apos;altimètre %1 : conserver vos modifications pour lui, ou afficher ses réglages.</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
 //   bits 2-5  which call fails (0: none)
 // The connection ends in one of three ways and never leaks a record: yes with the port open,
 // no with the port closed, or a serial error (one line on the error stream) with it closed.
-#include "providers/models.h"
+#include "demo/scriptedSerialLibrary.h"
 #include "providers/alarmProvider/alarmProvider.h"
+#include "providers/models.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
-#include "demo/scriptedSerialLibrary.h"
 #include "siphash/messageTag.h"
 
 #include <array>
@@ -18,11 +18,21 @@
 
 namespace {
 
-const std::array<const char *, 14> kFailingCalls{
-    "list_ports",          "get_port_usb_manufacturer", "open",      "new_config",
-    "get_config",          "set_config_baudrate",       "set_config", "set_config_bits",
-    "set_config_stopbits", "nonblocking_write",         "blocking_read",
-    "get_port_name",       "close",                     "get_port_handle"};
+const std::array<const char *, 15> kFailingCalls{"list_ports",
+                                                 "get_port_usb_manufacturer",
+                                                 "open",
+                                                 "new_config",
+                                                 "get_config",
+                                                 "set_config_baudrate",
+                                                 "set_config",
+                                                 "set_config_bits",
+                                                 "set_config_stopbits",
+                                                 "nonblocking_write",
+                                                 "blocking_read",
+                                                 "get_port_name",
+                                                 "close",
+                                                 "get_port_handle",
+                                                 "flush"};
 
 bool rightlyTagged(const ByteString &reply)
 {
@@ -54,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     case 1:
     case 2:
-        bytes.resize(std::min(bytes.size(),
-                              SerialPortProvider::kReplyCapacity - SettingsImage::kTagLength));
+        bytes.resize(
+            std::min(bytes.size(), SerialPortProvider::kReplyCapacity - SettingsImage::kTagLength));
         port.device->setImage(bytes);
         if (replyKind == 2)
             port.device->behaviour = DeviceSimulator::Behaviour::WrongTag;
@@ -75,11 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ModelRegistry &registry = *models;
         bool accepted = false;
         bool failed = false;
+        auto &connection = registry.lookup<SerialPortProvider>();
         try {
-            accepted = registry.lookup<SerialPortProvider>().connectToDevice(registry);
+            accepted = connection.connectToDevice(registry);
         } catch (const SerialError &) {
             failed = true;
         }
+        // An error on the port is kept with its attempt; one while listing ends the search.
+        for (const PortAttempt &attempt : connection.attempts())
+            failed = failed || attempt.error.has_value();
         if (failed == errors.str().empty())
             std::abort(); // a serial error, and only that, writes its line
         if (library->isOpen("ttyACM0") != accepted)

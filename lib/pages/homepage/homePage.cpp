@@ -1,7 +1,9 @@
 #include "pages/homepage/homePage.h"
 
+#include "pages/homepage/alarmEditing.h"
 #include "pages/homepage/alarmLadder.h"
 #include "pages/homepage/alarmTable.h"
+#include "pages/homepage/connectionPrompt.h"
 #include "pages/homepage/devicePanel.h"
 #include "pages/homepage/planCommands.h"
 #include "pages/homepage/settingsUpload.h"
@@ -11,7 +13,6 @@
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 #include "widgets/about_dialog/customAboutDialog.h"
-#include "widgets/alarmDetails/alarmDetails.h"
 #include "widgets/announcedNote/announcedNote.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
@@ -95,16 +96,18 @@ HomePageState::HomePageState(WindowServices &services, QWidget *parent)
     layout->setSpacing(24);
     layout->addWidget(_makeAlarmHalf(), 1);
     layout->addWidget(_makeDeviceHalf(), 1);
+    _prompt = new ConnectionPrompt(services, _connectionNote, _reconnectButton, _sentNote, this);
+    _editing = new AlarmEditing(
+        services,
+        [this](bool added) { _sort(&HomePageState::_altitudeOf, added ? false : sortAscending); },
+        this);
     _listener = _store.addListener([this] { _redraw(); });
-    _connectionListener = _connection.addListener([this] { _redrawConnection(); });
     _redraw();
-    _redrawConnection();
 }
 
 HomePageState::~HomePageState()
 {
     _store.removeListener(_listener);
-    _connection.removeListener(_connectionListener);
 }
 
 QWidget *HomePageState::_makeAlarmHalf()
@@ -141,9 +144,8 @@ QWidget *HomePageState::_makeDeviceHalf()
     _connectionNote->setStyleSheet("color: white; font-size: 15px; font-weight: 600;");
     _connectionNote->setContentsMargins(0, 8, 0, 0); // no room taken while hidden
     layout->addWidget(_connectionNote);
-    _reconnectButton =
-        _makeButton("reconnectButton", tr("Reconnect"), Icons::uploadArrow(Colours::kGradientTop),
-                    &HomePageState::_reconnect);
+    _reconnectButton = _makeButton("reconnectButton", tr("Reconnect"),
+                                   Icons::uploadArrow(Colours::kGradientTop), nullptr);
     _reconnectButton->hide();
     layout->addWidget(_reconnectButton, 0, Qt::AlignHCenter);
     _sentNote = new AnnouncedNote(half);
@@ -169,7 +171,8 @@ QPushButton *HomePageState::_makeButton(const char *objectName, const QString &t
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(true); // Enter presses it too, not only Space
     button->setStyleSheet(buttonStyle());
-    connect(button, &QPushButton::clicked, this, action);
+    if (action)
+        connect(button, &QPushButton::clicked, this, action);
     return button;
 }
 
@@ -259,35 +262,14 @@ QString HomePageState::_formatDuration(std::int64_t duration)
     return QString::fromStdString(AlarmDisplay::formatDuration(duration));
 }
 
-bool HomePageState::_metricUnits() const
-{
-    const auto &settings = _store.settings();
-    return settings ? settings->metricUnits : true;
-}
-
 void HomePageState::_new()
 {
-    _openAlarmDetails(_store.createNewAlarm(), [this](const Alarm &alarm) {
-        _store.addAlarm(alarm);
-        _sort(&HomePageState::_altitudeOf, false);
-    });
+    _editing->editNew();
 }
 
 void HomePageState::_edit()
 {
-    const auto selected = _store.selectedIndex();
-    if (!selected || *selected >= _store.alarms().size())
-        return;
-    _openAlarmDetails(_store.alarms()[*selected], [this](const Alarm &alarm) {
-        _store.modifySelectedAlarm(alarm);
-        _sort(&HomePageState::_altitudeOf, sortAscending);
-    });
-}
-
-void HomePageState::_openAlarmDetails(const Alarm &alarm, std::function<void(const Alarm &)> onSave)
-{
-    _services.dialogs.open(
-        std::make_unique<AlarmDetails>(alarm, _metricUnits(), std::move(onSave), _services.models));
+    _editing->editSelected();
 }
 
 void HomePageState::_delete()
@@ -307,7 +289,7 @@ void HomePageState::_showSentNote(const ReadBack &readBack)
     const QString time = QTime::currentTime().toString("HH:mm:ss");
     switch (readBack.outcome) {
     case ReadBack::Outcome::Equal:
-        _connectionNote->withdraw();
+        _prompt->withdrawNote();
         //: %1 is the time of day ("14:02:11").
         _sentNote->announce(tr("Settings sent and checked at %1.").arg(time));
         break;
@@ -324,95 +306,9 @@ void HomePageState::_showSentNote(const ReadBack &readBack)
     }
 }
 
-void HomePageState::_reconnect()
-{
-    const InputDropper dropper;
-    const WatchReport report = _connection.reconnect(_services.models);
-    if (report.change == WatchReport::Change::None && _connection.isAway())
-        _services.dialogs.open(makeMessageDialog(
-            "notReconnectedDialog", tr("Not reconnected"),
-            {tr("No altimeter answered. Plug it in by USB and switch it on: the window reconnects "
-                "by itself when it appears.")}));
-    else
-        showConnectionChange(report);
-    InputDropper::drainPendingInput();
-}
-
-void HomePageState::_redrawConnection()
-{
-    const bool away = _connection.isAway();
-    _reconnectButton->setVisible(away);
-    if (away && _connectionNote->text() != disconnectedText()) {
-        _sentNote->withdraw();
-        _connectionNote->announce(disconnectedText());
-    } else if (!away && _connectionNote->text() == disconnectedText())
-        _connectionNote->withdraw();
-}
-
 void HomePageState::showConnectionChange(const WatchReport &report)
 {
-    switch (report.change) {
-    case WatchReport::Change::Returned:
-        //: %1 is the altimeter's serial number.
-        _noteConnected(tr("Reconnected to altimeter %1."));
-        break;
-    case WatchReport::Change::ReturnedOther:
-        _askAboutOtherAltimeter(report.image);
-        break;
-    case WatchReport::Change::Failed:
-        if (report.error)
-            _services.dialogs.open(makePortErrorDialog(*report.error));
-        break;
-    case WatchReport::Change::None:
-    case WatchReport::Change::Vanished:
-        break;
-    }
-}
-
-void HomePageState::_noteConnected(const QString &sentence)
-{
-    const QString altimeter = sentence.arg(_store.settings() ? _store.settings()->serialNumber : 0);
-    if (!_store.hasUnsentChanges())
-        return _connectionNote->announce(altimeter);
-    //: %1 is the sentence before it: "Connected to altimeter 2718."
-    _connectionNote->announce(
-        tr("%1 Your changes are kept; they are not on the device yet.").arg(altimeter));
-}
-
-// Another altimeter came back in place of the one the window's settings are from. Escape and
-// the backdrop keep the changes, as the first button does: nothing is lost without a choice.
-void HomePageState::_askAboutOtherAltimeter(const ByteString &image)
-{
-    const int theirs = image.size() >= 2 ? image[0] * 256 + image[1] : 0;
-    const int ours = _store.settings() ? _store.settings()->serialNumber : 0;
-    //: %1 is the serial number of the altimeter plugged in, %2 that of the one the window's
-    //: settings are from.
-    auto question =
-        std::make_unique<DialogFrame>(tr("This is altimeter %1, not %2.").arg(theirs).arg(ours));
-    question->setObjectName("otherAltimeterDialog");
-    //: %1 is the serial number of the altimeter plugged in.
-    addParagraph(*question,
-                 tr("The altimeter plugged in now is not the one whose settings the window "
-                    "shows. Keep the window's switches and alarms to upload them to altimeter "
-                    "%1, or show the settings altimeter %1 holds (the window's are then "
-                    "dropped).")
-                     .arg(theirs));
-    DialogFrame *frame = question.get();
-    connect(frame, &QDialog::rejected, this, [this, image] {
-        _store.takeDeviceFields(image);
-        //: %1 is the altimeter's serial number.
-        _noteConnected(tr("Connected to altimeter %1."));
-    });
-    question->addButton("keepmychangesforthisaltimeterButton",
-                        tr("Keep my changes for this altimeter"), DialogFrame::ButtonKind::Plain,
-                        [frame] { frame->reject(); });
-    question->addButton("showthisaltimeter'ssettingsButton", tr("Show this altimeter's settings"),
-                        DialogFrame::ButtonKind::Emphasized, [this, frame, image] {
-                            frame->accept();
-                            _store.updateReceivedMessage(image);
-                            _noteConnected(tr("Connected to altimeter %1."));
-                        });
-    _services.dialogs.open(std::move(question));
+    _prompt->showChange(report);
 }
 
 void HomePageState::_redrawSentNote()

@@ -11,12 +11,14 @@
 #include <functional>
 
 class AlarmProvider;
+class AlarmEditing;
 class AlarmLadder;
 class SerialPortProvider;
 struct ReadBack;
 struct WatchReport;
 class AlarmTable;
 class AnnouncedNote;
+class ConnectionPrompt;
 class DevicePanel;
 class QPushButton;
 struct WindowServices;
@@ -64,32 +66,26 @@ private:
     void _edit();
     void _delete();
     void _upload();
-    void _reconnect();
-    void _redrawConnection();
-    void _askAboutOtherAltimeter(const ByteString &image);
-    // `sentence` holds %1 for the serial number: "Connected to altimeter %1."
-    void _noteConnected(const QString &sentence);
     void _showSentNote(const ReadBack &readBack);
     void _redrawSentNote();
     void _openUpgrade();
     void _openAbout();
-    void _openAlarmDetails(const Alarm &alarm, std::function<void(const Alarm &)> onSave);
-    bool _metricUnits() const;
 
     WindowServices &_services;
     AlarmProvider &_store;
     SerialPortProvider &_connection;
     ObservableModel::ListenerHandle _listener;
-    ObservableModel::ListenerHandle _connectionListener;
 
     AlarmTable *_table = nullptr;
     AlarmLadder *_ladder = nullptr;
     DevicePanel *_devicePanel = nullptr;
     QPushButton *_editButton = nullptr;
     QPushButton *_deleteButton = nullptr;
-    AnnouncedNote *_sentNote = nullptr; // after a good upload, until the next change
+    AnnouncedNote *_sentNote = nullptr;       // after a good upload, until the next change
     AnnouncedNote *_connectionNote = nullptr; // away, or back again
     QPushButton *_reconnectButton = nullptr;  // only while away
+    ConnectionPrompt *_prompt = nullptr;
+    AlarmEditing *_editing = nullptr;
 };
 
 // The home screen: a top bar with the plan commands (Save plan... Ctrl+S, Open plan... Ctrl+O,

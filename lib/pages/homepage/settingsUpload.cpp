@@ -10,6 +10,7 @@
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/dialogHost/messageDialog.h"
 #include "widgets/planFiles/planBackups.h"
+#include "widgets/portError/portErrorDialog.h"
 #include "widgets/sendFailure/sendFailure.h"
 
 #include <QCoreApplication>
@@ -98,12 +99,15 @@ void showMismatch(DialogHost &dialogs, const ByteString &sent, const ByteString 
                       "SettingsUpload", "Your changes are still here, not on the device. Press "
                                         "Upload again; if this comes back, the altimeter may "
                                         "need service.");
-    dialogs.open(makeMessageDialog(
-        "mismatchDialog",
-        QCoreApplication::translate("SettingsUpload", "The altimeter does not hold the new settings"),
-        paragraphs));
+    dialogs.open(
+        makeMessageDialog("mismatchDialog",
+                          QCoreApplication::translate(
+                              "SettingsUpload", "The altimeter does not hold the new settings"),
+                          paragraphs));
 }
 
+// The connection stamps the message with the held altimeter's own fields; what went out is
+// what the device holds when the read-back says so.
 void send(ModelRegistry &models, DialogHost &dialogs, const OnSent &onSent)
 {
     auto &store = models.lookup<AlarmProvider>();
@@ -115,26 +119,57 @@ void send(ModelRegistry &models, DialogHost &dialogs, const OnSent &onSent)
         return;
     const ReadBack readBack = report->readBack.value_or(ReadBack{});
     if (readBack.outcome == ReadBack::Outcome::Equal)
-        store.noteSent(message);
+        store.noteSent(report->message);
     else if (readBack.outcome == ReadBack::Outcome::Different)
-        showMismatch(dialogs, message, readBack.image);
+        showMismatch(dialogs, report->message, readBack.image);
     if (onSent)
         onSent(readBack);
 }
 
-// What the device holds, as a backup; empty when it was saved (or the same was already
-// there, or nothing was ever read), else the reason it was not.
+// What the altimeter about to be written holds, as last read from its own port (or seen there
+// after an upload), saved as its backup in its own folder; empty when it was saved (or the
+// same was already there), else the reason it was not.
 QString backUpDevice(WindowServices &services)
 {
-    const auto device = services.models.lookup<AlarmProvider>().deviceSettings();
-    if (!device)
+    const ByteString &held = services.models.lookup<SerialPortProvider>().state().heldImage();
+    if (held.size() < SettingsImage::kHeaderLength)
         return QString();
-    return PlanBackups(services.backupFolder).save(PlanFile::planOf(*device));
+    return PlanBackups(services.backupFolder)
+        .save(PlanFile::planOf(AlarmProvider::decodeImage(held)));
 }
 
-void askToUploadWithoutBackup(WindowServices &services, const QString &reason,
-                              OnSent onSent)
+// Nothing is backed up or written while the altimeter is away, or while the one plugged in
+// is not the window's and the question about it is open.
+bool mayWrite(WindowServices &services)
 {
+    const ConnectionState &state = services.models.lookup<SerialPortProvider>().state();
+    if (state.kind() == ConnectionState::Kind::Away) {
+        services.dialogs.open(makeDisconnectedDialog());
+        return false;
+    }
+    if (state.kind() != ConnectionState::Kind::HoldingOther)
+        return true;
+    services.dialogs.open(makeMessageDialog(
+        "undecidedDialog", QCoreApplication::translate("SettingsUpload", "Not uploaded"),
+        //: %1 is the serial number of the altimeter plugged in, %2 that of the one the
+        //: window's settings are from.
+        {QCoreApplication::translate(
+             "SettingsUpload",
+             "Altimeter %1 is plugged in, and the window's settings are from altimeter %2. "
+             "Answer the question about altimeter %1 first: keep your changes for it, or show "
+             "its settings.")
+             .arg(state.heldSerialNumber())
+             .arg(state.windowSerialNumber())}));
+    return false;
+}
+
+void backUpThenSend(WindowServices &services, OnSent onSent);
+
+// The question is about the altimeter held as it was asked: when another is held by the
+// answer, its own backup is tried first.
+void askToUploadWithoutBackup(WindowServices &services, const QString &reason, OnSent onSent)
+{
+    const std::uint64_t askedIn = services.models.lookup<SerialPortProvider>().state().generation();
     auto question = std::make_unique<DialogFrame>(
         QCoreApplication::translate("SettingsUpload", "Upload without a backup?"));
     question->setObjectName("noBackupDialog");
@@ -152,15 +187,21 @@ void askToUploadWithoutBackup(WindowServices &services, const QString &reason,
                         DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });
     question->addButton(
         "uploadanywayButton", QCoreApplication::translate("SettingsUpload", "Upload anyway"),
-        DialogFrame::ButtonKind::Emphasized, [frame, &services, onSent = std::move(onSent)] {
+        DialogFrame::ButtonKind::Emphasized,
+        [frame, &services, askedIn, onSent = std::move(onSent)] {
             frame->accept();
-            send(services.models, services.dialogs, onSent);
+            if (services.models.lookup<SerialPortProvider>().state().generation() != askedIn)
+                backUpThenSend(services, onSent);
+            else if (mayWrite(services))
+                send(services.models, services.dialogs, onSent);
         });
     services.dialogs.open(std::move(question));
 }
 
 void backUpThenSend(WindowServices &services, OnSent onSent)
 {
+    if (!mayWrite(services))
+        return;
     const QString failure = backUpDevice(services);
     if (failure.isEmpty())
         send(services.models, services.dialogs, onSent);

@@ -95,6 +95,8 @@ void AlarmProvider::parseReceivedMessage()
         return;
     DeviceSettings settings = decodeHeader(*_receivedMessage);
     _alarms = std::make_shared<AlarmList>(decodeSlots(*_receivedMessage));
+    _selectedIndex.reset();
+    ++_listGeneration;
     settings.alarms = _alarms;
     _settings = std::move(settings);
     _deviceMessage = createMessageFromSettings();
@@ -154,6 +156,7 @@ void AlarmProvider::applyPlan(const AlarmPlan &plan)
     next.hardDeckSpeedHigh = plan.hardDeckSpeedHigh;
     *_alarms = plan.alarms;
     _selectedIndex.reset();
+    ++_listGeneration;
     _storeSettings(std::move(next));
     notifyListeners();
 }

@@ -5,6 +5,7 @@
 #include "providers/alarmProvider/settingsImage.h"
 #include "providers/observableModel.h"
 
+#include <cstdint>
 #include <optional>
 
 // The alarm store: the settings last decoded from the device, the alarm list the home screen
@@ -16,8 +17,9 @@ public:
     AlarmProvider();
 
     // The image the connection received, less its tag. Decodes it; notifies twice when it
-    // decodes. An image shorter than the 9-byte header throws std::out_of_range after
-    // receivedMessage is stored and before anything else changes.
+    // decodes. The list is replaced: the selection is cleared and the list's generation grows. An
+    // image shorter than the 9-byte header throws std::out_of_range after receivedMessage is stored
+    // and before anything else changes.
     void updateReceivedMessage(const ByteString &image);
     void parseReceivedMessage();
 
@@ -68,6 +70,9 @@ public:
     AlarmList &alarms() { return *_alarms; }
     const AlarmList &alarms() const { return *_alarms; }
     std::optional<std::size_t> selectedIndex() const { return _selectedIndex; }
+    // Grows each time the list is replaced by another (a read from the device, a plan
+    // applied): a dialog opened on an alarm of the list can tell that it is gone.
+    std::uint64_t listGeneration() const { return _listGeneration; }
 
 private:
     bool _selectionInList() const;
@@ -78,4 +83,5 @@ private:
     std::shared_ptr<AlarmList> _alarms;
     std::optional<std::size_t> _selectedIndex;
     ByteString _deviceMessage; // the encoded form of what the device holds; empty: nothing read
+    std::uint64_t _listGeneration = 0;
 };

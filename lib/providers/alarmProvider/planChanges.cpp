@@ -149,3 +149,8 @@ PlanChanges planChanges(const AlarmPlan &plan, const DeviceSettings &shown)
                  {std::to_string(plan.serialNumber), std::to_string(shown.serialNumber)});
     return changes;
 }
+
+std::string describeAlarm(const Alarm &alarm, bool metricUnits)
+{
+    return describe(alarm, metricUnits);
+}

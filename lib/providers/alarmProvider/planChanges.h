@@ -25,3 +25,6 @@ struct PlanChanges
 };
 
 PlanChanges planChanges(const AlarmPlan &plan, const DeviceSettings &shown);
+
+// One alarm as the change lines say it: "1000 m, tone 2, volume 128, 1.3 s".
+std::string describeAlarm(const Alarm &alarm, bool metricUnits);

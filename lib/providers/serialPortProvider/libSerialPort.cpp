@@ -58,6 +58,10 @@ public:
     {
         return sp_blocking_write(port, bytes, count, timeoutMs);
     }
+    int flush(sp_port *port, int buffers) override
+    {
+        return sp_flush(port, static_cast<sp_buffer>(buffers));
+    }
     int close(sp_port *port) override { return sp_close(port); }
     int lastErrorCode() override { return sp_last_error_code(); }
     char *lastErrorMessage() override { return sp_last_error_message(); }

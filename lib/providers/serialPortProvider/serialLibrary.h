@@ -34,6 +34,8 @@ public:
                              unsigned int timeoutMs) = 0;
     virtual int blockingWrite(sp_port *port, const void *bytes, std::size_t count,
                               unsigned int timeoutMs) = 0;
+    // Drops what the port's buffers hold; `buffers` as the library's sp_buffer (1: input).
+    virtual int flush(sp_port *port, int buffers) = 0;
     virtual int close(sp_port *port) = 0;
     virtual int lastErrorCode() = 0;
     virtual char *lastErrorMessage() = 0;
@@ -48,3 +50,5 @@ std::shared_ptr<SerialLibrary> makeLibSerialPort();
 
 // Read-write, as the library's SP_MODE_READ_WRITE.
 constexpr int kSerialModeReadWrite = 3;
+// The input buffer alone, as the library's SP_BUF_INPUT.
+constexpr int kSerialInputBuffer = 1;

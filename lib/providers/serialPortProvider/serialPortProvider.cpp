@@ -10,6 +10,7 @@
 #include <cstring>
 #include <span>
 #if defined(__unix__)
+#include <fcntl.h>
 #include <sys/file.h>
 #endif
 
@@ -38,17 +39,21 @@ private:
     bool &_flag;
 };
 
-bool contains(const std::vector<std::string> &names, const std::string &name)
+// Two images hold the same settings when they encode alike: the header fields and the 20
+// slots, as the unsent check compares them. Trailing bytes and flag bits that the window does
+// not hold do not count.
+bool sameSettings(const ByteString &a, const ByteString &b)
 {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-int serialNumberOf(const ByteString &image)
-{
-    return image.size() < 2 ? -1 : image[0] * 256 + image[1];
+    return AlarmProvider::encodeMessage(AlarmProvider::decodeImage(a)) ==
+           AlarmProvider::encodeMessage(AlarmProvider::decodeImage(b));
 }
 
 } // namespace
+
+void SerialPortProvider::_logError(const SerialError &error)
+{
+    _errors << "serial error: " << error.what() << " (code " << error.code() << ")" << std::endl;
+}
 
 SerialPortProvider::SerialPortProvider(std::shared_ptr<SerialLibrary> library, std::ostream &log,
                                        std::ostream &errors)
@@ -59,28 +64,25 @@ SerialPortProvider::SerialPortProvider(std::shared_ptr<SerialLibrary> library, s
 
 SerialPortProvider::~SerialPortProvider() = default;
 
-// Every public operation reports a serial error once on the error stream before it goes on.
-template<class Operation> auto SerialPortProvider::_reportingErrors(Operation operation)
-{
-    try {
-        return operation();
-    } catch (const SerialError &error) {
-        _errors << "serial error: " << error.what() << " (code " << error.code() << ")"
-                << std::endl;
-        throw;
-    }
-}
-
 bool SerialPortProvider::connectToDevice(ModelRegistry &context)
 {
     return _reportingErrors([&] { return _connect(context); });
 }
 
+// A port that fails is one of several that may be plugged in (a second copy of the program
+// may hold another altimeter): the search goes on, and the port is named with its reason.
 bool SerialPortProvider::_connect(ModelRegistry &context)
 {
+    _attempts.clear();
     for (const std::string &name : _listPortNames()) {
-        if (_tryPort(name, context))
-            return true;
+        try {
+            if (_tryPort(name, context))
+                return true;
+        } catch (const SerialError &error) {
+            _logError(error);
+            _attempts.push_back(
+                {name, error.what(), SerialError(error.what(), error.code(), name)});
+        }
     }
     return false;
 }
@@ -88,25 +90,36 @@ bool SerialPortProvider::_connect(ModelRegistry &context)
 // An error on the way names the port, so that the user can be told which one failed.
 bool SerialPortProvider::_tryPort(const std::string &name, ModelRegistry &context)
 {
+    ByteString image;
+    std::string fault;
     try {
         std::unique_ptr<PortSession> port = _portByName(name);
-        if (!port || !_isDevice(*port) || !_handleSerialPort(*port, context))
+        if (!port || !_isDevice(*port))
             return false;
-        // A port still held from before is let go rather than left locked; when it was this
-        // same port, the new record takes the lock over.
-        const bool samePort = _port && _port->name() == name;
-        if (_port)
-            _port->close();
-        _port = std::move(port);
-        _portName = name;
-        _away = false;
-        if (samePort)
-            _lock(*_port);
+        if (!_handleSerialPort(*port, context, image, &fault)) {
+            _attempts.push_back({name, fault});
+            return false;
+        }
+        _take(std::move(port), name);
     } catch (const SerialError &error) {
         throw SerialError(error.what(), error.code(), name);
     }
+    _watch.forgetFailures();
+    _state.connect(name, image);
     notifyListeners();
     return true;
+}
+
+// A port still held from before is let go rather than left locked; when it was this same
+// port, the new record takes the lock over.
+void SerialPortProvider::_take(std::unique_ptr<PortSession> port, const std::string &name)
+{
+    const bool samePort = _port && _port->name() == name;
+    if (_port)
+        _port->close();
+    _port = std::move(port);
+    if (samePort)
+        _lock(*_port);
 }
 
 std::vector<std::string> SerialPortProvider::_listPortNames()
@@ -138,15 +151,20 @@ bool SerialPortProvider::_isDevice(const PortSession &port)
     return manufacturer && std::strcmp(manufacturer, kManufacturer) == 0;
 }
 
-bool SerialPortProvider::_handleSerialPort(PortSession &port, ModelRegistry &context)
+bool SerialPortProvider::_handleSerialPort(PortSession &port, ModelRegistry &context,
+                                           ByteString &image, std::string *fault)
 {
-    const std::optional<SettingsReply> reply = _openAndAsk(port);
-    if (reply) {
+    const SettingsReply reply = _openAndAsk(port);
+    if (reply.holdsImage()) {
         // Handed over before the tag counts: the store keeps even a rejected reply.
-        context.lookup<AlarmProvider>().updateReceivedMessage(reply->image);
-        if (reply->tagValid)
+        context.lookup<AlarmProvider>().updateReceivedMessage(reply.image);
+        if (reply.tagValid) {
+            image = reply.image;
             return true;
+        }
     }
+    if (fault)
+        *fault = reply.fault();
     port.close();
     return false;
 }
@@ -154,7 +172,7 @@ bool SerialPortProvider::_handleSerialPort(PortSession &port, ModelRegistry &con
 // Open, lock, configure and ask: the handshake up to what the reply holds. The port is left
 // open; an error closes it before it goes on, or the port would stay locked for the next
 // attempt.
-std::optional<SerialPortProvider::SettingsReply> SerialPortProvider::_openAndAsk(PortSession &port)
+SerialPortProvider::SettingsReply SerialPortProvider::_openAndAsk(PortSession &port)
 {
     port.open();
     try {
@@ -167,18 +185,25 @@ std::optional<SerialPortProvider::SettingsReply> SerialPortProvider::_openAndAsk
     }
 }
 
-// The port for this program alone, as serial tools take it: an advisory lock on the open
-// descriptor, which the kernel lets go with the descriptor, also when the program dies.
-// (TIOCEXCL would be passed by root.) A port that did not open has no descriptor; its
-// configuration then fails as it always did. The held port is already ours.
+// The port for this program alone. The programs the window starts (the browser for the
+// upgrade page) must not inherit it: they would hold it, and its lock, after the window has
+// ended, and libserialport opens it without close-on-exec. And it is locked as serial tools
+// lock a port: an advisory lock on the open descriptor, which the kernel lets go with the
+// descriptor, also when the program dies. (TIOCEXCL would be passed by root.) A port that did
+// not open has no descriptor; its configuration then fails as it always did. The held port
+// is already locked by this program.
 void SerialPortProvider::_lock(PortSession &port)
 {
 #if defined(__unix__)
-    if (_port && _port.get() != &port && _port->name() == port.name())
-        return;
     int descriptor = -1;
     _check(_library->portHandle(port.record(), &descriptor));
-    if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+    if (descriptor < 0)
+        return;
+    if (const int flags = ::fcntl(descriptor, F_GETFD); flags >= 0)
+        ::fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
+    if (_port && _port.get() != &port && _port->name() == port.name())
+        return;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
         return;
     const int code = errno == EWOULDBLOCK ? EBUSY : errno;
     throw SerialError(std::strerror(code), code);
@@ -187,11 +212,12 @@ void SerialPortProvider::_lock(PortSession &port)
 #endif
 }
 
-// The read-settings command and its reply: the reply split into image and tag, or nothing
-// when it is too short to hold a tag and the header. `count` gets the bytes read.
-std::optional<SerialPortProvider::SettingsReply>
-SerialPortProvider::_askForSettings(PortSession &port, int *count)
+// The read-settings command and its reply, split into image and tag when it is long enough to
+// hold a tag and the header. The input is emptied first: a reply that came after an earlier
+// read gave up must not be taken for this one.
+SerialPortProvider::SettingsReply SerialPortProvider::_askForSettings(PortSession &port)
 {
+    _check(_library->flush(port.record(), kSerialInputBuffer));
     _check(_library->nonblockingWrite(port.record(), &kReadSettingsCommand, 1));
     std::array<std::uint8_t, kReplyCapacity> buffer{};
     const int read = _check(
@@ -202,15 +228,28 @@ SerialPortProvider::_askForSettings(PortSession &port, int *count)
                                           "the settings reply could not be read (result %1)"),
                             {std::to_string(read)}),
             0);
-    if (count)
-        *count = read;
     if (static_cast<std::size_t>(read) < kShortestReply)
-        return std::nullopt;
+        return SettingsReply{{}, false, read};
     const std::span<const std::uint8_t> reply(buffer.data(), static_cast<std::size_t>(read));
     const auto image = reply.first(reply.size() - SettingsImage::kTagLength);
     const auto receivedTag = reply.last(SettingsImage::kTagLength);
     return SettingsReply{ByteString(image.begin(), image.end()),
-                         tagsEqual(receivedTag, computeMessageTag(image))};
+                         tagsEqual(receivedTag, computeMessageTag(image)), read};
+}
+
+// Why a reply was not taken: none came, it was too short, or its tag is wrong.
+std::string SerialPortProvider::SettingsReply::fault() const
+{
+    if (count == 0)
+        return CoreTexts::fill(OSTREVAN_TEXT("SerialPortProvider", "no reply within %1 ms"),
+                               {std::to_string(kReplyTimeoutMs)});
+    if (!holdsImage())
+        return CoreTexts::fill(OSTREVAN_TEXT("SerialPortProvider",
+                                             "a reply of %1 bytes, too short to hold the settings"),
+                               {std::to_string(count)});
+    if (!tagValid)
+        return OSTREVAN_TEXT("SerialPortProvider", "the reply's tag is wrong");
+    return {};
 }
 
 void SerialPortProvider::_configure(PortSession &port)
@@ -231,10 +270,35 @@ void SerialPortProvider::_configure(PortSession &port)
 
 SendReport SerialPortProvider::uploadAlarms(const ByteString &message)
 {
-    SendReport report = _sendCommand(kWriteSettingsCommand, message.data(), message.size());
+    if (_state.kind() == ConnectionState::Kind::HoldingOther)
+        return {.outcome = SendReport::Outcome::Undecided};
+    const ByteString stamped = _stamped(message);
+    SendReport report = _sendCommand(kWriteSettingsCommand, stamped.data(), stamped.size());
+    report.message = stamped;
     if (report.sent())
-        report.readBack = _readBack(message);
+        report.readBack = _readBack(stamped);
     return report;
+}
+
+// The message with the held altimeter's own serial number, firmware id and jump count, and a
+// tag made anew; as it was when nothing is held or it is too short to hold a header.
+ByteString SerialPortProvider::_stamped(const ByteString &message) const
+{
+    const ByteString &held = _state.heldImage();
+    constexpr std::size_t kFlagsOffset = 6;
+    if (held.size() < SettingsImage::kHeaderLength ||
+        message.size() < SettingsImage::kHeaderLength + SettingsImage::kTagLength)
+        return message;
+    ByteString stamped = message;
+    for (std::size_t i = 0; i < SettingsImage::kHeaderLength; ++i) {
+        if (i != kFlagsOffset)
+            stamped[i] = held[i];
+    }
+    const std::span<const std::uint8_t> image(stamped.data(),
+                                              stamped.size() - SettingsImage::kTagLength);
+    const MessageTag tag = computeMessageTag(image);
+    std::copy(tag.begin(), tag.end(), stamped.end() - SettingsImage::kTagLength);
+    return stamped;
 }
 
 SendReport SerialPortProvider::testAlarm(std::int64_t tone, std::int64_t duration,
@@ -252,7 +316,7 @@ SendReport SerialPortProvider::testAlarm(std::int64_t tone, std::int64_t duratio
 SendReport SerialPortProvider::_sendCommand(std::uint8_t command, const std::uint8_t *data,
                                             std::size_t count)
 {
-    if (_away)
+    if (isAway())
         return {.outcome = SendReport::Outcome::Away};
     if (!_port)
         return {.outcome = SendReport::Outcome::NotConnected};
@@ -274,7 +338,9 @@ SendReport SerialPortProvider::_writeCommand(std::uint8_t command, const std::ui
     const WritingFlag writing(_writing);
     _configure(*_port);
     if (const int written = _writeLogged(&command, 1); written < 1)
-        return {.outcome = SendReport::Outcome::CutShort, .written = written, .given = 1,
+        return {.outcome = SendReport::Outcome::CutShort,
+                .written = written,
+                .given = 1,
                 .dataWithheld = true};
     if (const int written = _writeLogged(data, count);
         written < 0 || static_cast<std::size_t>(written) < count)
@@ -283,148 +349,26 @@ SendReport SerialPortProvider::_writeCommand(std::uint8_t command, const std::ui
 }
 
 // As the handshake reads: the command, one read of up to 164 bytes within 200 ms, the tag.
+// The settings are compared, not the bytes: what the device answered is what it holds now.
 ReadBack SerialPortProvider::_readBack(const ByteString &message)
 {
-    int count = 0;
-    std::optional<SettingsReply> reply;
+    SettingsReply reply;
     try {
         const WritingFlag writing(_writing);
-        reply = _reportingErrors([&] { return _askForSettings(*_port, &count); });
+        reply = _reportingErrors([&] { return _askForSettings(*_port); });
     } catch (const SerialError &error) {
         _goAwayIfUnlisted();
         return {.outcome = ReadBack::Outcome::Unanswered, .reason = error.what()};
     }
-    if (!reply && count == 0)
-        return {.outcome = ReadBack::Outcome::Unanswered,
-                .reason = CoreTexts::fill(OSTREVAN_TEXT("SerialPortProvider", "no reply within %1 ms"),
-                                          {std::to_string(kReplyTimeoutMs)})};
-    if (!reply)
-        return {.outcome = ReadBack::Outcome::Unanswered,
-                .reason = CoreTexts::fill(
-                    OSTREVAN_TEXT("SerialPortProvider",
-                                  "a reply of %1 bytes, too short to hold the settings"),
-                    {std::to_string(count)})};
-    if (!reply->tagValid)
-        return {.outcome = ReadBack::Outcome::Unanswered,
-                .reason = OSTREVAN_TEXT("SerialPortProvider", "the reply's tag is wrong")};
-    const std::size_t imageLength = message.size() >= SettingsImage::kTagLength
-                                        ? message.size() - SettingsImage::kTagLength
-                                        : message.size();
-    if (reply->image == ByteString(message.begin(), message.begin() + imageLength))
+    if (!reply.holdsImage() || !reply.tagValid)
+        return {.outcome = ReadBack::Outcome::Unanswered, .reason = reply.fault()};
+    _state.reread(reply.image);
+    if (message.size() < SettingsImage::kHeaderLength + SettingsImage::kTagLength)
+        return {.outcome = ReadBack::Outcome::Different, .image = reply.image};
+    const ByteString sent(message.begin(), message.end() - SettingsImage::kTagLength);
+    if (sameSettings(reply.image, sent))
         return {.outcome = ReadBack::Outcome::Equal};
-    return {.outcome = ReadBack::Outcome::Different, .image = reply->image};
-}
-
-WatchReport SerialPortProvider::watch(ModelRegistry &context,
-                                      const std::function<void()> &beforeHandshake)
-{
-    if (_writing || (!_port && !_away))
-        return {};
-    try {
-        return _reportingErrors([&]() -> WatchReport {
-            if (!_port)
-                return _lookForReturn(context, false, beforeHandshake);
-            const std::vector<std::string> names = _listPortNames();
-            if (contains(names, _portName)) {
-                _lastListing = names;
-                return {};
-            }
-            // The listing before this one stays the last: a port that appeared in this one
-            // (the altimeter back under another name) is a newcomer at the next look.
-            _goAway();
-            return {.change = WatchReport::Change::Vanished, .portName = _portName};
-        });
-    } catch (const SerialError &error) {
-        return {.change = WatchReport::Change::Failed, .portName = error.portName(), .error = error};
-    }
-}
-
-WatchReport SerialPortProvider::reconnect(ModelRegistry &context)
-{
-    if (!_away)
-        return {};
-    try {
-        return _reportingErrors([&] { return _lookForReturn(context, true, {}); });
-    } catch (const SerialError &error) {
-        return {.change = WatchReport::Change::Failed, .portName = error.portName(), .error = error};
-    }
-}
-
-WatchReport SerialPortProvider::_lookForReturn(ModelRegistry &context, bool everyPort,
-                                               const std::function<void()> &beforeHandshake)
-{
-    const std::vector<std::string> names = _listPortNames();
-    std::vector<std::string> candidates;
-    for (const std::string &name : names) {
-        if (everyPort || !contains(_lastListing, name))
-            candidates.push_back(name);
-    }
-    _lastListing = names;
-    for (const std::string &name : candidates) {
-        if (WatchReport report = _tryReturning(name, context, beforeHandshake);
-            report.change != WatchReport::Change::None)
-            return report;
-    }
-    return {};
-}
-
-WatchReport SerialPortProvider::_tryReturning(const std::string &name, ModelRegistry &context,
-                                              const std::function<void()> &beforeHandshake)
-{
-    try {
-        std::unique_ptr<PortSession> port = _portByName(name);
-        if (!port || !_isDevice(*port))
-            return {};
-        if (beforeHandshake)
-            beforeHandshake();
-        const std::optional<SettingsReply> reply = _openAndAsk(*port);
-        if (!reply || !reply->tagValid) {
-            port->close();
-            return {};
-        }
-        return _hold(std::move(port), name, reply->image, context);
-    } catch (const SerialError &error) {
-        throw SerialError(error.what(), error.code(), name);
-    }
-}
-
-// The altimeter of the window's settings takes its own fields into the store; another one
-// waits for the user's answer.
-WatchReport SerialPortProvider::_hold(std::unique_ptr<PortSession> port, const std::string &name,
-                                      const ByteString &image, ModelRegistry &context)
-{
-    auto &store = context.lookup<AlarmProvider>();
-    const bool same = store.settings() && serialNumberOf(image) == store.settings()->serialNumber;
-    _port = std::move(port);
-    _portName = name;
-    _away = false;
-    if (same)
-        store.takeDeviceFields(image);
-    notifyListeners();
-    if (same)
-        return {.change = WatchReport::Change::Returned, .portName = name};
-    return {.change = WatchReport::Change::ReturnedOther, .portName = name, .image = image};
-}
-
-// After a failed write or read: when the port is no longer listed, it is gone. A listing that
-// fails too says nothing, and the first error is the one that goes on.
-void SerialPortProvider::_goAwayIfUnlisted()
-{
-    if (!_port)
-        return;
-    try {
-        if (!contains(_listPortNames(), _portName))
-            _goAway();
-    } catch (const SerialError &) {
-    }
-}
-
-void SerialPortProvider::_goAway()
-{
-    _port->close();
-    _port.reset();
-    _away = true;
-    notifyListeners();
+    return {.outcome = ReadBack::Outcome::Different, .image = reply.image};
 }
 
 std::string SerialPortProvider::findDevicePort()
@@ -455,7 +399,7 @@ void SerialPortProvider::disconnect()
         _port->close();
         _port.reset();
     }
-    _away = false;
+    _state.disconnect();
     notifyListeners();
 }
 

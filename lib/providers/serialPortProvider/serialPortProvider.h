@@ -3,7 +3,9 @@
 #include "providers/alarmProvider/settingsImage.h"
 #include "providers/modelRegistry.h"
 #include "providers/observableModel.h"
+#include "providers/serialPortProvider/connectionState.h"
 #include "providers/serialPortProvider/portSession.h"
+#include "providers/serialPortProvider/portWatch.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialLibrary.h"
 
@@ -31,32 +33,51 @@ struct ReadBack
 // it was given (cut short by the write time-out, or failed without an error code); the count it
 // returned and the count it was given are kept for the first such write, and when that was the
 // command byte its data was not written (`dataWithheld`). Away: the altimeter is unplugged,
-// nothing was sent. An upload whose bytes all went out carries what the read-back found.
+// nothing was sent. Undecided: the altimeter plugged in is not the window's and the user has not
+// said which settings to keep; nothing was sent. An upload carries the message as it went out,
+// stamped with the held altimeter's own serial number, firmware id and jump count, and when
+// all of it went out, what the read-back found.
 struct SendReport
 {
-    enum class Outcome { Sent, NotConnected, CutShort, Away };
+    enum class Outcome { Sent, NotConnected, CutShort, Away, Undecided };
 
     Outcome outcome = Outcome::Sent;
     int written = 0;
     std::size_t given = 0;
     bool dataWithheld = false;
     std::optional<ReadBack> readBack{};
+    ByteString message{};
 
     bool sent() const { return outcome == Outcome::Sent; }
 };
 
 // What one look at the ports found. Vanished: the held port is no longer listed (or failed
 // and is gone), it has been closed and the connection is away. Returned: the altimeter of the
-// window's settings answered again on `portName`; the store took its own fields. ReturnedOther:
-// another altimeter answered (`image`, less its tag, not yet in the store): the caller asks the
-// user, then hands it to the store. Failed: an attempt on a returning port raised `error`.
+// window's settings answered again on `portName`: with nothing unsent the store took its
+// settings whole (`refreshed`), else only its own fields, and `deviceChanged` says whether its
+// switches or alarms had changed meanwhile. ReturnedOther: another altimeter answered (`image`,
+// less its tag, not yet in the store): the connection is HoldingOther until the user's answer.
+// Failed: the first attempt on a port raised `error` (later ones on it are not reported).
+// Unanswered: a port of the altimeter's manufacturer gave no right answer for the first time;
+// it is tried again.
 struct WatchReport
 {
-    enum class Change { None, Vanished, Returned, ReturnedOther, Failed };
+    enum class Change { None, Vanished, Returned, ReturnedOther, Failed, Unanswered };
 
     Change change = Change::None;
     std::string portName{};
     ByteString image{};
+    std::optional<SerialError> error{};
+    bool refreshed = false;
+    bool deviceChanged = false;
+};
+
+// One port that Connect tried without holding it, and why: "no reply within 200 ms", the
+// system's reason for an error.
+struct PortAttempt
+{
+    std::string portName;
+    std::string reason;
     std::optional<SerialError> error{};
 };
 
@@ -82,10 +103,16 @@ public:
     ~SerialPortProvider() override;
 
     // True when a port with the device's manufacturer passed the handshake; it is then held.
+    // Every such port is tried in list order until one passes: an error on one does not end
+    // the search. `attempts()` then names each port tried and not held, with its reason.
     bool connectToDevice(ModelRegistry &context);
-    // The command byte, then (when it went out whole) the message; then, when every byte went
-    // out, the settings are read back as the handshake reads them and compared with the
-    // message's image. The report says whether every byte went out and what the read found.
+    const std::vector<PortAttempt> &attempts() const { return _attempts; }
+    // The message's serial number, firmware id and jump count are replaced by the held
+    // altimeter's own and its tag made anew; then the command byte, then (when it went out
+    // whole) the message; then, when every byte went out, the settings are read back as the
+    // handshake reads them and compared with the message's. The report says whether every
+    // byte went out, what went out and what the read found. Nothing is sent while the held
+    // altimeter is not the window's (Undecided).
     SendReport uploadAlarms(const ByteString &message);
     // Tone and volume are cut to 8 bits, the duration (ms) to 16.
     SendReport testAlarm(std::int64_t tone, std::int64_t duration, std::int64_t volume);
@@ -98,12 +125,19 @@ public:
     WatchReport watch(ModelRegistry &context, const std::function<void()> &beforeHandshake = {});
     // While away, the handshake on every port of the altimeter's manufacturer now listed.
     WatchReport reconnect(ModelRegistry &context);
+    // The user's answer to the question about the altimeter held in HoldingOther, asked in
+    // the state of `generation`: keep the window's switches and alarms for it (the store takes
+    // its own fields), or show its settings (the store takes them whole). False, and nothing
+    // changes, when that state has gone.
+    bool keepWindowSettings(ModelRegistry &context, std::uint64_t generation);
+    bool showHeldSettings(ModelRegistry &context, std::uint64_t generation);
     void disconnect();
     void dispose() override;
 
+    const ConnectionState &state() const { return _state; }
     bool hasPort() const { return _port != nullptr; }
     // Held once and lost since: the altimeter is unplugged, the window keeps its settings.
-    bool isAway() const { return _away; }
+    bool isAway() const { return _state.kind() == ConnectionState::Kind::Away; }
     // The name of the first listed port with the altimeter's manufacturer, or empty; opens
     // nothing. For the connect screen's line.
     std::string findDevicePort();
@@ -111,17 +145,27 @@ public:
 private:
     struct SettingsReply
     {
-        ByteString image; // the reply less its tag
+        ByteString image{}; // the reply less its tag; empty when too short for tag and header
         bool tagValid = false;
+        int count = 0; // the bytes read
+
+        bool holdsImage() const { return !image.empty(); }
+        // Why it was not taken ("the reply's tag is wrong"); empty for a good reply.
+        std::string fault() const;
     };
 
     bool _connect(ModelRegistry &context);
-    bool _handleSerialPort(PortSession &port, ModelRegistry &context);
-    std::optional<SettingsReply> _openAndAsk(PortSession &port);
-    std::optional<SettingsReply> _askForSettings(PortSession &port, int *count = nullptr);
+    // The handshake: true with the image (less its tag) of a reply whose tag is right; else
+    // the port is closed and `fault` says why.
+    bool _handleSerialPort(PortSession &port, ModelRegistry &context, ByteString &image,
+                           std::string *fault = nullptr);
+    SettingsReply _openAndAsk(PortSession &port);
+    SettingsReply _askForSettings(PortSession &port);
+    void _logError(const SerialError &error);
     void _lock(PortSession &port);
     ReadBack _readBack(const ByteString &message);
-    WatchReport _lookForReturn(ModelRegistry &context, bool everyPort,
+    WatchReport _lookAtHeldPort(const std::vector<std::string> &names);
+    WatchReport _lookForReturn(const std::vector<std::string> &names, ModelRegistry &context,
                                const std::function<void()> &beforeHandshake);
     WatchReport _tryReturning(const std::string &name, ModelRegistry &context,
                               const std::function<void()> &beforeHandshake);
@@ -134,18 +178,29 @@ private:
     bool _isDevice(const PortSession &port);
     void _configure(PortSession &port);
     bool _tryPort(const std::string &name, ModelRegistry &context);
+    void _take(std::unique_ptr<PortSession> port, const std::string &name);
+    ByteString _stamped(const ByteString &message) const;
     SendReport _sendCommand(std::uint8_t command, const std::uint8_t *data, std::size_t count);
     SendReport _writeCommand(std::uint8_t command, const std::uint8_t *data, std::size_t count);
     int _writeLogged(const std::uint8_t *bytes, std::size_t count);
     int _check(int result);
-    template<class Operation> auto _reportingErrors(Operation operation);
+    // Every public operation reports a serial error once on the error stream before it goes on.
+    template<class Operation> auto _reportingErrors(Operation operation)
+    {
+        try {
+            return operation();
+        } catch (const SerialError &error) {
+            _logError(error);
+            throw;
+        }
+    }
 
     std::shared_ptr<SerialLibrary> _library;
     std::ostream &_log;
     std::ostream &_errors;
-    std::unique_ptr<PortSession> _port;
-    std::string _portName;
-    bool _away = false;
+    std::unique_ptr<PortSession> _port; // held in Holding and HoldingOther, and only then
+    ConnectionState _state;
+    PortWatch _watch;
+    std::vector<PortAttempt> _attempts; // of the last Connect
     bool _writing = false;
-    std::vector<std::string> _lastListing; // of the last look; while away only newcomers are tried
 };

@@ -1,0 +1,56 @@
+#include "providers/serialPortProvider/portWatch.h"
+
+#include <algorithm>
+
+namespace {
+
+bool contains(const std::vector<std::string> &names, const std::string &name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+
+int PortWatch::pauseAfter(int failures)
+{
+    if (failures >= 5)
+        return kLongestPauseLooks;
+    return 1 << std::max(failures - 1, 0);
+}
+
+std::vector<std::string> PortWatch::due(const std::vector<std::string> &listing)
+{
+    std::vector<std::string> names;
+    for (const std::string &name : listing) {
+        if (!contains(_lastListing, name)) {
+            _retries.erase(name);
+            names.push_back(name);
+            continue;
+        }
+        const auto retry = _retries.find(name);
+        if (retry != _retries.end() && --retry->second.looksLeft <= 0)
+            names.push_back(name);
+    }
+    keep(listing);
+    return names;
+}
+
+void PortWatch::keep(const std::vector<std::string> &listing)
+{
+    std::erase_if(_retries, [&](const auto &entry) { return !contains(listing, entry.first); });
+    _lastListing = listing;
+}
+
+void PortWatch::lost()
+{
+    _lastListing.clear();
+    _retries.clear();
+}
+
+bool PortWatch::failed(const std::string &name)
+{
+    Retry &retry = _retries[name];
+    ++retry.failures;
+    retry.looksLeft = pauseAfter(retry.failures);
+    return retry.failures == 1;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Which ports a look at the listing should try, while the window's altimeter is away.
+// libserialport has no hotplug events, so a port is new when it was not in the last listing;
+// a new port is tried at once. A port whose handshake failed (still starting, probed by
+// another program, its permission not there yet) is tried again after a growing pause of 1,
+// 2, 4 and 8 looks, then every 10; one look is about a second. A port that leaves the listing
+// is forgotten, so that when it comes back it is new again, whatever its name. Nothing is
+// tried while a port is held.
+class PortWatch
+{
+public:
+    static constexpr int kLongestPauseLooks = 10;
+
+    // The ports of `listing` to try at this look, in listing order; `listing` becomes the last.
+    std::vector<std::string> due(const std::vector<std::string> &listing);
+    // While a port is held: the listing to compare the next one with. Nothing is tried.
+    void keep(const std::vector<std::string> &listing);
+    // The held port has vanished. Every port is new at the next look: the same name coming
+    // back (at once, or later), and another altimeter that was plugged in all along, which was
+    // not tried while a port was held.
+    void lost();
+    // The handshake on `name` did not accept an altimeter. True for the first failure since
+    // the port appeared.
+    bool failed(const std::string &name);
+    // Every failure forgotten: Reconnect, or an altimeter held again.
+    void forgetFailures() { _retries.clear(); }
+
+    // The pause, in looks, after the given number of failures in a row (1 or more).
+    static int pauseAfter(int failures);
+
+private:
+    struct Retry
+    {
+        int failures = 0;
+        int looksLeft = 0;
+    };
+
+    std::vector<std::string> _lastListing;
+    std::map<std::string, Retry> _retries;
+};

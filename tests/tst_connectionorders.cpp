@@ -1,0 +1,586 @@
+#include "demo/deviceSimulator.h"
+#include "demo/scriptedSerialLibrary.h"
+#include "pages/homepage/homePage.h"
+#include "pages/homepage/planCommands.h"
+#include "providers/alarmProvider/planFile.h"
+#include "uiRig.h"
+#include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/planFiles/planBackups.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <array>
+#include <chrono>
+#include <random>
+
+// The window, its connection and its store driven through long random orders of cables,
+// looks, edits, dialogs and answers, as users do things in orders nobody wrote down. After
+// every step what must always hold is checked. Each run prints its seed; a failing sequence
+// is shrunk to a short one and printed with the seed that replays it:
+//   OSTREVAN_ORDERS_SEED=<seed> OSTREVAN_ORDERS_SEQUENCES=<n> OSTREVAN_ORDERS_STEPS=<n>
+// (tools/soak-orders.sh runs many on demand).
+namespace {
+
+constexpr int kDevices = 3;
+constexpr int kNames = 3;
+const std::array<int, kDevices> kSerialNumbers{4660, 2718, 999};
+const std::array<std::string, kNames> kPortNames{"ttyACM0", "ttyACM1", "ttyACM2"};
+
+enum class Act {
+    Plug,        // device a under the name b
+    Unplug,      // device a
+    Look,        // the watch timer's look at the ports
+    LateReply,   // device a's next reply comes after the read gave up
+    SilentRead,  // device a's next read finds nothing: it is still starting
+    Busy,        // another program takes or lets go device a's port
+    DropUploads, // device a starts or stops dropping the uploads it gets
+    Toggle,      // switch a on the home screen
+    New,         // New; with b, the dialog is saved at once with altitude a
+    Edit,        // Edit on row a; with b, saved at once
+    Save,        // Save in the alarm dialog, with altitude a
+    Delete,      // Delete on row a
+    Upload,
+    TrialAlarm, // Test in the alarm dialog
+    Reconnect,
+    ApplyPlan, // Open plan a's preview
+    Answer,    // button a of the topmost dialog
+    Escape,    // on the topmost dialog
+    Close,     // the window's close button
+};
+
+struct Step
+{
+    Act act;
+    int a = 0;
+    int b = 0;
+};
+
+QString describe(const Step &step)
+{
+    static const char *const names[] = {
+        "plug",      "unplug",     "look",   "late reply", "silent read", "busy",   "drop uploads",
+        "toggle",    "new",        "edit",   "save",       "delete",      "upload", "trial alarm",
+        "reconnect", "apply plan", "answer", "escape",     "close"};
+    return QString("%1(%2,%3)").arg(names[int(step.act)]).arg(step.a).arg(step.b);
+}
+
+// Looks weigh most, as the watch timer runs all the time; cables come next.
+Step randomStep(std::mt19937_64 &random)
+{
+    static const std::vector<std::pair<Act, int>> weights{
+        {Act::Plug, 8},       {Act::Unplug, 6},     {Act::Look, 18},       {Act::LateReply, 2},
+        {Act::SilentRead, 2}, {Act::Busy, 2},       {Act::DropUploads, 2}, {Act::Toggle, 5},
+        {Act::New, 4},        {Act::Edit, 4},       {Act::Save, 3},        {Act::Delete, 3},
+        {Act::Upload, 6},     {Act::TrialAlarm, 1}, {Act::Reconnect, 2},   {Act::ApplyPlan, 2},
+        {Act::Answer, 8},     {Act::Escape, 4},     {Act::Close, 1}};
+    int total = 0;
+    for (const auto &[act, weight] : weights)
+        total += weight;
+    int pick = std::uniform_int_distribution<int>(0, total - 1)(random);
+    Act chosen = Act::Look;
+    for (const auto &[act, weight] : weights) {
+        if (pick < weight) {
+            chosen = act;
+            break;
+        }
+        pick -= weight;
+    }
+    std::uniform_int_distribution<int> small(0, 2);
+    Step step{chosen, small(random), small(random)};
+    if (chosen == Act::New || chosen == Act::Save || chosen == Act::Edit) {
+        step.a = std::uniform_int_distribution<int>(0, 40)(random) * 100;
+        if (chosen == Act::Edit)
+            step.a = small(random);
+        step.b = small(random) != 0;
+    }
+    if (chosen == Act::Answer)
+        step.a = std::uniform_int_distribution<int>(0, 3)(random);
+    return step;
+}
+
+std::vector<Step> randomSteps(std::uint64_t seed, int count)
+{
+    std::mt19937_64 random(seed);
+    std::vector<Step> steps;
+    for (int i = 0; i < count; ++i)
+        steps.push_back(randomStep(random));
+    return steps;
+}
+
+ByteString deviceImage(int device)
+{
+    ByteString image = DeviceSimulator::image(
+        kSerialNumbers[device], device == 1 ? 0x00 : SettingsImage::kMetricUnitsBit,
+        321 + device * 100, {{3000 - device * 100, 1, 200, 1500}, {1000, 2, 128, 1250}});
+    image[2] = static_cast<std::uint8_t>(0x10 + device); // a firmware id of its own
+    return image;
+}
+
+// The device's own fields: serial number, firmware id and jump count.
+ByteString identityOf(const ByteString &image)
+{
+    ByteString identity(image.begin(), image.begin() + 6);
+    identity.insert(identity.end(), image.begin() + 7, image.begin() + 9);
+    return identity;
+}
+
+// The user's part: the switches and every alarm.
+struct Plan
+{
+    bool metric = false, climb = false, high = false;
+    AlarmList alarms;
+    friend bool operator==(const Plan &, const Plan &) = default;
+};
+
+Plan planOf(const DeviceSettings &settings)
+{
+    return {settings.metricUnits, settings.climbBeeps, settings.hardDeckSpeedHigh,
+            *settings.alarms};
+}
+
+AlarmPlan planFile(int which)
+{
+    AlarmPlan plan;
+    plan.metricUnits = which == 0;
+    plan.climbBeeps = true;
+    for (int i = 0; i < (which == 0 ? 2 : 22); ++i)
+        plan.alarms.push_back(Alarm{4000 - i * 150, 1 + i % 5, 100, 1000});
+    return plan;
+}
+
+// One sequence: the window over three simulated altimeters, 4660 on ttyACM0 at the start.
+class World
+{
+public:
+    World()
+        : _rig(ports())
+    {
+        _where = {0, -1, -1};
+        for (int d = 0; d < kDevices; ++d) {
+            _identity[d] = identityOf(deviceImage(d));
+            _clean[d] = true;
+        }
+        // Nothing here looks at pixels: the window is laid out and shown, but not painted.
+        _rig.app->window().setUpdatesEnabled(false);
+        _rig.connectThroughScreen();
+    }
+
+    bool closed() const { return !_rig.app->window().isVisible(); }
+
+    // Empty when everything holds after the step; else what failed.
+    QString run(const Step &step)
+    {
+        _before();
+        _act(step);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (closed())
+            return {};
+        return _check(step);
+    }
+
+private:
+    static std::vector<ScriptedSerialLibrary::Port> ports()
+    {
+        std::vector<ScriptedSerialLibrary::Port> ports;
+        for (int d = 0; d < kDevices; ++d) {
+            ports.push_back(UiRig::device(kPortNames[d], deviceImage(d)));
+            ports.back().plugged = d == 0;
+        }
+        return ports;
+    }
+
+    ScriptedSerialLibrary &library() { return *_rig.library; }
+    DeviceSimulator &device(int d) { return *library().portAt(d).device; }
+    const ConnectionState &state() { return _rig.connection().state(); }
+    bool userActs(Act act) const
+    {
+        return act >= Act::Toggle && act != Act::Upload && act != Act::TrialAlarm &&
+               act != Act::Reconnect;
+    }
+    int heldDevice()
+    {
+        const auto found =
+            std::find(kSerialNumbers.begin(), kSerialNumbers.end(), state().heldSerialNumber());
+        return found == kSerialNumbers.end() ? -1 : int(found - kSerialNumbers.begin());
+    }
+
+    void _before()
+    {
+        _planBefore = planOf(*_rig.store().settings());
+        _unsentBefore = _rig.store().hasUnsentChanges();
+        _kindBefore = state().kind();
+        _heldBefore = state().heldImage();
+        for (int d = 0; d < kDevices; ++d) {
+            _imageBefore[d] = device(d).image();
+            _eventsBefore[d] = device(d).events().size();
+        }
+    }
+
+    void _act(const Step &step)
+    {
+        switch (step.act) {
+        case Act::Plug:
+            return _plug(step.a, step.b);
+        case Act::Unplug:
+            if (_where[step.a] >= 0)
+                library().unplugAt(step.a);
+            _where[step.a] = -1;
+            return;
+        case Act::Look:
+            _rig.app->watchPorts();
+            return _countLook();
+        case Act::LateReply:
+            library().portAt(step.a).lateReads = 1;
+            _clean[step.a] = false;
+            return;
+        case Act::SilentRead:
+            library().portAt(step.a).silentReads = 1;
+            _clean[step.a] = false;
+            return;
+        case Act::Busy:
+            if (_where[step.a] >= 0) {
+                const std::string &name = kPortNames[_where[step.a]];
+                library().holdElsewhere(name, !library().isHeldElsewhere(name));
+                _clean[step.a] = false;
+            }
+            return;
+        case Act::DropUploads:
+            device(step.a).dropsUploads = !device(step.a).dropsUploads;
+            return;
+        default:
+            return _actAsUser(step);
+        }
+    }
+
+    void _actAsUser(const Step &step)
+    {
+        const bool free = !_rig.topDialog();
+        switch (step.act) {
+        case Act::Toggle:
+            return _rig.click(step.a == 0 ? "metricUnitsSwitch" : "climbBeepsSwitch");
+        case Act::New:
+            _rig.click("newButton");
+            return step.b ? _save(step.a) : void();
+        case Act::Edit:
+            if (free && std::size_t(step.a) < _rig.store().alarms().size())
+                _rig.store().selectAlarm(step.a);
+            _rig.click("editButton");
+            return step.b ? _save(2000) : void();
+        case Act::Save:
+            return _save(step.a);
+        case Act::Delete:
+            if (free && std::size_t(step.a) < _rig.store().alarms().size())
+                _rig.store().selectAlarm(step.a);
+            return _rig.click("deleteButton");
+        case Act::Upload:
+            return _rig.click("uploadButton");
+        case Act::TrialAlarm:
+            if (QWidget *test = _dialogButton("testButton"))
+                _rig.click(test);
+            return;
+        case Act::Reconnect:
+            if (auto *button = _rig.find<QPushButton>("reconnectButton"); button->isVisible())
+                _rig.click(button);
+            return;
+        case Act::ApplyPlan:
+            if (free)
+                PlanCommands::preview(_rig.app->services(), planFile(step.a % 2), "a plan");
+            return;
+        case Act::Answer:
+            return _answer(step.a);
+        case Act::Escape:
+            if (DialogFrame *top = _rig.topDialog())
+                QTest::keyClick(top, Qt::Key_Escape);
+            return;
+        case Act::Close:
+            _rig.app->window().close();
+            return;
+        default:
+            return;
+        }
+    }
+
+    // As the kernel names a new port: a name whose old port is still open is not given again.
+    void _plug(int d, int name)
+    {
+        if (_where[d] >= 0 || std::find(_where.begin(), _where.end(), name) != _where.end() ||
+            library().isOpen(kPortNames[name]))
+            return;
+        library().plugAt(d, kPortNames[name]);
+        _where[d] = name;
+        _clean[d] = library().portAt(d).lateReads == 0 && library().portAt(d).silentReads == 0;
+    }
+
+    QPushButton *_dialogButton(const char *name)
+    {
+        DialogFrame *top = _rig.topDialog();
+        return top ? top->findChild<QPushButton *>(name) : nullptr;
+    }
+
+    void _save(int altitude)
+    {
+        DialogFrame *top = _rig.topDialog();
+        auto *field = top ? top->findChild<QLineEdit *>("altitudeField") : nullptr;
+        if (!field)
+            return;
+        field->setText(QString::number(altitude));
+        _rig.click(_dialogButton("saveButton"));
+    }
+
+    void _answer(int which)
+    {
+        DialogFrame *top = _rig.topDialog();
+        if (!top)
+            return;
+        QList<QPushButton *> buttons = top->findChildren<QPushButton *>();
+        buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                     [](QPushButton *b) { return !b->isVisible(); }),
+                      buttons.end());
+        if (!buttons.isEmpty())
+            _rig.click(buttons[which % buttons.size()]);
+    }
+
+    // How many looks in a row found the window away while an altimeter that answers at once
+    // was plugged in since before them.
+    void _countLook()
+    {
+        bool answering = false;
+        for (int d = 0; d < kDevices; ++d)
+            answering = answering || (_where[d] >= 0 && _clean[d]);
+        _awayLooks = (state().holdsPort() || !answering) ? 0 : _awayLooks + 1;
+    }
+
+    QString _check(const Step &step)
+    {
+        for (const QString &failure :
+             {_checkIdentities(), _checkBackups(), _checkPorts(), _checkPlan(step), _checkChecked(),
+              _checkQuestion(), _checkSelection()}) {
+            if (!failure.isEmpty())
+                return failure;
+        }
+        if (_awayLooks >= 3)
+            return "an answering altimeter was not held within 3 looks";
+        return {};
+    }
+
+    // No image written carries another altimeter's serial number, firmware id or jump count.
+    QString _checkIdentities()
+    {
+        for (int d = 0; d < kDevices; ++d) {
+            if (identityOf(device(d).image()) != _identity[d])
+                return QString("altimeter %1 holds another's identity").arg(kSerialNumbers[d]);
+            const auto &events = device(d).events();
+            for (std::size_t e = _eventsBefore[d]; e < events.size(); ++e) {
+                if (events[e].kind == DeviceSimulator::Event::Kind::Upload &&
+                    identityOf(events[e].data) != _identity[d])
+                    return QString("an upload to %1 carried another's identity")
+                        .arg(kSerialNumbers[d]);
+            }
+        }
+        return {};
+    }
+
+    // Each upload came after the backup of what that altimeter was last seen to hold (read
+    // from it, or checked after an upload), in its own folder.
+    QString _checkBackups()
+    {
+        for (int d = 0; d < kDevices; ++d) {
+            const auto &events = device(d).events();
+            const bool uploaded =
+                std::any_of(events.begin() + static_cast<std::ptrdiff_t>(_eventsBefore[d]),
+                            events.end(), [](const auto &event) {
+                                return event.kind == DeviceSimulator::Event::Kind::Upload;
+                            });
+            if (!uploaded)
+                continue;
+            const auto backups = PlanBackups(_rig.backupFolder()).list(kSerialNumbers[d]);
+            if (_heldBefore.size() < SettingsImage::kHeaderLength ||
+                ConnectionState::serialNumberOf(_heldBefore) != kSerialNumbers[d])
+                return QString("an upload to %1, which was not held").arg(kSerialNumbers[d]);
+            const DeviceSettings held = AlarmProvider::decodeImage(_heldBefore);
+            if (backups.empty() || backups.front().plan.serialNumber != kSerialNumbers[d] ||
+                !(planOf(held) ==
+                  Plan{backups.front().plan.metricUnits, backups.front().plan.climbBeeps,
+                       backups.front().plan.hardDeckSpeedHigh, backups.front().plan.alarms}))
+                return QString("no backup of %1 before its upload").arg(kSerialNumbers[d]);
+        }
+        return {};
+    }
+
+    // At most one port is held, and it is the only one open.
+    QString _checkPorts()
+    {
+        for (const std::string &name : kPortNames) {
+            const bool held = state().holdsPort() && state().portName() == name;
+            if (library().isOpen(name) != held)
+                return QString("%1 is %2")
+                    .arg(QString::fromStdString(name),
+                         held ? "held but not open" : "open but not held");
+        }
+        if (state().kind() == ConnectionState::Kind::Holding &&
+            _rig.store().settings()->serialNumber != state().heldSerialNumber())
+            return "the window shows another altimeter than the one it holds";
+        return {};
+    }
+
+    // The switches and alarms change only by the user's action or answer, or when the window's
+    // own altimeter comes back with nothing unsent and is read afresh.
+    QString _checkPlan(const Step &step)
+    {
+        const Plan after = planOf(*_rig.store().settings());
+        if (userActs(step.act) || after == _planBefore)
+            return {};
+        const int held = heldDevice();
+        const bool refreshed = !_unsentBefore && _kindBefore == ConnectionState::Kind::Away &&
+                               state().kind() == ConnectionState::Kind::Holding && held >= 0 &&
+                               after == planOf(AlarmProvider::decodeImage(device(held).image()));
+        return refreshed ? QString() : "the plan changed without the user";
+    }
+
+    // "checked" only while the held altimeter holds what the window shows.
+    QString _checkChecked()
+    {
+        auto *note = _rig.find<QLabel>("sentNote");
+        if (note->isHidden() || !note->text().startsWith("Settings sent and checked"))
+            return {};
+        const int held = heldDevice();
+        if (state().kind() != ConnectionState::Kind::Holding || held < 0)
+            return "\"checked\" while no altimeter of the window's is held";
+        const ByteString holds =
+            AlarmProvider::encodeMessage(AlarmProvider::decodeImage(device(held).image()));
+        if (holds != _rig.store().createMessageFromSettings())
+            return "\"checked\", but the altimeter holds other settings";
+        return {};
+    }
+
+    // The question is open exactly while another altimeter is held, and names it.
+    QString _checkQuestion()
+    {
+        QList<DialogFrame *> questions;
+        for (DialogFrame *dialog : _rig.app->window().findChildren<DialogFrame *>()) {
+            if (dialog->objectName() == "otherAltimeterDialog" && dialog->isVisible())
+                questions << dialog;
+        }
+        const bool asking = state().kind() == ConnectionState::Kind::HoldingOther;
+        if (questions.size() != (asking ? 1 : 0))
+            return QString("%1 questions open in state %2")
+                .arg(questions.size())
+                .arg(int(state().kind()));
+        const QString title = QString("This is altimeter %1, not %2.")
+                                  .arg(state().heldSerialNumber())
+                                  .arg(state().windowSerialNumber());
+        if (asking && questions.front()->windowTitle() != title)
+            return "the question names " + questions.front()->windowTitle();
+        return {};
+    }
+
+    QString _checkSelection()
+    {
+        const auto selected = _rig.store().selectedIndex();
+        const bool valid = selected && *selected < _rig.store().alarms().size();
+        const bool enabled = _rig.find<QPushButton>("editButton")->isEnabledTo(_rig.home());
+        if (selected && !valid)
+            return "a selection past the list";
+        if (enabled != valid)
+            return "Edit is enabled without a row chosen, or not with one";
+        return {};
+    }
+
+    UiRig _rig;
+    std::array<int, kDevices> _where{};
+    std::array<ByteString, kDevices> _identity;
+    std::array<bool, kDevices> _clean{};
+    std::array<ByteString, kDevices> _imageBefore;
+    std::array<std::size_t, kDevices> _eventsBefore{};
+    Plan _planBefore;
+    bool _unsentBefore = false;
+    ConnectionState::Kind _kindBefore = ConnectionState::Kind::NotConnected;
+    ByteString _heldBefore;
+    int _awayLooks = 0;
+};
+
+struct Failure
+{
+    int step = -1; // the step after which it failed
+    QString what;
+};
+
+Failure play(const std::vector<Step> &steps)
+{
+    World world;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (const QString failed = world.run(steps[i]); !failed.isEmpty())
+            return {int(i), failed};
+        if (world.closed())
+            break;
+    }
+    return {};
+}
+
+// Steps taken away one at a time, from the end, while the sequence still fails.
+std::vector<Step> shrink(std::vector<Step> steps, int failedAt)
+{
+    steps.resize(std::size_t(failedAt) + 1);
+    for (int i = int(steps.size()) - 2; i >= 0; --i) {
+        std::vector<Step> fewer = steps;
+        fewer.erase(fewer.begin() + i);
+        if (const Failure failure = play(fewer); failure.step >= 0) {
+            fewer.resize(std::size_t(failure.step) + 1);
+            steps = fewer;
+            i = std::min(i, int(steps.size()) - 1);
+        }
+    }
+    return steps;
+}
+
+std::uint64_t numberFrom(const char *name, std::uint64_t fallback)
+{
+    const QByteArray text = qgetenv(name);
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+class TestConnectionOrders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void whatMustAlwaysHoldHoldsInEveryOrder();
+};
+
+void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::uint64_t seed = numberFrom(
+        "OSTREVAN_ORDERS_SEED",
+        std::uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    const int sequences = int(numberFrom("OSTREVAN_ORDERS_SEQUENCES", 2000));
+    const int length = int(numberFrom("OSTREVAN_ORDERS_STEPS", 50));
+    qInfo("connection orders: seed %llu, %d sequences of %d steps",
+          static_cast<unsigned long long>(seed), sequences, length);
+    for (int n = 0; n < sequences; ++n) {
+        const std::uint64_t sequenceSeed = seed + std::uint64_t(n);
+        const std::vector<Step> steps = randomSteps(sequenceSeed, length);
+        const Failure failure = play(steps);
+        if (failure.step < 0)
+            continue;
+        QStringList shown;
+        for (const Step &step : shrink(steps, failure.step))
+            shown << describe(step);
+        QFAIL(qPrintable(QString("sequence %1 failed after step %2: %3\n  replay with "
+                                 "OSTREVAN_ORDERS_SEED=%4 OSTREVAN_ORDERS_SEQUENCES=1\n  "
+                                 "shrunk to: %5")
+                             .arg(n)
+                             .arg(failure.step)
+                             .arg(failure.what)
+                             .arg(sequenceSeed)
+                             .arg(shown.join(" "))));
+    }
+}
+
+QTEST_MAIN(TestConnectionOrders)
+#include "tst_connectionorders.moc"
