@@ -544,15 +544,19 @@ std::uint64_t numberFrom(const char *name, std::uint64_t fallback)
 
 } // namespace
 
+constexpr int kSequencesARow = 100;
+
 class TestConnectionOrders : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void whatMustAlwaysHoldHoldsInEveryOrder_data();
     void whatMustAlwaysHoldHoldsInEveryOrder();
 };
 
-void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
+// The sequences in rows of 100, each row a range of seeds.
+void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder_data()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const std::uint64_t seed = numberFrom(
@@ -562,8 +566,24 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
     const int length = int(numberFrom("OSTREVAN_ORDERS_STEPS", 50));
     qInfo("connection orders: seed %llu, %d sequences of %d steps",
           static_cast<unsigned long long>(seed), sequences, length);
-    for (int n = 0; n < sequences; ++n) {
-        const std::uint64_t sequenceSeed = seed + std::uint64_t(n);
+    QTest::addColumn<quint64>("firstSeed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("length");
+    for (int first = 0; first < sequences; first += kSequencesARow) {
+        const int count = std::min(kSequencesARow, sequences - first);
+        QTest::addRow("seeds %llu to %llu", static_cast<unsigned long long>(seed + first),
+                      static_cast<unsigned long long>(seed + first + count - 1))
+            << quint64(seed + first) << count << length;
+    }
+}
+
+void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
+{
+    QFETCH(quint64, firstSeed);
+    QFETCH(int, count);
+    QFETCH(int, length);
+    for (int n = 0; n < count; ++n) {
+        const std::uint64_t sequenceSeed = firstSeed + std::uint64_t(n);
         const std::vector<Step> steps = randomSteps(sequenceSeed, length);
         const Failure failure = play(steps);
         if (failure.step < 0)
@@ -571,13 +591,12 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
         QStringList shown;
         for (const Step &step : shrink(steps, failure.step))
             shown << describe(step);
-        QFAIL(qPrintable(QString("sequence %1 failed after step %2: %3\n  replay with "
-                                 "OSTREVAN_ORDERS_SEED=%4 OSTREVAN_ORDERS_SEQUENCES=1\n  "
-                                 "shrunk to: %5")
-                             .arg(n)
+        QFAIL(qPrintable(QString("the sequence of seed %1 failed after step %2: %3\n  replay "
+                                 "with OSTREVAN_ORDERS_SEED=%1 OSTREVAN_ORDERS_SEQUENCES=1\n  "
+                                 "shrunk to: %4")
+                             .arg(sequenceSeed)
                              .arg(failure.step)
                              .arg(failure.what)
-                             .arg(sequenceSeed)
                              .arg(shown.join(" "))));
     }
 }

@@ -17,7 +17,7 @@ pids=()
 for ((job = 0; job < jobs; job++)); do
     QT_QPA_PLATFORM=offscreen OSTREVAN_ORDERS_SEED=$((first + job * each)) \
         OSTREVAN_ORDERS_SEQUENCES=$each OSTREVAN_ORDERS_STEPS=$steps \
-        build/soak/tests/tst_connectionorders -silent >"build/soak/orders-$job.log" 2>&1 &
+        build/soak/tests/tst_connectionorders -silent -maxwarnings 0 >"build/soak/orders-$job.log" 2>&1 &
     pids+=($!)
 done
 status=0

@@ -709,6 +709,45 @@ PROGRAM_ARGUMENTS = {
 }
 
 
+# A stand-in for the desktop's web-page opener: it writes down where each of its descriptors
+# leads, as the browser it would start would inherit them.
+FAKE_OPENER = """#!/bin/sh
+for fd in /proc/$$/fd/*; do readlink "$fd"; done > "$OPENER_REPORT.part"
+mv "$OPENER_REPORT.part" "$OPENER_REPORT"
+"""
+
+
+def fake_opener(folder):
+    bin_folder = os.path.join(folder, "bin")
+    os.makedirs(bin_folder, exist_ok=True)
+    opener = os.path.join(bin_folder, "xdg-open")
+    with open(opener, "w") as script:
+        script.write(FAKE_OPENER)
+    os.chmod(opener, 0o755)
+    return {"PATH": bin_folder + ":" + os.environ["PATH"],
+            "OPENER_REPORT": os.path.join(folder, "opener-fds.txt")}
+
+
+PROGRAM_ENVIRONMENT = {"child-fds": fake_opener}
+
+
+def scenario_child_fds(display, events, out):
+    """The program the window starts for Upgrade's web page holds no descriptor of the
+    altimeter's port: it would keep the port, and its lock, after the window has ended."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    press(find(display.window, "push button", "Upgrade"))
+    dialog = wait_find(display.window, "dialog", "Upgrade to Wireless")
+    press(wait_find(dialog, "push button", "Visit Website"))
+    report = display.extra_environment["OPENER_REPORT"]
+    wait_for("the web-page opener to start", lambda: os.path.exists(report))
+    with open(report) as links:
+        targets = links.read().split()
+    check(targets, "the opener listed its descriptors")
+    held = [t for t in targets if "ttyACM" in t or t.startswith("/dev/pts/")]
+    check(not held, "the opener holds the port: %r" % held)
+
+
 INTERACTIVE = ("push button", "check box", "combo box", "slider", "text", "table")
 
 
@@ -910,6 +949,7 @@ SCENARIOS = {
     "alarms": scenario_alarms,
     "vanish": scenario_vanish,
     "replug": scenario_replug,
+    "child-fds": scenario_child_fds,
     "dropped-upload": scenario_dropped_upload,
     "second-copy": scenario_second_copy,
     "refused-access": scenario_refused_access,
@@ -948,8 +988,9 @@ def main():
 def run_scenario(program, events, out, scenario, files, companions):
     try:
         arguments = PROGRAM_ARGUMENTS.get(scenario, lambda folder: [])(files)
+        environment = PROGRAM_ENVIRONMENT.get(scenario, lambda folder: {})(files)
         display = Display(program, os.path.join(out, scenario + "-program-output.txt"),
-                          SCREENS.get(scenario, "1024x640"), companions, arguments)
+                          SCREENS.get(scenario, "1024x640"), companions, arguments, environment)
     except Failure as failure:
         print("FAILED:", failure, file=sys.stderr)
         for companion in companions:

@@ -47,10 +47,13 @@ def wait_for(what, predicate, seconds=DEADLINE_SECONDS):
 class Display:
     """An Xvfb server, an AT-SPI bus and the program under test."""
 
-    def __init__(self, program, output_path, size="1024x640", companions=(), arguments=()):
+    def __init__(self, program, output_path, size="1024x640", companions=(), arguments=(),
+                 environment=None):
         """`companions` start on the display before the program and end before it too, so
         that none still talks to it while it exits: each has start(display) and stop() (a
-        window manager and a screen reader, see screenReader). `arguments` go to the program."""
+        window manager and a screen reader, see screenReader). `arguments` go to the program,
+        `environment` is added to its environment."""
+        self.extra_environment = dict(environment or {})
         self.xvfb = self.bus = self.program = self.output = None
         self.companions, self.started = list(companions), []
         # Set by a companion that manages the windows: it gives the focus, not the driver.
@@ -124,7 +127,7 @@ class Display:
             companion.start(self)
         self.program_path = program
         self.environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                                XDG_DATA_HOME=self.data)
+                                XDG_DATA_HOME=self.data, **self.extra_environment)
         self.output = open(output_path, "w")
         self.program = subprocess.Popen([program] + list(arguments), env=self.environment,
                                         stdout=self.output, stderr=subprocess.STDOUT)
