@@ -171,10 +171,24 @@ def scenario_hear_full_device(listen, events):
     listen.after(["Escape"], "the question gone", "Upload push button")
 
 
+def scenario_hear_undo(listen, events):
+    """Delete, then Ctrl+Z and Ctrl+Y: the note of each is said though it takes no focus."""
+    connect(listen)
+    listen.after(["space"], "the first row selected", "3000")
+    listen.after(["Tab"] * 6, "the Delete button", "Delete push button")
+    # The focus goes on to Upload as Delete is disabled with the selection gone.
+    listen.after(["Return"], "the focus on after Delete", "Upload push button")
+    listen.after(["ctrl+z"], "the note of the undo", "notification",
+                 "Undone: delete the alarm at 3000 m.")
+    listen.after(["ctrl+y"], "the note of the redo", "notification",
+                 "Redone: delete the alarm at 3000 m.")
+
+
 SCENARIOS = {
     "hear-controls": listening(scenario_hear_controls),
     "hear-upload": listening(scenario_hear_upload),
     "hear-refused": listening(scenario_hear_refused),
     "hear-vanish": listening(scenario_hear_vanish),
     "hear-full-device": listening(scenario_hear_full_device),
+    "hear-undo": listening(scenario_hear_undo),
 }

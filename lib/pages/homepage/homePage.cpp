@@ -3,7 +3,10 @@
 #include "pages/homepage/alarmLadder.h"
 #include "pages/homepage/alarmTable.h"
 #include "pages/homepage/devicePanel.h"
+#include "pages/homepage/historyControls.h"
 #include "pages/homepage/planCommands.h"
+#include "pages/homepage/planHistory.h"
+#include "pages/homepage/planSteps.h"
 #include "pages/homepage/settingsUpload.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmDisplay.h"
@@ -113,8 +116,10 @@ QWidget *HomePageState::_makeAlarmHalf()
     auto *layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
     _table = new AlarmTable(_store, half);
-    connect(_table, &AlarmTable::sortRequested, this,
-            [this] { _sort(&HomePageState::_altitudeOf, !sortAscending); });
+    connect(_table, &AlarmTable::sortRequested, this, [this] {
+        _services.history.record(PlanSteps::sortByAltitude(!sortAscending),
+                                 [this] { _sort(&HomePageState::_altitudeOf, !sortAscending); });
+    });
     layout->addWidget(_table, 1);
 
     auto *logo = new QLabel(half);
@@ -133,7 +138,7 @@ QWidget *HomePageState::_makeDeviceHalf()
     auto *half = new QWidget(this);
     auto *layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
-    _devicePanel = new DevicePanel(_store, half);
+    _devicePanel = new DevicePanel(_store, _services.history, half);
     layout->addWidget(_devicePanel);
     _connectionNote = new AnnouncedNote(half);
     _connectionNote->setObjectName("connectionNote");
@@ -152,11 +157,22 @@ QWidget *HomePageState::_makeDeviceHalf()
     _sentNote->setStyleSheet("color: white; font-size: 15px;");
     layout->addSpacing(12);
     layout->addWidget(_sentNote);
+    layout->addWidget(_makeHistoryNote(half));
     _ladder = new AlarmLadder(_store, half);
     layout->addWidget(_ladder, 1);
     layout->addSpacing(8);
     layout->addWidget(_makeButtons());
     return half;
+}
+
+AnnouncedNote *HomePageState::_makeHistoryNote(QWidget *parent)
+{
+    auto *note = new AnnouncedNote(parent);
+    note->setObjectName("historyNote");
+    note->setAlignment(Qt::AlignCenter);
+    note->setStyleSheet("color: white; font-size: 15px;");
+    HistoryControls::announceSteps(_services.history, note);
+    return note;
 }
 
 QPushButton *HomePageState::_makeButton(const char *objectName, const QString &text,
@@ -268,8 +284,10 @@ bool HomePageState::_metricUnits() const
 void HomePageState::_new()
 {
     _openAlarmDetails(_store.createNewAlarm(), [this](const Alarm &alarm) {
-        _store.addAlarm(alarm);
-        _sort(&HomePageState::_altitudeOf, false);
+        _services.history.record(PlanSteps::addAlarm(alarm, _metricUnits()), [this, &alarm] {
+            _store.addAlarm(alarm);
+            _sort(&HomePageState::_altitudeOf, false);
+        });
     });
 }
 
@@ -278,9 +296,13 @@ void HomePageState::_edit()
     const auto selected = _store.selectedIndex();
     if (!selected || *selected >= _store.alarms().size())
         return;
-    _openAlarmDetails(_store.alarms()[*selected], [this](const Alarm &alarm) {
-        _store.modifySelectedAlarm(alarm);
-        _sort(&HomePageState::_altitudeOf, sortAscending);
+    const Alarm before = _store.alarms()[*selected];
+    _openAlarmDetails(before, [this, before](const Alarm &alarm) {
+        _services.history.record(PlanSteps::changeAlarm(before, alarm, _metricUnits()),
+                                 [this, &alarm] {
+                                     _store.modifySelectedAlarm(alarm);
+                                     _sort(&HomePageState::_altitudeOf, sortAscending);
+                                 });
     });
 }
 
@@ -292,7 +314,11 @@ void HomePageState::_openAlarmDetails(const Alarm &alarm, std::function<void(con
 
 void HomePageState::_delete()
 {
-    _store.deleteSelectedAlarm();
+    const auto selected = _store.selectedIndex();
+    if (!selected || *selected >= _store.alarms().size())
+        return;
+    _services.history.record(PlanSteps::deleteAlarm(_store.alarms()[*selected], _metricUnits()),
+                             [this] { _store.deleteSelectedAlarm(); });
 }
 
 void HomePageState::_upload()
@@ -407,9 +433,11 @@ void HomePageState::_askAboutOtherAltimeter(const ByteString &image)
                         tr("Keep my changes for this altimeter"), DialogFrame::ButtonKind::Plain,
                         [frame] { frame->reject(); });
     question->addButton("showthisaltimeter'ssettingsButton", tr("Show this altimeter's settings"),
-                        DialogFrame::ButtonKind::Emphasized, [this, frame, image] {
+                        DialogFrame::ButtonKind::Emphasized, [this, frame, image, theirs] {
                             frame->accept();
-                            _store.updateReceivedMessage(image);
+                            _services.history.record(
+                                PlanSteps::showAltimeter(theirs),
+                                [this, &image] { _store.updateReceivedMessage(image); });
                             _noteConnected(tr("Connected to altimeter %1."));
                         });
     _services.dialogs.open(std::move(question));
@@ -457,6 +485,17 @@ QWidget *HomePage::_makeTopBar(WindowServices &services)
     auto *row = new QHBoxLayout(topBar);
     row->setContentsMargins(24, 0, 24, 0);
     row->setSpacing(10);
+    //: Takes back the last change to the window's switches and alarms.
+    QPushButton *undo = topBarButton(
+        tr("Undo"), "undoButton", topBar, [&services] { services.history.undo(); },
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    //: Makes again the change last taken back.
+    QPushButton *redo = topBarButton(
+        tr("Redo"), "redoButton", topBar, [&services] { services.history.redo(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    HistoryControls::followSteps(services.history, undo, redo);
+    row->addWidget(undo);
+    row->addWidget(redo);
     row->addStretch(1);
     row->addWidget(topBarButton(
         tr("Save plan…"), "savePlanButton", topBar,
