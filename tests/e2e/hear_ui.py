@@ -174,14 +174,16 @@ def scenario_hear_full_device(listen, events):
 def scenario_hear_undo(listen, events):
     """Delete, then Ctrl+Z and Ctrl+Y: the note of each is said though it takes no focus."""
     connect(listen)
-    listen.after(["space"], "the first row selected", "3000")
-    listen.after(["Tab"] * 6, "the Delete button", "Delete push button")
+    listen.after(["Down"], "the second row", "1000")
+    # Space selects the row unheard; Tab then leaves the table.
+    listen.after(["space", "Tab"], "the metric switch", "Metric Units: check box")
+    listen.after(["Tab"] * 5, "the Delete button", "Delete push button")
     # The focus goes on to Upload as Delete is disabled with the selection gone.
     listen.after(["Return"], "the focus on after Delete", "Upload push button")
     listen.after(["ctrl+z"], "the note of the undo", "notification",
-                 "Undone: delete the alarm at 3000 m.")
+                 "Undone: delete the alarm at 1000 m.")
     listen.after(["ctrl+y"], "the note of the redo", "notification",
-                 "Redone: delete the alarm at 3000 m.")
+                 "Redone: delete the alarm at 1000 m.")
 
 
 SCENARIOS = {
