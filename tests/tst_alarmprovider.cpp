@@ -74,6 +74,7 @@ private slots:
     void unsentChangesCompareEncodedBytes();
     void applyingAPlanKeepsTheDevicesOwnFields();
     void applyingBeforeAReadDoesNothing();
+    void restoringAPlanPutsBackItsSelection();
     void aReconnectTakesOnlyTheDevicesOwnFields();
 };
 
@@ -568,10 +569,44 @@ void TestAlarmProvider::applyingBeforeAReadDoesNothing()
     AlarmPlan plan;
     plan.alarms = {{3000, 1, 200, 1500}};
     counted.store.applyPlan(plan);
+    counted.store.restorePlan(plan, 0);
     QCOMPARE(counted.notifications, 0);
     QVERIFY(counted.store.alarms().empty());
     QVERIFY(!counted.store.settings());
     QVERIFY(!counted.store.deviceSettings());
+}
+
+// The history's way back: the switches, the alarms and the selection as they were, the
+// device's own fields as they are, one notification; back at the device's own plan nothing is
+// unsent.
+void TestAlarmProvider::restoringAPlanPutsBackItsSelection()
+{
+    CountedStore counted;
+    AlarmProvider &store = counted.store;
+    loadImage(store, withSlots({{3000, 1, 200, 1500}, {1000, 2, 128, 1250}}));
+    const AlarmPlan before = PlanFile::planOf(*store.settings());
+    store.selectAlarm(1);
+    store.deleteSelectedAlarm();
+    store.toggleUnits();
+    store.takeDeviceFields(withSlots({{3000, 1, 200, 1500}, {1000, 2, 128, 1250}}, 0x01));
+    counted.notifications = 0;
+
+    store.restorePlan(before, 1);
+    QCOMPARE(counted.notifications, 1);
+    QCOMPARE(store.alarms(), before.alarms);
+    QCOMPARE(store.selectedIndex(), std::optional<std::size_t>(1));
+    QVERIFY(store.settings()->metricUnits);
+    QCOMPARE(store.settings()->serialNumber, 0x1234);
+    QCOMPARE(store.settings()->alarms.get(), &store.alarms());
+    QVERIFY(!store.hasUnsentChanges());
+
+    AlarmPlan fewer = before;
+    fewer.alarms.pop_back();
+    store.restorePlan(fewer, std::nullopt);
+    QCOMPARE(counted.notifications, 2);
+    QVERIFY(!store.selectedIndex());
+    QCOMPARE(store.alarms().size(), std::size_t(1));
+    QVERIFY(store.hasUnsentChanges());
 }
 
 // The altimeter read again after its cable was out: serial number, firmware and jump count

@@ -1,4 +1,5 @@
 #include "pages/homepage/homePage.h"
+#include "pages/homepage/planHistory.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
@@ -32,7 +33,46 @@ struct Shell
         return top && top->objectName() == "closeQuestionDialog" ? top : nullptr;
     }
     std::size_t writes() const { return rig.library->callsNamed({"blocking_write"}).size(); }
+    QStringList questionButtons() const
+    {
+        QStringList buttons;
+        for (QPushButton *button : question()->findChildren<QPushButton *>())
+            buttons << button->text();
+        return buttons;
+    }
+    // The plan of `alarms` applied over the window, as the preview's Apply puts it there.
+    void apply(const AlarmList &alarms)
+    {
+        AlarmPlan plan = PlanFile::planOf(*rig.store().settings());
+        plan.alarms = alarms;
+        rig.store().applyPlan(plan);
+    }
+    void saveThroughTopBar(const QString &name)
+    {
+        rig.files->answer = rig.dataFolder.filePath(name);
+        rig.click("savePlanButton");
+        QVERIFY(!rig.topDialog());
+    }
 };
+
+// A device with 20 alarms, and those 20 with `more` after them.
+std::vector<std::vector<int>> twentyOnDevice()
+{
+    std::vector<std::vector<int>> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back({4000 - 100 * i, 1, 128, 1000});
+    return twenty;
+}
+
+AlarmList twentyAnd(int more)
+{
+    AlarmList alarms;
+    for (const auto &alarm : twentyOnDevice())
+        alarms.push_back(Alarm{alarm[0], alarm[1], alarm[2], alarm[3]});
+    for (int i = 0; i < more; ++i)
+        alarms.push_back(Alarm{500 - 100 * i, 2, 64, 2000});
+    return alarms;
+}
 
 } // namespace
 
@@ -52,6 +92,10 @@ private slots:
     void anUncheckedUploadKeepsTheWindow_data();
     void anUncheckedUploadKeepsTheWindow();
     void uploadThroughTheSlotsQuestion();
+    void alarmsPastTheLastSlotAsk_data();
+    void alarmsPastTheLastSlotAsk();
+    void savePlanInTheQuestion_data();
+    void savePlanInTheQuestion();
 };
 
 void TestCloseGuard::closesWithoutAQuestion_data()
@@ -176,7 +220,144 @@ void TestCloseGuard::uploadThroughTheSlotsQuestion()
     QCOMPARE(shell.writes(), std::size_t(0));
     shell.rig.click(buttonLabelled(slotQuestion, "Upload the first 20"));
     QCOMPARE(shell.writes(), std::size_t(2));
+    // The device holds the first 20 now; the 21st is in no file, so the question comes back
+    // for it alone.
+    QVERIFY(shell.rig.app->window().isVisible());
+    QVERIFY(shell.question());
+    QCOMPARE(shell.question()->windowTitle(), QString("Save the alarms past the 20th?"));
+    shell.rig.click(buttonLabelled(shell.question(), "Close without saving"));
     QVERIFY(!shell.rig.app->window().isVisible());
+}
+
+void TestCloseGuard::alarmsPastTheLastSlotAsk_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("title"); // empty: the window closes at once
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<QStringList>("buttons");
+    const QStringList both{"Cancel", "Close without uploading", "Upload", "Save plan…"};
+    const QStringList saveOnly{"Cancel", "Close without saving", "Save plan…"};
+    const QString one = "1 alarm will not be on the altimeter, which has room for 20, and no "
+                        "plan file holds the window's alarms as they are.";
+    QTest::newRow("a 21st alarm after the 20: nothing unsent, it alone asked")
+        << "add"
+        << "Save the alarms past the 20th?" << one
+        << QStringList{"Cancel", "Close without saving", "Save plan…"};
+    QTest::newRow("a 21st alarm and a switch unsent: both asked in one question")
+        << "add and switch"
+        << "Upload your changes?" << one << both;
+    QTest::newRow("a plan of 25 whose first 20 the device holds: nothing unsent, 5 asked")
+        << "plan of 25"
+        << "Save the alarms past the 20th?"
+        << "5 alarms will not be on" << saveOnly;
+    QTest::newRow("the plan of 25 saved to a file: no question") << "plan saved"
+                                                                 << ""
+                                                                 << "" << QStringList();
+    QTest::newRow("the plan of 25 opened from a file: no question") << "plan opened"
+                                                                    << ""
+                                                                    << "" << QStringList();
+    QTest::newRow("saved, then another alarm changed: asked") << "saved, then changed"
+                                                              << "Save the alarms past the 20th?"
+                                                              << "4 alarms" << saveOnly;
+    QTest::newRow("saved, changed and undone to the saved alarms: no question")
+        << "saved, changed, undone"
+        << ""
+        << "" << QStringList();
+    QTest::newRow("another plan saved over the same file: asked")
+        << "overwritten"
+        << "Save the alarms past the 20th?"
+        << "5 alarms" << saveOnly;
+    QTest::newRow("exactly 20: only the unsent edit asked")
+        << "twenty"
+        << "Upload your changes?"
+        << "" << QStringList{"Cancel", "Close without uploading", "Upload"};
+}
+
+// The window's alarms past the last slot are the user's work that the altimeter cannot hold;
+// closing asks for them unless a file holds them as they are.
+void TestCloseGuard::alarmsPastTheLastSlotAsk()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, title);
+    QFETCH(QString, paragraph);
+    QFETCH(QStringList, buttons);
+    Shell shell(DeviceSimulator::image(1, 0x01, 1, twentyOnDevice()));
+    AlarmProvider &store = shell.rig.store();
+    if (road.startsWith("add"))
+        store.addAlarm(Alarm{300, 0, 128, 1000});
+    if (road == "twenty" || road == "add and switch")
+        store.toggleClimbBeeps();
+    if (road.startsWith("plan") || road.startsWith("saved") || road == "overwritten")
+        shell.apply(twentyAnd(5));
+    if (road.startsWith("saved") || road == "plan saved" || road == "overwritten")
+        shell.saveThroughTopBar("kept.altplan");
+    if (road == "plan opened") {
+        shell.saveThroughTopBar("kept.altplan");
+        shell.apply(twentyAnd(0));
+        shell.rig.click("openPlanButton"); // the same file again, through the preview
+        shell.rig.click(buttonLabelled(shell.rig.topDialog(), "Apply"));
+        QCOMPARE(store.alarms().size(), std::size_t(25));
+    }
+    if (road == "overwritten") {
+        shell.apply(twentyAnd(1));
+        shell.saveThroughTopBar("kept.altplan");
+        shell.apply(twentyAnd(5));
+    }
+    if (road.startsWith("saved, ")) {
+        store.selectAlarm(22);
+        shell.rig.click("deleteButton"); // a step of the history
+        QCOMPARE(store.alarms().size(), std::size_t(24));
+    }
+    if (road == "saved, changed, undone")
+        shell.rig.app->services().history.undo();
+    QCOMPARE(shell.requestClose(), title.isEmpty());
+    if (title.isEmpty()) {
+        QVERIFY(!shell.rig.topDialog());
+        return;
+    }
+    QVERIFY(shell.question());
+    QCOMPARE(shell.question()->windowTitle(), title);
+    if (!paragraph.isEmpty())
+        QVERIFY2(textsIn(shell.question()).contains(paragraph),
+                 qPrintable(textsIn(shell.question())));
+    else
+        QVERIFY(!textsIn(shell.question()).contains("will not be on the altimeter"));
+    QCOMPARE(shell.questionButtons(), buttons);
+}
+
+void TestCloseGuard::savePlanInTheQuestion_data()
+{
+    QTest::addColumn<bool>("unsent");
+    QTest::addColumn<bool>("cancelled"); // the file dialog
+    QTest::newRow("saved, nothing unsent: the window closes") << false << false;
+    QTest::newRow("saved, an edit unsent: the upload question follows") << true << false;
+    QTest::newRow("the file dialog cancelled: the window stays") << false << true;
+}
+
+void TestCloseGuard::savePlanInTheQuestion()
+{
+    QFETCH(bool, unsent);
+    QFETCH(bool, cancelled);
+    Shell shell(DeviceSimulator::image(1, 0x01, 1, twentyOnDevice()));
+    shell.apply(twentyAnd(2));
+    if (unsent)
+        shell.rig.store().toggleClimbBeeps();
+    QVERIFY(!shell.requestClose());
+    const QString path = shell.rig.dataFolder.filePath("closing.altplan");
+    shell.rig.files->answer = cancelled ? QString() : path;
+    shell.rig.click(buttonLabelled(shell.question(), "Save plan…"));
+    QCOMPARE(QFile::exists(path), !cancelled);
+    QCOMPARE(shell.rig.app->window().isVisible(), cancelled || unsent);
+    if (cancelled) {
+        QVERIFY(!shell.rig.topDialog());
+        return;
+    }
+    if (unsent) {
+        QCOMPARE(shell.question()->windowTitle(), QString("Upload your changes?"));
+        QCOMPARE(shell.questionButtons(),
+                 (QStringList{"Cancel", "Close without uploading", "Upload"}));
+    }
+    QCOMPARE(shell.writes(), std::size_t(0));
 }
 
 void TestCloseGuard::anUncheckedUploadKeepsTheWindow_data()

@@ -420,10 +420,10 @@ void TestConnectScreen::everyButtonInsideASmallWindow()
     QCOMPARE(rig.app->window().size(), size);
     const QRect window = rig.app->window().rect();
     QList<QPushButton *> buttons = rig.currentScreen()->findChildren<QPushButton *>();
-    // Reconnect shows only while the altimeter is away; the body's six and the top bar's three
-    // plan commands are always there.
+    // Reconnect shows only while the altimeter is away; the body's six and the top bar's Undo,
+    // Redo and three plan commands are always there.
     buttons.removeIf([](QPushButton *button) { return button->isHidden(); });
-    QCOMPARE(buttons.size(), 9);
+    QCOMPARE(buttons.size(), 11);
     for (QPushButton *button : buttons) {
         const QRect area(button->mapTo(&rig.app->window(), QPoint(0, 0)), button->size());
         QVERIFY2(window.contains(area), qPrintable(button->text()));

@@ -122,7 +122,9 @@ void TestPlanCommands::thePlanCommandsOnTheTopBar()
 {
     Window window;
     QWidget *topBar = window.rig.find("topBar");
-    QCOMPARE(buttonTexts(topBar), (QStringList{"Save plan…", "Open plan…", "Restore backup…"}));
+    // Undo and Redo first (tst_planhistory), disabled with nothing to do: Tab passes them by.
+    QCOMPARE(buttonTexts(topBar),
+             (QStringList{"Undo", "Redo", "Save plan…", "Open plan…", "Restore backup…"}));
     for (QPushButton *button : topBar->findChildren<QPushButton *>()) {
         QCOMPARE(button->accessibleName(), button->text());
         QVERIFY(button->focusPolicy() & Qt::TabFocus);

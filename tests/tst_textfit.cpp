@@ -193,6 +193,21 @@ const std::vector<std::pair<const char *, Setup>> &screens()
              click(rig, "climbBeepsSwitch");
              rig.app->window().close();
          }},
+        {"close question, alarms past the 20th", [](UiRig &rig) {
+             rig.library->port("ttyACM0").device->setImage(full());
+             connected(rig);
+             rig.store().addAlarm(Alarm{100, 1, 1, 1000});
+             rig.store().addAlarm(Alarm{50, 1, 1, 1000});
+             click(rig, "climbBeepsSwitch");
+             rig.app->window().close();
+         }},
+        {"undone", [](UiRig &rig) {
+             connected(rig);
+             rig.store().selectAlarm(0);
+             click(rig, "deleteButton");
+             click(rig, "climbBeepsSwitch");
+             click(rig, "undoButton");
+         }},
         {"away", [](UiRig &rig) {
              connected(rig);
              rig.library->unplug("ttyACM0");

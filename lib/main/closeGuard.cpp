@@ -1,5 +1,7 @@
 #include "main/closeGuard.h"
 
+#include "pages/homepage/knownPlanFiles.h"
+#include "pages/homepage/planCommands.h"
 #include "pages/homepage/settingsUpload.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmProvider.h"
@@ -30,51 +32,107 @@ bool CloseGuard::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-// Nothing made, or nothing changed since the device was read or sent to: no question.
+// Nothing made, or nothing that closing would lose: no question.
 bool CloseGuard::_mayClose() const
 {
     return _closing || !_services.models.isMade<AlarmProvider>() ||
-           !_services.models.lookup<AlarmProvider>().hasUnsentChanges();
+           (!_unsent() && _alarmsOnlyHere() == 0);
+}
+
+bool CloseGuard::_unsent() const
+{
+    return _services.models.lookup<AlarmProvider>().hasUnsentChanges();
+}
+
+int CloseGuard::_alarmsOnlyHere() const
+{
+    const AlarmList &alarms = _services.models.lookup<AlarmProvider>().alarms();
+    if (alarms.size() <= SettingsImage::kSlotCount || _services.planFiles.holds(alarms))
+        return 0;
+    return static_cast<int>(alarms.size() - SettingsImage::kSlotCount);
 }
 
 void CloseGuard::_ask()
 {
-    auto question = std::make_unique<DialogFrame>(tr("Upload your changes?"));
+    const bool unsent = _unsent();
+    const int onlyHere = _alarmsOnlyHere();
+    auto question = std::make_unique<DialogFrame>(unsent ? tr("Upload your changes?")
+                                                         : tr("Save the alarms past the 20th?"));
     question->setObjectName("closeQuestionDialog");
-    addParagraph(*question, tr("The settings shown differ from those on the altimeter. If you "
-                               "close without uploading, your changes are lost."));
+    if (unsent)
+        addParagraph(*question, tr("The settings shown differ from those on the altimeter. If "
+                                   "you close without uploading, your changes are lost."));
+    if (onlyHere == 1)
+        //: %1 is how many alarms the altimeter has room for (20).
+        addParagraph(*question, tr("1 alarm will not be on the altimeter, which has room for "
+                                   "%1, and no plan file holds the window's alarms as they are. "
+                                   "Save the plan to keep it: if you close without saving, it "
+                                   "is lost.")
+                                    .arg(SettingsImage::kSlotCount));
+    else if (onlyHere > 1)
+        //: %n is how many alarms are past the last slot (2 or more), %1 how many alarms the
+        //: altimeter has room for (20).
+        addParagraph(*question, tr("%n alarms will not be on the altimeter, which has room for "
+                                   "%1, and no plan file holds the window's alarms as they are. "
+                                   "Save the plan to keep them: if you close without saving, "
+                                   "they are lost.",
+                                   nullptr, onlyHere)
+                                    .arg(SettingsImage::kSlotCount));
     DialogFrame *frame = question.get();
     question->addButton("cancelButton", tr("Cancel"), DialogFrame::ButtonKind::Plain,
                         [frame] { frame->reject(); });
-    question->addButton("closewithoutuploadingButton", tr("Close without uploading"),
-                        DialogFrame::ButtonKind::Plain, [this, frame] {
-                            frame->accept();
-                            _closeAnyway();
-                        });
-    question->addButton(
-        "uploadButton", tr("Upload"), DialogFrame::ButtonKind::Emphasized, [this, frame] {
+    const auto closeAnyway = [this, frame] {
+        frame->accept();
+        _closeAnyway();
+    };
+    if (unsent)
+        question->addButton("closewithoutuploadingButton", tr("Close without uploading"),
+                            DialogFrame::ButtonKind::Plain, closeAnyway);
+    else
+        question->addButton("closewithoutsavingButton", tr("Close without saving"),
+                            DialogFrame::ButtonKind::Plain, closeAnyway);
+    const auto kind = [onlyHere](bool first) {
+        return first ? DialogFrame::ButtonKind::Emphasized : DialogFrame::ButtonKind::Plain;
+    };
+    if (unsent)
+        question->addButton("uploadButton", tr("Upload"), kind(onlyHere == 0), [this, frame] {
             frame->accept();
-            // Closed only once the altimeter is seen to hold the settings; otherwise the window
-            // stays, and says why.
-            uploadSettings(_services, [this](const ReadBack &readBack) {
-                if (readBack.outcome == ReadBack::Outcome::Equal)
-                    _closeAnyway();
-                else if (readBack.outcome == ReadBack::Outcome::Unanswered)
-                    _services.dialogs.open(makeMessageDialog(
-                        "uncheckedDialog", tr("Settings not checked"),
-                        //: %1 is the reason the connection gives ("no reply within 200 ms").
-                        {tr("The settings went out, but the altimeter did not answer the check: "
-                            "%1.")
-                             .arg(QString::fromStdString(readBack.reason)),
-                         tr("The window stays open. Press Upload to send them again, or close the "
-                            "window again to leave anyway.")}));
-            });
+            _upload();
+        });
+    if (onlyHere > 0)
+        question->addButton("saveplanButton", tr("Save plan…"), kind(true), [this, frame] {
+            frame->accept();
+            PlanCommands::savePlan(_services, [this] { _closeAgain(); });
         });
     _services.dialogs.open(std::move(question));
+}
+
+// Closed only once the altimeter is seen to hold the settings; otherwise the window stays, and
+// says why.
+void CloseGuard::_upload()
+{
+    uploadSettings(_services, [this](const ReadBack &readBack) {
+        if (readBack.outcome == ReadBack::Outcome::Equal)
+            _closeAgain();
+        else if (readBack.outcome == ReadBack::Outcome::Unanswered)
+            _services.dialogs.open(makeMessageDialog(
+                "uncheckedDialog", tr("Settings not checked"),
+                //: %1 is the reason the connection gives ("no reply within 200 ms").
+                {tr("The settings went out, but the altimeter did not answer the check: %1.")
+                     .arg(QString::fromStdString(readBack.reason)),
+                 tr("The window stays open. Press Upload to send them again, or close the "
+                    "window again to leave anyway.")}));
+    });
 }
 
 void CloseGuard::_closeAnyway()
 {
     _closing = true;
+    _window.close();
+}
+
+// The question has gone from the host by now, so a new one may come in its place.
+void CloseGuard::_closeAgain()
+{
     _window.close();
 }

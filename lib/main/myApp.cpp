@@ -5,7 +5,9 @@
 #include "main/connectScreen.h"
 #include "main/screenStack.h"
 #include "pages/homepage/homePage.h"
+#include "pages/homepage/knownPlanFiles.h"
 #include "pages/homepage/planCommands.h"
+#include "pages/homepage/planHistory.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
@@ -79,9 +81,11 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     _screens = new ScreenStack(_window.get());
     layout->addWidget(_screens);
     _dialogs = new DialogHost(_window.get(), _screens);
+    _history = std::make_unique<PlanHistory>(*_registry);
+    _planFiles = std::make_unique<KnownPlanFiles>();
     _services = std::make_unique<WindowServices>(
         WindowServices{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl),
-                       *_fileChooser, defaultBackupFolder()});
+                       *_fileChooser, defaultBackupFolder(), *_history, *_planFiles});
     _screens->addNamedScreen(kHomePage, [this] {
         _homePage = new HomePage(*_services, _screens);
         return _homePage;
@@ -132,8 +136,10 @@ void MyApp::_showHomePage()
 void MyApp::openPlanFile(const QString &path)
 {
     _waitingPlan = PlanCommands::readShowingFailure(*_services, path);
-    if (_waitingPlan)
+    if (_waitingPlan) {
         _waitingPlanSource = PlanCommands::fileSource(path, *_waitingPlan);
+        _waitingPlanStep = PlanCommands::fileStep(path);
+    }
     if (_registry->isMade<AlarmProvider>() && _registry->lookup<AlarmProvider>().settings())
         _previewWaitingPlan();
 }
@@ -144,7 +150,7 @@ void MyApp::_previewWaitingPlan()
         return;
     const AlarmPlan plan = std::move(*_waitingPlan);
     _waitingPlan.reset();
-    PlanCommands::preview(*_services, plan, _waitingPlanSource);
+    PlanCommands::preview(*_services, plan, _waitingPlanSource, _waitingPlanStep);
 }
 
 // 1024 x 640, or the screen's available area where that is smaller (a 1366 x 768 laptop at

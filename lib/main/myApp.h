@@ -15,6 +15,8 @@ class ModelRegistry;
 class ScreenStack;
 class ConnectScreen;
 class HomePage;
+class KnownPlanFiles;
+class PlanHistory;
 class QSocketNotifier;
 class QTimer;
 class QWidget;
@@ -73,6 +75,8 @@ private:
     std::unique_ptr<QWidget> _window;
     ScreenStack *_screens = nullptr;
     DialogHost *_dialogs = nullptr;
+    std::unique_ptr<PlanHistory> _history;
+    std::unique_ptr<KnownPlanFiles> _planFiles;
     std::unique_ptr<WindowServices> _services;
     QSocketNotifier *_signalNotifier = nullptr;
     QTimer *_watchTimer = nullptr;
@@ -81,4 +85,5 @@ private:
     bool _disposed = false;
     std::optional<AlarmPlan> _waitingPlan; // from the command line, until a device is read
     QString _waitingPlanSource;
+    QString _waitingPlanStep; // the history's name for its Apply
 };

@@ -5,14 +5,17 @@
 
 class DialogHost;
 class FileChooser;
+class KnownPlanFiles;
 class ModelRegistry;
+class PlanHistory;
 class WebPageOpener;
 
 // What the screens reach of the window they are in: the registered models, the dialog host,
 // the web-page opener with the upgrade address, the file chooser for plans and the folder of
-// the backups (<AppDataLocation>/backups; empty when the system names no data folder). Owned
-// by the shell; lives as long as the window. (The "context" of the device connection's
-// operations is the model registry alone.)
+// the backups (<AppDataLocation>/backups; empty when the system names no data folder), the
+// history of the window's plan (every change to it goes through history.record) and what the
+// plan files hold. Owned by the shell; lives as long as the window. (The "context" of the device
+// connection's operations is the model registry alone.)
 struct WindowServices
 {
     ModelRegistry &models;
@@ -21,4 +24,6 @@ struct WindowServices
     QUrl upgradeAddress;
     FileChooser &fileChooser;
     QString backupFolder;
+    PlanHistory &history;
+    KnownPlanFiles &planFiles;
 };

@@ -279,6 +279,31 @@
         <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
         <translation>Das Fenster bleibt offen. Drücken Sie „Hochladen“, um sie erneut zu senden, oder schließen Sie das Fenster noch einmal, um trotzdem zu beenden.</translation>
     </message>
+    <message>
+        <source>Save the alarms past the 20th?</source>
+        <translation>Die Alarme nach dem 20. speichern?</translation>
+    </message>
+    <message>
+        <source>1 alarm will not be on the altimeter, which has room for %1, and no plan file holds the window&apos;s alarms as they are. Save the plan to keep it: if you close without saving, it is lost.</source>
+        <extracomment>%1 is how many alarms the altimeter has room for (20).</extracomment>
+        <translation>1 Alarm kommt nicht auf den Höhenmesser, der Platz für %1 hat, und keine Plandatei enthält die Alarme des Fensters, wie sie sind. Speichern Sie den Plan, um ihn zu behalten: Wenn Sie ohne Speichern schließen, geht er verloren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms will not be on the altimeter, which has room for %1, and no plan file holds the window&apos;s alarms as they are. Save the plan to keep them: if you close without saving, they are lost.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more), %1 how many alarms the altimeter has room for (20).</extracomment>
+        <translation>
+            <numerusform>%n Alarm kommt nicht auf den Höhenmesser, der Platz für %1 hat, und keine Plandatei enthält die Alarme des Fensters, wie sie sind. Speichern Sie den Plan, um ihn zu behalten: Wenn Sie ohne Speichern schließen, geht er verloren.</numerusform>
+            <numerusform>%n Alarme kommen nicht auf den Höhenmesser, der Platz für %1 hat, und keine Plandatei enthält die Alarme des Fensters, wie sie sind. Speichern Sie den Plan, um sie zu behalten: Wenn Sie ohne Speichern schließen, gehen sie verloren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Plan speichern…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -517,6 +542,19 @@
     </message>
 </context>
 <context>
+    <name>HistoryControls</name>
+    <message>
+        <source>Nothing to undo</source>
+        <extracomment>The Undo button&apos;s tooltip while there is no step to take back.</extracomment>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <extracomment>The Redo button&apos;s tooltip while there is no step to make again.</extracomment>
+        <translation>Nichts zu wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>%1 (%2)</source>
@@ -534,6 +572,16 @@
     <message>
         <source>Restore backup…</source>
         <translation>Sicherung laden…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes back the last change to the window&apos;s switches and alarms.</extracomment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>Makes again the change last taken back.</extracomment>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -942,6 +990,99 @@
     <message>
         <source>Apply</source>
         <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSteps</name>
+    <message>
+        <source>%1 m</source>
+        <extracomment>An altitude in a step&apos;s name.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>An altitude in a step&apos;s name.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>add the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the new alarm&apos;s altitude (&quot;1000 m&quot;).</extracomment>
+        <translation>Alarm bei %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>change the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the altitude of the alarm edited (&quot;1000 m&quot;).</extracomment>
+        <translation>Alarm bei %1 ändern</translation>
+    </message>
+    <message>
+        <source>change the alarm at %1 to %2</source>
+        <extracomment>A step of the history: the alarm edited, from its old altitude (%1) to its new one (%2).</extracomment>
+        <translation>Alarm bei %1 auf %2 ändern</translation>
+    </message>
+    <message>
+        <source>delete the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the deleted alarm&apos;s altitude (&quot;1000 m&quot;).</extracomment>
+        <translation>Alarm bei %1 löschen</translation>
+    </message>
+    <message>
+        <source>sort by altitude, lowest first</source>
+        <extracomment>A step of the history: a click on the Altitude header.</extracomment>
+        <translation>nach Höhe sortieren, niedrigste zuerst</translation>
+    </message>
+    <message>
+        <source>sort by altitude, highest first</source>
+        <extracomment>A step of the history: a click on the Altitude header.</extracomment>
+        <translation>nach Höhe sortieren, höchste zuerst</translation>
+    </message>
+    <message>
+        <source>turn %1 on</source>
+        <extracomment>A step of the history: %1 is a switch&apos;s name (&quot;Metric Units&quot;).</extracomment>
+        <translation>%1 einschalten</translation>
+    </message>
+    <message>
+        <source>turn %1 off</source>
+        <extracomment>A step of the history: %1 is a switch&apos;s name (&quot;Metric Units&quot;).</extracomment>
+        <translation>%1 ausschalten</translation>
+    </message>
+    <message>
+        <source>set %1 to %2</source>
+        <extracomment>A step of the history: %1 is a list&apos;s name (&quot;Hard Deck Speed&quot;), %2 the entry chosen (&quot;High&quot;).</extracomment>
+        <translation>%1 auf %2 stellen</translation>
+    </message>
+    <message>
+        <source>apply the plan %1</source>
+        <extracomment>A step of the history: Apply in the preview of a plan file; %1 is its name (&quot;team.altplan&quot;).</extracomment>
+        <translation>Plan %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>restore the backup of %1</source>
+        <extracomment>A step of the history: Apply in the preview of a backup; %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>Sicherung vom %1 laden</translation>
+    </message>
+    <message>
+        <source>show altimeter %1&apos;s settings</source>
+        <extracomment>A step of the history: the settings of another altimeter plugged in taken into the window; %1 is its serial number.</extracomment>
+        <translation>Einstellungen von Höhenmesser %1 zeigen</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <extracomment>The Undo button&apos;s tooltip; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <extracomment>The Redo button&apos;s tooltip; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <extracomment>Said after an undo; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Rückgängig gemacht: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <extracomment>Said after a redo; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Wiederholt: %1.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,31 @@
         <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
         <translation>La ventana sigue abierta. Pulse Enviar para enviarla de nuevo, o vuelva a cerrar la ventana para salir de todos modos.</translation>
     </message>
+    <message>
+        <source>Save the alarms past the 20th?</source>
+        <translation>¿Guardar las alarmas después de la 20.ª?</translation>
+    </message>
+    <message>
+        <source>1 alarm will not be on the altimeter, which has room for %1, and no plan file holds the window&apos;s alarms as they are. Save the plan to keep it: if you close without saving, it is lost.</source>
+        <extracomment>%1 is how many alarms the altimeter has room for (20).</extracomment>
+        <translation>1 alarma no estará en el altímetro, que tiene espacio para %1, y ningún archivo de plan guarda las alarmas de la ventana tal como están. Guarde el plan para conservarla: si cierra sin guardar, se perderá.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms will not be on the altimeter, which has room for %1, and no plan file holds the window&apos;s alarms as they are. Save the plan to keep them: if you close without saving, they are lost.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more), %1 how many alarms the altimeter has room for (20).</extracomment>
+        <translation>
+            <numerusform>%n alarma no estará en el altímetro, que tiene espacio para %1, y ningún archivo de plan guarda las alarmas de la ventana tal como están. Guarde el plan para conservarla: si cierra sin guardar, se perderá.</numerusform>
+            <numerusform>%n alarmas no estarán en el altímetro, que tiene espacio para %1, y ningún archivo de plan guarda las alarmas de la ventana tal como están. Guarde el plan para conservarlas: si cierra sin guardar, se perderán.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Cerrar sin guardar</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Guardar plan…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -517,6 +542,19 @@
     </message>
 </context>
 <context>
+    <name>HistoryControls</name>
+    <message>
+        <source>Nothing to undo</source>
+        <extracomment>The Undo button&apos;s tooltip while there is no step to take back.</extracomment>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <extracomment>The Redo button&apos;s tooltip while there is no step to make again.</extracomment>
+        <translation>Nada que rehacer</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>%1 (%2)</source>
@@ -534,6 +572,16 @@
     <message>
         <source>Restore backup…</source>
         <translation>Restaurar copia…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes back the last change to the window&apos;s switches and alarms.</extracomment>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>Makes again the change last taken back.</extracomment>
+        <translation>Rehacer</translation>
     </message>
 </context>
 <context>
@@ -942,6 +990,99 @@
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSteps</name>
+    <message>
+        <source>%1 m</source>
+        <extracomment>An altitude in a step&apos;s name.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>An altitude in a step&apos;s name.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>add the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the new alarm&apos;s altitude (&quot;1000 m&quot;).</extracomment>
+        <translation>añadir la alarma a %1</translation>
+    </message>
+    <message>
+        <source>change the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the altitude of the alarm edited (&quot;1000 m&quot;).</extracomment>
+        <translation>cambiar la alarma a %1</translation>
+    </message>
+    <message>
+        <source>change the alarm at %1 to %2</source>
+        <extracomment>A step of the history: the alarm edited, from its old altitude (%1) to its new one (%2).</extracomment>
+        <translation>cambiar la alarma de %1 a %2</translation>
+    </message>
+    <message>
+        <source>delete the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the deleted alarm&apos;s altitude (&quot;1000 m&quot;).</extracomment>
+        <translation>eliminar la alarma a %1</translation>
+    </message>
+    <message>
+        <source>sort by altitude, lowest first</source>
+        <extracomment>A step of the history: a click on the Altitude header.</extracomment>
+        <translation>ordenar por altitud, la más baja primero</translation>
+    </message>
+    <message>
+        <source>sort by altitude, highest first</source>
+        <extracomment>A step of the history: a click on the Altitude header.</extracomment>
+        <translation>ordenar por altitud, la más alta primero</translation>
+    </message>
+    <message>
+        <source>turn %1 on</source>
+        <extracomment>A step of the history: %1 is a switch&apos;s name (&quot;Metric Units&quot;).</extracomment>
+        <translation>activar %1</translation>
+    </message>
+    <message>
+        <source>turn %1 off</source>
+        <extracomment>A step of the history: %1 is a switch&apos;s name (&quot;Metric Units&quot;).</extracomment>
+        <translation>desactivar %1</translation>
+    </message>
+    <message>
+        <source>set %1 to %2</source>
+        <extracomment>A step of the history: %1 is a list&apos;s name (&quot;Hard Deck Speed&quot;), %2 the entry chosen (&quot;High&quot;).</extracomment>
+        <translation>poner %1 en %2</translation>
+    </message>
+    <message>
+        <source>apply the plan %1</source>
+        <extracomment>A step of the history: Apply in the preview of a plan file; %1 is its name (&quot;team.altplan&quot;).</extracomment>
+        <translation>aplicar el plan %1</translation>
+    </message>
+    <message>
+        <source>restore the backup of %1</source>
+        <extracomment>A step of the history: Apply in the preview of a backup; %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>restaurar la copia de seguridad del %1</translation>
+    </message>
+    <message>
+        <source>show altimeter %1&apos;s settings</source>
+        <extracomment>A step of the history: the settings of another altimeter plugged in taken into the window; %1 is its serial number.</extracomment>
+        <translation>ver la configuración del altímetro %1</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <extracomment>The Undo button&apos;s tooltip; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <extracomment>The Redo button&apos;s tooltip; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <extracomment>Said after an undo; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Deshecho: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <extracomment>Said after a redo; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Rehecho: %1.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,31 @@
         <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
         <translation>La fenêtre reste ouverte. Appuyez sur Envoyer pour les renvoyer, ou fermez de nouveau la fenêtre pour quitter quand même.</translation>
     </message>
+    <message>
+        <source>Save the alarms past the 20th?</source>
+        <translation>Enregistrer les alarmes après la 20e&#x202f;?</translation>
+    </message>
+    <message>
+        <source>1 alarm will not be on the altimeter, which has room for %1, and no plan file holds the window&apos;s alarms as they are. Save the plan to keep it: if you close without saving, it is lost.</source>
+        <extracomment>%1 is how many alarms the altimeter has room for (20).</extracomment>
+        <translation>1 alarme ne sera pas sur l&apos;altimètre, qui peut en contenir %1, et aucun fichier de plan ne contient les alarmes de la fenêtre telles qu&apos;elles sont. Enregistrez le plan pour la garder&#xa0;: si vous fermez sans enregistrer, elle est perdue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms will not be on the altimeter, which has room for %1, and no plan file holds the window&apos;s alarms as they are. Save the plan to keep them: if you close without saving, they are lost.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more), %1 how many alarms the altimeter has room for (20).</extracomment>
+        <translation>
+            <numerusform>%n alarme ne sera pas sur l&apos;altimètre, qui peut en contenir %1, et aucun fichier de plan ne contient les alarmes de la fenêtre telles qu&apos;elles sont. Enregistrez le plan pour la garder&#xa0;: si vous fermez sans enregistrer, elle est perdue.</numerusform>
+            <numerusform>%n alarmes ne seront pas sur l&apos;altimètre, qui peut en contenir %1, et aucun fichier de plan ne contient les alarmes de la fenêtre telles qu&apos;elles sont. Enregistrez le plan pour les garder&#xa0;: si vous fermez sans enregistrer, elles sont perdues.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Enregistrer le plan…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -517,6 +542,19 @@
     </message>
 </context>
 <context>
+    <name>HistoryControls</name>
+    <message>
+        <source>Nothing to undo</source>
+        <extracomment>The Undo button&apos;s tooltip while there is no step to take back.</extracomment>
+        <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <extracomment>The Redo button&apos;s tooltip while there is no step to make again.</extracomment>
+        <translation>Rien à rétablir</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>%1 (%2)</source>
@@ -534,6 +572,16 @@
     <message>
         <source>Restore backup…</source>
         <translation>Restaurer une sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes back the last change to the window&apos;s switches and alarms.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>Makes again the change last taken back.</extracomment>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
@@ -942,6 +990,99 @@
     <message>
         <source>Apply</source>
         <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSteps</name>
+    <message>
+        <source>%1 m</source>
+        <extracomment>An altitude in a step&apos;s name.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>An altitude in a step&apos;s name.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>add the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the new alarm&apos;s altitude (&quot;1000 m&quot;).</extracomment>
+        <translation>ajouter l&apos;alarme à %1</translation>
+    </message>
+    <message>
+        <source>change the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the altitude of the alarm edited (&quot;1000 m&quot;).</extracomment>
+        <translation>modifier l&apos;alarme à %1</translation>
+    </message>
+    <message>
+        <source>change the alarm at %1 to %2</source>
+        <extracomment>A step of the history: the alarm edited, from its old altitude (%1) to its new one (%2).</extracomment>
+        <translation>passer l&apos;alarme de %1 à %2</translation>
+    </message>
+    <message>
+        <source>delete the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the deleted alarm&apos;s altitude (&quot;1000 m&quot;).</extracomment>
+        <translation>supprimer l&apos;alarme à %1</translation>
+    </message>
+    <message>
+        <source>sort by altitude, lowest first</source>
+        <extracomment>A step of the history: a click on the Altitude header.</extracomment>
+        <translation>trier par altitude, la plus basse d&apos;abord</translation>
+    </message>
+    <message>
+        <source>sort by altitude, highest first</source>
+        <extracomment>A step of the history: a click on the Altitude header.</extracomment>
+        <translation>trier par altitude, la plus haute d&apos;abord</translation>
+    </message>
+    <message>
+        <source>turn %1 on</source>
+        <extracomment>A step of the history: %1 is a switch&apos;s name (&quot;Metric Units&quot;).</extracomment>
+        <translation>activer %1</translation>
+    </message>
+    <message>
+        <source>turn %1 off</source>
+        <extracomment>A step of the history: %1 is a switch&apos;s name (&quot;Metric Units&quot;).</extracomment>
+        <translation>désactiver %1</translation>
+    </message>
+    <message>
+        <source>set %1 to %2</source>
+        <extracomment>A step of the history: %1 is a list&apos;s name (&quot;Hard Deck Speed&quot;), %2 the entry chosen (&quot;High&quot;).</extracomment>
+        <translation>régler %1 sur %2</translation>
+    </message>
+    <message>
+        <source>apply the plan %1</source>
+        <extracomment>A step of the history: Apply in the preview of a plan file; %1 is its name (&quot;team.altplan&quot;).</extracomment>
+        <translation>appliquer le plan %1</translation>
+    </message>
+    <message>
+        <source>restore the backup of %1</source>
+        <extracomment>A step of the history: Apply in the preview of a backup; %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>restaurer la sauvegarde du %1</translation>
+    </message>
+    <message>
+        <source>show altimeter %1&apos;s settings</source>
+        <extracomment>A step of the history: the settings of another altimeter plugged in taken into the window; %1 is its serial number.</extracomment>
+        <translation>afficher les réglages de l&apos;altimètre %1</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <extracomment>The Undo button&apos;s tooltip; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <extracomment>The Redo button&apos;s tooltip; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <extracomment>Said after an undo; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Annulé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <extracomment>Said after a redo; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Rétabli&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

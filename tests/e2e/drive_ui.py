@@ -409,6 +409,40 @@ def scenario_full_device(display, events, out):
           "the first 20 are written: %r" % (alarms,))
 
 
+def enabled(node):
+    return node.getState().contains(uiDriver.pyatspi.STATE_ENABLED)
+
+
+def scenario_undo(display, events, out):
+    """A Delete by mistake, taken back with Ctrl+Z: Upload gives the altimeter the alarm again.
+    The Undo and Redo buttons name their steps, and the note says what was undone."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    check(not enabled(find(display.window, "push button", "Undo")), "nothing to undo at first")
+    select_row(display, 1)  # the alarm at 1000 m
+    press(find(display.window, "push button", "Delete"))
+    wait_for("the row gone", lambda: table_column(display, 1) == ["3000", "2000"])
+    undo = wait_for("Undo to name the step", lambda: next(
+        (n for n in find_all(display.window, "push button", "Undo")
+         if enabled(n) and n.description == "Undo: delete the alarm at 1000 m"), None))
+    check(undo, "the Undo button names the delete")
+    display.keys("ctrl+z")
+    wait_for("the alarm back", lambda: table_column(display, 1) == ["3000", "1000", "2000"])
+    wait_note(display, "the note of the undo", lambda n: n == "Undone: delete the alarm at 1000 m.")
+    wait_for("Redo to name the step", lambda: find(display.window, "push button", "Redo")
+             .description == "Redo: delete the alarm at 1000 m")
+    press(find(display.window, "push button", "Upload"))
+    _, _, alarms, tag_ok = decode_upload(events.wait_line("the upload", lambda l: " upload " in l))
+    check(tag_ok, "a valid tag")
+    check(alarms == [(3000, 1, 200, 1500), (1000, 2, 128, 1250), (2000, 3, 255, 250)],
+          "the altimeter gets the alarm at 1000 m again: %r" % (alarms,))
+    wait_note(display, "the note of the checked upload", CHECKED_NOTE.match)
+    # Nothing is unsent: the window closes without a question.
+    display.request_close()
+    status = display.wait_exit("the program to end without a question")
+    check(status == 0, "the program exits 0, not %d" % status)
+
+
 def scenario_demo(display, events, out):
     """The demo program: its own simulated device, nothing outside the process."""
     window = [node.name for node in display.app]
@@ -957,6 +991,7 @@ SCENARIOS = {
     "close-unsent": scenario_close_unsent,
     "close-after-upload": scenario_close_after_upload,
     "full-device": scenario_full_device,
+    "undo": scenario_undo,
     "demo": scenario_demo,
     "screenshots": scenario_screenshots,
     "error-screenshot": scenario_error_screenshot,

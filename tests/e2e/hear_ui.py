@@ -171,10 +171,26 @@ def scenario_hear_full_device(listen, events):
     listen.after(["Escape"], "the question gone", "Upload push button")
 
 
+def scenario_hear_undo(listen, events):
+    """Delete, then Ctrl+Z and Ctrl+Y: the note of each is said though it takes no focus."""
+    connect(listen)
+    listen.after(["Down"], "the second row", "1000")
+    # Space selects the row unheard; Tab then leaves the table.
+    listen.after(["space", "Tab"], "the metric switch", "Metric Units: check box")
+    listen.after(["Tab"] * 5, "the Delete button", "Delete push button")
+    # The focus goes on to Upload as Delete is disabled with the selection gone.
+    listen.after(["Return"], "the focus on after Delete", "Upload push button")
+    listen.after(["ctrl+z"], "the note of the undo", "notification",
+                 "Undone: delete the alarm at 1000 m.")
+    listen.after(["ctrl+y"], "the note of the redo", "notification",
+                 "Redone: delete the alarm at 1000 m.")
+
+
 SCENARIOS = {
     "hear-controls": listening(scenario_hear_controls),
     "hear-upload": listening(scenario_hear_upload),
     "hear-refused": listening(scenario_hear_refused),
     "hear-vanish": listening(scenario_hear_vanish),
     "hear-full-device": listening(scenario_hear_full_device),
+    "hear-undo": listening(scenario_hear_undo),
 }

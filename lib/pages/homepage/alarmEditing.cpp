@@ -1,5 +1,7 @@
 #include "pages/homepage/alarmEditing.h"
 
+#include "pages/homepage/planHistory.h"
+#include "pages/homepage/planSteps.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planChanges.h"
@@ -22,22 +24,32 @@ void AlarmEditing::editNew()
     _open(store.createNewAlarm(), [this](const Alarm &alarm) { _add(alarm); });
 }
 
+bool AlarmEditing::_metricUnits() const
+{
+    const auto &settings = _services.models.lookup<AlarmProvider>().settings();
+    return !settings || settings->metricUnits;
+}
+
 void AlarmEditing::editSelected()
 {
     auto &store = _services.models.lookup<AlarmProvider>();
     const auto selected = store.selectedIndex();
     if (!selected || *selected >= store.alarms().size())
         return;
-    _open(store.alarms()[*selected], [this, &store](const Alarm &alarm) {
-        store.modifySelectedAlarm(alarm);
-        _sorted(false);
+    const Alarm before = store.alarms()[*selected];
+    _open(before, [this, &store, before](const Alarm &alarm) {
+        _services.history.record(PlanSteps::changeAlarm(before, alarm, _metricUnits()),
+                                 [this, &store, &alarm] {
+                                     store.modifySelectedAlarm(alarm);
+                                     _sorted(false);
+                                 });
     });
 }
 
 void AlarmEditing::_open(const Alarm &alarm, std::function<void(const Alarm &)> onSave)
 {
     auto &store = _services.models.lookup<AlarmProvider>();
-    const bool metric = !store.settings() || store.settings()->metricUnits;
+    const bool metric = _metricUnits();
     const std::uint64_t openedOn = store.listGeneration();
     auto save = [this, &store, openedOn, onSave = std::move(onSave)](const Alarm &saved) {
         if (store.listGeneration() == openedOn)
@@ -51,15 +63,16 @@ void AlarmEditing::_open(const Alarm &alarm, std::function<void(const Alarm &)> 
 
 void AlarmEditing::_add(const Alarm &alarm)
 {
-    _services.models.lookup<AlarmProvider>().addAlarm(alarm);
-    _sorted(true);
+    _services.history.record(PlanSteps::addAlarm(alarm, _metricUnits()), [this, &alarm] {
+        _services.models.lookup<AlarmProvider>().addAlarm(alarm);
+        _sorted(true);
+    });
 }
 
 // Opened once the alarm dialog has gone, over the screen.
 void AlarmEditing::_offerToAdd(const Alarm &alarm)
 {
-    auto &store = _services.models.lookup<AlarmProvider>();
-    const bool metric = !store.settings() || store.settings()->metricUnits;
+    const bool metric = _metricUnits();
     auto question = std::make_unique<DialogFrame>(tr("The alarm list was replaced"));
     question->setObjectName("listReplacedDialog");
     //: %1 is the alarm typed in the dialog ("1000 m, tone 2, volume 128, 1.3 s").

@@ -28,6 +28,7 @@ private:
     void _open(const Alarm &alarm, std::function<void(const Alarm &)> onSave);
     void _offerToAdd(const Alarm &alarm);
     void _add(const Alarm &alarm);
+    bool _metricUnits() const;
 
     WindowServices &_services;
     std::function<void(bool)> _sorted;

@@ -1,5 +1,7 @@
 #include "pages/homepage/connectionPrompt.h"
 
+#include "pages/homepage/planHistory.h"
+#include "pages/homepage/planSteps.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"
@@ -89,8 +91,12 @@ void ConnectionPrompt::withdrawNote()
         _note->withdraw();
 }
 
+// Read afresh with its own settings changed meanwhile: the steps before were about settings
+// the altimeter no longer holds, and undoing one now would bring them back unasked.
 void ConnectionPrompt::_noteReturn(const WatchReport &report)
 {
+    if (report.refreshed && report.deviceChanged)
+        _services.history.clear();
     if (report.refreshed)
         //: %1 is the altimeter's serial number.
         return _noteConnected(tr("Reconnected to altimeter %1."));
@@ -158,11 +164,15 @@ void ConnectionPrompt::_askAboutHeldAltimeter()
                         tr("Keep my changes for this altimeter"), DialogFrame::ButtonKind::Plain,
                         [frame] { frame->reject(); });
     question->addButton("showthisaltimeter'ssettingsButton", tr("Show this altimeter's settings"),
-                        DialogFrame::ButtonKind::Emphasized, [this, frame, generation] {
+                        DialogFrame::ButtonKind::Emphasized, [this, frame, generation, theirs] {
                             frame->disconnect(this);
                             _question = nullptr;
                             frame->accept();
-                            if (_connection.showHeldSettings(_services.models, generation))
+                            bool shown = false;
+                            _services.history.record(PlanSteps::showAltimeter(theirs), [&] {
+                                shown = _connection.showHeldSettings(_services.models, generation);
+                            });
+                            if (shown)
                                 _noteConnected(tr("Connected to altimeter %1."));
                         });
     _question = frame;

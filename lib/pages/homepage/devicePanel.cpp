@@ -1,5 +1,7 @@
 #include "pages/homepage/devicePanel.h"
 
+#include "pages/homepage/planHistory.h"
+#include "pages/homepage/planSteps.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "widgets/labelledList/labelledList.h"
 #include "widgets/switch/toggleSwitch.h"
@@ -55,9 +57,10 @@ QLabel *panelLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-DevicePanel::DevicePanel(AlarmProvider &store, QWidget *parent)
+DevicePanel::DevicePanel(AlarmProvider &store, PlanHistory &history, QWidget *parent)
     : QWidget(parent)
     , _store(store)
+    , _history(history)
 {
     setObjectName("devicePanel");
     _serialNumber = namedLine("serialNumberLine", this);
@@ -93,15 +96,17 @@ void DevicePanel::_makeSwitches()
     _metricSwitch->setObjectName("metricUnitsSwitch");
     // toggled, not clicked: assistive technology flips a switch without a click. The redraw
     // sets the switches with their signals blocked, so it never comes back here.
-    connect(_metricSwitch, &ToggleSwitch::toggled, this, [this] {
-        _store.toggleUnits();
+    connect(_metricSwitch, &ToggleSwitch::toggled, this, [this](bool on) {
+        _history.record(PlanSteps::turnSwitch(_metricSwitch->accessibleName(), on),
+                        [this] { _store.toggleUnits(); });
         redraw();
     });
     //: The climb-beeps switch's name for assistive technology, its caption without the colon.
     _climbSwitch = new ToggleSwitch(tr("Climb Beeps"), this);
     _climbSwitch->setObjectName("climbBeepsSwitch");
-    connect(_climbSwitch, &ToggleSwitch::toggled, this, [this] {
-        _store.toggleClimbBeeps();
+    connect(_climbSwitch, &ToggleSwitch::toggled, this, [this](bool on) {
+        _history.record(PlanSteps::turnSwitch(_climbSwitch->accessibleName(), on),
+                        [this] { _store.toggleClimbBeeps(); });
         redraw();
     });
     //: The hard-deck speed list's name for assistive technology, its caption without the colon.
@@ -115,8 +120,11 @@ void DevicePanel::_makeSwitches()
     _hardDeckList->setMinimumSize(110, 30);
     _hardDeckList->setStyleSheet("QComboBox { font-size: 15px; padding: 2px 10px; }");
     // activated: also when the entry already shown is chosen again; not when closed unchosen.
-    connect(_hardDeckList, &QComboBox::activated, this,
-            [this](int index) { _store.toggleHardDeckSpeed(index == 1); });
+    connect(_hardDeckList, &QComboBox::activated, this, [this](int index) {
+        _history.record(
+            PlanSteps::chooseEntry(_hardDeckList->accessibleName(), _hardDeckList->itemText(index)),
+            [this, index] { _store.toggleHardDeckSpeed(index == 1); });
+    });
 }
 
 void DevicePanel::redraw()

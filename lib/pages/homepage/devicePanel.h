@@ -5,19 +5,21 @@
 #include <cstdint>
 
 class AlarmProvider;
+class PlanHistory;
 class QComboBox;
 class QLabel;
 class ToggleSwitch;
 
 // The device panel: serial number, firmware identifier and jump count ("N/A" without
-// settings), and the three switches, which call the store's operations. redraw() sets every
-// line and control from the store, with the controls' signals blocked.
+// settings), and the three switches, which call the store's operations, each a step of the
+// history. redraw() sets every line and control from the store, with the controls' signals
+// blocked.
 class DevicePanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit DevicePanel(AlarmProvider &store, QWidget *parent = nullptr);
+    DevicePanel(AlarmProvider &store, PlanHistory &history, QWidget *parent = nullptr);
 
     void redraw();
 
@@ -28,6 +30,7 @@ private:
     void _makeSwitches();
 
     AlarmProvider &_store;
+    PlanHistory &_history;
     QLabel *_serialNumber = nullptr;
     QLabel *_firmwareId = nullptr;
     ToggleSwitch *_metricSwitch = nullptr;

@@ -5,7 +5,10 @@
 #include "pages/homepage/alarmTable.h"
 #include "pages/homepage/connectionPrompt.h"
 #include "pages/homepage/devicePanel.h"
+#include "pages/homepage/historyControls.h"
 #include "pages/homepage/planCommands.h"
+#include "pages/homepage/planHistory.h"
+#include "pages/homepage/planSteps.h"
 #include "pages/homepage/settingsUpload.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmDisplay.h"
@@ -116,8 +119,10 @@ QWidget *HomePageState::_makeAlarmHalf()
     auto *layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
     _table = new AlarmTable(_store, half);
-    connect(_table, &AlarmTable::sortRequested, this,
-            [this] { _sort(&HomePageState::_altitudeOf, !sortAscending); });
+    connect(_table, &AlarmTable::sortRequested, this, [this] {
+        _services.history.record(PlanSteps::sortByAltitude(!sortAscending),
+                                 [this] { _sort(&HomePageState::_altitudeOf, !sortAscending); });
+    });
     layout->addWidget(_table, 1);
 
     auto *logo = new QLabel(half);
@@ -136,7 +141,7 @@ QWidget *HomePageState::_makeDeviceHalf()
     auto *half = new QWidget(this);
     auto *layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
-    _devicePanel = new DevicePanel(_store, half);
+    _devicePanel = new DevicePanel(_store, _services.history, half);
     layout->addWidget(_devicePanel);
     _connectionNote = new AnnouncedNote(half);
     _connectionNote->setObjectName("connectionNote");
@@ -154,11 +159,22 @@ QWidget *HomePageState::_makeDeviceHalf()
     _sentNote->setStyleSheet("color: white; font-size: 15px;");
     layout->addSpacing(12);
     layout->addWidget(_sentNote);
+    layout->addWidget(_makeHistoryNote(half));
     _ladder = new AlarmLadder(_store, half);
     layout->addWidget(_ladder, 1);
     layout->addSpacing(8);
     layout->addWidget(_makeButtons());
     return half;
+}
+
+AnnouncedNote *HomePageState::_makeHistoryNote(QWidget *parent)
+{
+    auto *note = new AnnouncedNote(parent);
+    note->setObjectName("historyNote");
+    note->setAlignment(Qt::AlignCenter);
+    note->setStyleSheet("color: white; font-size: 15px;");
+    HistoryControls::announceSteps(_services.history, note);
+    return note;
 }
 
 QPushButton *HomePageState::_makeButton(const char *objectName, const QString &text,
@@ -262,6 +278,12 @@ QString HomePageState::_formatDuration(std::int64_t duration)
     return QString::fromStdString(AlarmDisplay::formatDuration(duration));
 }
 
+bool HomePageState::_metricUnits() const
+{
+    const auto &settings = _store.settings();
+    return settings ? settings->metricUnits : true;
+}
+
 void HomePageState::_new()
 {
     _editing->editNew();
@@ -274,7 +296,11 @@ void HomePageState::_edit()
 
 void HomePageState::_delete()
 {
-    _store.deleteSelectedAlarm();
+    const auto selected = _store.selectedIndex();
+    if (!selected || *selected >= _store.alarms().size())
+        return;
+    _services.history.record(PlanSteps::deleteAlarm(_store.alarms()[*selected], _metricUnits()),
+                             [this] { _store.deleteSelectedAlarm(); });
 }
 
 void HomePageState::_upload()
@@ -353,6 +379,17 @@ QWidget *HomePage::_makeTopBar(WindowServices &services)
     auto *row = new QHBoxLayout(topBar);
     row->setContentsMargins(24, 0, 24, 0);
     row->setSpacing(10);
+    //: Takes back the last change to the window's switches and alarms.
+    QPushButton *undo = topBarButton(
+        tr("Undo"), "undoButton", topBar, [&services] { services.history.undo(); },
+        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    //: Makes again the change last taken back.
+    QPushButton *redo = topBarButton(
+        tr("Redo"), "redoButton", topBar, [&services] { services.history.redo(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    HistoryControls::followSteps(services.history, undo, redo);
+    row->addWidget(undo);
+    row->addWidget(redo);
     row->addStretch(1);
     row->addWidget(topBarButton(
         tr("Save plan…"), "savePlanButton", topBar,

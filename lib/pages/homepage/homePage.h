@@ -56,6 +56,8 @@ private:
     QWidget *_makeAlarmHalf();
     QWidget *_makeDeviceHalf();
     QWidget *_makeButtons();
+    // The note after each undo and redo ("Undone: delete the alarm at 1000 m.").
+    AnnouncedNote *_makeHistoryNote(QWidget *parent);
     void _evenButtonWidths(QWidget *buttons);
     // `objectName` is fixed English ("uploadButton"); `text` is the translated label.
     QPushButton *_makeButton(const char *objectName, const QString &text, const QIcon &icon,
@@ -66,6 +68,7 @@ private:
     void _edit();
     void _delete();
     void _upload();
+    bool _metricUnits() const;
     void _showSentNote(const ReadBack &readBack);
     void _redrawSentNote();
     void _openUpgrade();
@@ -88,9 +91,9 @@ private:
     AlarmEditing *_editing = nullptr;
 };
 
-// The home screen: a top bar with the plan commands (Save plan... Ctrl+S, Open plan... Ctrl+O,
-// Restore backup...) over the body. Shown after a successful connection and kept until the
-// program ends; nothing on it leads back.
+// The home screen: a top bar with Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y) and the plan
+// commands (Save plan... Ctrl+S, Open plan... Ctrl+O, Restore backup...) over the body. Shown after
+// a successful connection and kept until the program ends; nothing on it leads back.
 class HomePage : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,8 @@
 #include "pages/homepage/planCommands.h"
 
+#include "pages/homepage/knownPlanFiles.h"
+#include "pages/homepage/planHistory.h"
+#include "pages/homepage/planSteps.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planChanges.h"
@@ -37,14 +40,19 @@ QString suggestedPath(int serialNumber)
     return QString("%1/altimeter-%2.%3").arg(folder).arg(serialNumber).arg(PlanFile::kExtension);
 }
 
-void save(WindowServices &services, const QString &path)
+void save(WindowServices &services, const QString &path, const std::function<void()> &onSaved)
 {
     const auto &settings = storeOf(services).settings();
     if (path.isEmpty() || !settings)
         return;
-    const QString failure = writePlanFile(path, PlanFile::planOf(*settings));
-    if (failure.isEmpty())
+    const AlarmPlan plan = PlanFile::planOf(*settings);
+    const QString failure = writePlanFile(path, plan);
+    if (failure.isEmpty()) {
+        services.planFiles.note(path, plan);
+        if (onSaved)
+            onSaved();
         return;
+    }
     services.dialogs.open(makeMessageDialog(
         "planNotSavedDialog", QCoreApplication::translate("PlanCommands", "Plan not saved"),
         {//: %1 is the file's path.
@@ -96,14 +104,14 @@ void showNoBackups(WindowServices &services, int serialNumber)
 
 } // namespace
 
-void savePlan(WindowServices &services)
+void savePlan(WindowServices &services, std::function<void()> onSaved)
 {
     const auto &settings = storeOf(services).settings();
     if (!settings)
         return;
-    services.fileChooser.chooseToSave(services.dialogs.window(),
-                                      suggestedPath(settings->serialNumber),
-                                      [&services](const QString &path) { save(services, path); });
+    services.fileChooser.chooseToSave(
+        services.dialogs.window(), suggestedPath(settings->serialNumber),
+        [&services, onSaved](const QString &path) { save(services, path, onSaved); });
 }
 
 void openPlan(WindowServices &services)
@@ -114,7 +122,7 @@ void openPlan(WindowServices &services)
         if (path.isEmpty())
             return;
         if (const auto plan = readShowingFailure(services, path))
-            preview(services, *plan, fileSource(path, *plan));
+            preview(services, *plan, fileSource(path, *plan), fileStep(path));
     });
 }
 
@@ -133,19 +141,22 @@ void restoreBackup(WindowServices &services)
         rows << backupRow(backup);
     services.dialogs.open(makeBackupListDialog(serialNumber, rows, [&services, backups](int row) {
         const PlanBackups::Backup &chosen = (*backups)[static_cast<std::size_t>(row)];
+        const QString saved = chosen.saved.toLocalTime().toString(kShownTime);
         //: The preview's first line for a backup; %1 is when it was saved
         //: ("2024-05-01 14:34:56").
         preview(services, chosen.plan,
-                QCoreApplication::translate("PlanCommands", "The backup of %1.")
-                    .arg(chosen.saved.toLocalTime().toString(kShownTime)));
+                QCoreApplication::translate("PlanCommands", "The backup of %1.").arg(saved),
+                PlanSteps::restoreBackup(saved));
     }));
 }
 
 std::optional<AlarmPlan> readShowingFailure(WindowServices &services, const QString &path)
 {
     PlanFileReading reading = readPlanFile(path);
-    if (reading.plan)
+    if (reading.plan) {
+        services.planFiles.note(path, *reading.plan);
         return std::move(reading.plan);
+    }
     services.dialogs.open(makeMessageDialog(
         "planNotOpenedDialog", QCoreApplication::translate("PlanCommands", "Plan not opened"),
         {//: %1 is the file's name ("team.altplan"), %2 why, starting in lower case ("alarm 3:
@@ -156,13 +167,16 @@ std::optional<AlarmPlan> readShowingFailure(WindowServices &services, const QStr
     return std::nullopt;
 }
 
-void preview(WindowServices &services, const AlarmPlan &plan, const QString &source)
+void preview(WindowServices &services, const AlarmPlan &plan, const QString &source,
+             const QString &stepName)
 {
     AlarmProvider &store = storeOf(services);
     if (!store.settings())
         return;
-    services.dialogs.open(makePlanPreviewDialog(source, planChanges(plan, *store.settings()),
-                                                [&store, plan] { store.applyPlan(plan); }));
+    services.dialogs.open(makePlanPreviewDialog(
+        source, planChanges(plan, *store.settings()), [&services, &store, plan, stepName] {
+            services.history.record(stepName, [&store, &plan] { store.applyPlan(plan); });
+        }));
 }
 
 QString fileSource(const QString &path, const AlarmPlan &plan)
@@ -173,6 +187,11 @@ QString fileSource(const QString &path, const AlarmPlan &plan)
     //: when it was saved ("2024-05-01 14:34:56").
     return QCoreApplication::translate("PlanCommands", "From %1, saved %2.")
         .arg(QFileInfo(path).fileName(), saved.toLocalTime().toString(kShownTime));
+}
+
+QString fileStep(const QString &path)
+{
+    return PlanSteps::applyPlanFile(QFileInfo(path).fileName());
 }
 
 } // namespace PlanCommands

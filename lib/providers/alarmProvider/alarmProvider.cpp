@@ -148,6 +148,11 @@ std::optional<DeviceSettings> AlarmProvider::deviceSettings() const
 
 void AlarmProvider::applyPlan(const AlarmPlan &plan)
 {
+    restorePlan(plan, std::nullopt);
+}
+
+void AlarmProvider::restorePlan(const AlarmPlan &plan, std::optional<std::size_t> selectedIndex)
+{
     if (!_settings)
         return;
     DeviceSettings next = *_settings;
@@ -155,7 +160,7 @@ void AlarmProvider::applyPlan(const AlarmPlan &plan)
     next.climbBeeps = plan.climbBeeps;
     next.hardDeckSpeedHigh = plan.hardDeckSpeedHigh;
     *_alarms = plan.alarms;
-    _selectedIndex.reset();
+    _selectedIndex = selectedIndex;
     ++_listGeneration;
     _storeSettings(std::move(next));
     notifyListeners();

@@ -53,6 +53,10 @@ public:
     // settings; the device's own fields (serial number, firmware id, jump count) stay. The
     // selection is cleared. Notifies once. Does nothing before the first read.
     void applyPlan(const AlarmPlan &plan);
+    // Puts back a plan the window held before, as applyPlan does, with its selection (none,
+    // or a position in the plan's list): the way back and forth of the window's history.
+    // Notifies once. Does nothing before the first read.
+    void restorePlan(const AlarmPlan &plan, std::optional<std::size_t> selectedIndex);
 
     Alarm createNewAlarm() const;
     void addAlarm(const Alarm &alarm);
