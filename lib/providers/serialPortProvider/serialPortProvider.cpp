@@ -76,6 +76,11 @@ bool SerialPortProvider::connectToDevice(ModelRegistry &context)
     return _reportingErrors([&] { return _connect(context); });
 }
 
+bool SerialPortProvider::connectToPort(const std::string &name, ModelRegistry &context)
+{
+    return _reportingErrors([&] { return _tryPort(name, context); });
+}
+
 bool SerialPortProvider::_connect(ModelRegistry &context)
 {
     for (const std::string &name : _listPortNames()) {

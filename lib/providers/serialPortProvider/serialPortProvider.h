@@ -83,6 +83,11 @@ public:
 
     // True when a port with the device's manufacturer passed the handshake; it is then held.
     bool connectToDevice(ModelRegistry &context);
+    // The handshake of connectToDevice on the port `name` alone: true when it is listed with
+    // the altimeter's manufacturer and answered with the right tag; it is then held. False for
+    // no answer, a bad one or another manufacturer (a reply, even a rejected one, is in the
+    // store). A SerialError with the system's reason, naming the port, otherwise.
+    bool connectToPort(const std::string &name, ModelRegistry &context);
     // The command byte, then (when it went out whole) the message; then, when every byte went
     // out, the settings are read back as the handshake reads them and compared with the
     // message's image. The report says whether every byte went out and what the read found.
