@@ -66,7 +66,9 @@ void AltimeterWrite::_send(const ByteString &message)
         return;
     }
     if (!report.sent()) {
-        _reason = "the altimeter was unplugged";
+        _reason = report.outcome == SendReport::Outcome::Away
+                      ? "the altimeter was unplugged; nothing was sent"
+                      : "the altimeter is not connected; nothing was sent";
         return;
     }
     _written = true;

@@ -18,7 +18,8 @@ std::string sendTrial(AltimeterSession &session, const CliOptions &options)
         if (report.outcome == SendReport::Outcome::CutShort)
             return "only " + std::to_string(std::max(report.written, 0)) + " of " +
                    std::to_string(report.given) + " bytes went out";
-        return "the altimeter was unplugged";
+        return report.outcome == SendReport::Outcome::Away ? "the altimeter was unplugged"
+                                                           : "the altimeter is not connected";
     } catch (const SerialError &error) {
         return error.what();
     }
