@@ -22,11 +22,11 @@ void AltimeterWrite::prepare(const AlarmPlan &plan)
 // The image is built in this altimeter's own store, filled from its own reply: its serial
 // number, firmware ID and jump count, the plan's switches and alarms.
 void AltimeterWrite::write(const AlarmPlan &plan, const std::filesystem::path &backupRoot,
-                           std::mutex &backupLock)
+                           FolderLocks &folderLocks)
 {
     if (_outcome != Outcome::Previewed)
         return;
-    if (const std::string failure = _backUp(backupRoot, backupLock); !failure.empty()) {
+    if (const std::string failure = _backUp(backupRoot, folderLocks); !failure.empty()) {
         _outcome = Outcome::Failed;
         _reason = "no backup could be saved, so nothing was written: " + failure;
         return;
@@ -37,11 +37,12 @@ void AltimeterWrite::write(const AlarmPlan &plan, const std::filesystem::path &b
     _session->close();
 }
 
-std::string AltimeterWrite::_backUp(const std::filesystem::path &backupRoot, std::mutex &backupLock)
+std::string AltimeterWrite::_backUp(const std::filesystem::path &backupRoot,
+                                    FolderLocks &folderLocks)
 {
-    const std::lock_guard lock(backupLock);
-    const PlanBackupStore backups(backupRoot);
     const DeviceSettings &device = *_session->device();
+    const std::lock_guard lock(folderLocks.of(device.serialNumber));
+    const PlanBackupStore backups(backupRoot);
     if (std::string failure = backups.save(PlanFile::planOf(device)); !failure.empty())
         return failure;
     const auto saved = backups.list(device.serialNumber);

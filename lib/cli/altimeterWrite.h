@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cli/altimeterSession.h"
+#include "cli/folderLocks.h"
 #include "providers/alarmProvider/planChanges.h"
 #include "providers/alarmProvider/planFile.h"
 #include "providers/alarmProvider/settingsImage.h"
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 
 // The write of a plan to one altimeter, in two steps that may each run on a thread of its
@@ -26,10 +26,10 @@ public:
     explicit AltimeterWrite(std::unique_ptr<AltimeterSession> session);
 
     void prepare(const AlarmPlan &plan);
-    // The backups of all the writes of one run are saved one at a time under `backupLock`
-    // (two altimeters may share a serial number, and so a folder).
+    // The writes of one run share `folderLocks`: two altimeters may share a serial number, and
+    // so a backup folder.
     void write(const AlarmPlan &plan, const std::filesystem::path &backupRoot,
-               std::mutex &backupLock);
+               FolderLocks &folderLocks);
 
     const std::string &portName() const { return _session->portName(); }
     // What the altimeter held when it was connected; none when it did not answer.
@@ -42,7 +42,7 @@ public:
     bool written() const { return _written; }
 
 private:
-    std::string _backUp(const std::filesystem::path &backupRoot, std::mutex &backupLock);
+    std::string _backUp(const std::filesystem::path &backupRoot, FolderLocks &folderLocks);
     void _send(const ByteString &message);
 
     std::unique_ptr<AltimeterSession> _session;

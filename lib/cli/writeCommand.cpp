@@ -9,7 +9,6 @@
 #include "providers/alarmProvider/settingsImage.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace {
 
@@ -175,9 +174,9 @@ public:
                                "needs --yes\n";
             return CliStatus::Usage;
         }
-        std::mutex backupLock;
+        FolderLocks folderLocks;
         eachAtOnce(_writes, [&](AltimeterWrite &write) {
-            write.write(_plan, _console.backupRoot, backupLock);
+            write.write(_plan, _console.backupRoot, folderLocks);
         });
         return _finish(Outcome::Checked);
     }
