@@ -5,6 +5,7 @@
 #include "cli/altimeterWrite.h"
 #include "cli/confirmation.h"
 #include "cli/eachAtOnce.h"
+#include "cli/writeReport.h"
 #include "providers/alarmProvider/planFileDisk.h"
 #include "providers/alarmProvider/settingsImage.h"
 
@@ -13,90 +14,6 @@
 namespace {
 
 using Outcome = AltimeterWrite::Outcome;
-
-// The preview's lines, as the window's preview words them.
-std::vector<std::string> previewLines(const PlanChanges &changes)
-{
-    std::vector<std::string> lines;
-    if (!changes.otherAltimeter.empty())
-        lines.push_back(changes.otherAltimeter);
-    lines.insert(lines.end(), changes.switches.begin(), changes.switches.end());
-    for (const std::string &line : changes.changed)
-        lines.push_back("Changed: " + line);
-    for (const std::string &line : changes.removed)
-        lines.push_back("Removed: " + line);
-    for (const std::string &line : changes.added)
-        lines.push_back("Added: " + line);
-    if (changes.reordered)
-        lines.push_back("The same alarms, in another order");
-    if (changes.none())
-        lines.push_back("Nothing changes: the plan holds what the altimeter holds.");
-    return lines;
-}
-
-std::string nameOf(const AltimeterWrite &write)
-{
-    return write.device() ? write.portName() + " (altimeter " +
-                                std::to_string(write.device()->serialNumber) + ")"
-                          : write.portName();
-}
-
-void printPreview(std::ostream &out, const AltimeterWrite &write)
-{
-    if (!write.device()) {
-        out << write.portName() << ": did not answer: " << write.reason() << "\n";
-        return;
-    }
-    out << write.portName() << ": " << describeAltimeter(*write.device()) << "\n";
-    for (const std::string &line : previewLines(write.changes()))
-        out << "  " << line << "\n";
-}
-
-std::string outcomeName(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Checked:
-        return "checked";
-    case Outcome::NotChecked:
-        return "not-checked";
-    case Outcome::Previewed:
-        return "not-written";
-    case Outcome::Failed:
-        break;
-    }
-    return "failed";
-}
-
-void printOutcome(std::ostream &out, const AltimeterWrite &write)
-{
-    out << nameOf(write) << ": ";
-    if (write.outcome() == Outcome::Checked)
-        out << "written and checked";
-    else if (write.outcome() == Outcome::NotChecked)
-        out << "NOT CHECKED: " << write.reason();
-    else
-        out << "FAILED: " << write.reason();
-    if (!write.backup().empty())
-        out << " (backup " << write.backup().string() << ")";
-    out << "\n";
-}
-
-nlohmann::json jsonOf(const AltimeterWrite &write, bool dryRun)
-{
-    nlohmann::json object = write.device()
-                                ? AltimeterJson::identity(write.portName(), *write.device())
-                                : AltimeterJson::port(write.portName());
-    object["outcome"] =
-        dryRun && write.outcome() == Outcome::Previewed ? "dry-run" : outcomeName(write.outcome());
-    if (write.device())
-        object["changes"] = previewLines(write.changes());
-    object["written"] = write.written();
-    if (!write.reason().empty())
-        object["reason"] = write.reason();
-    if (!write.backup().empty())
-        object["backup"] = write.backup().string();
-    return object;
-}
 
 struct PlanReading
 {
@@ -120,27 +37,6 @@ std::string question(std::size_t altimeters)
 {
     return "Write this plan to " + std::to_string(altimeters) +
            (altimeters == 1 ? " altimeter" : " altimeters") + "? [y/N] ";
-}
-
-// Every altimeter that did not end as `expected`, with its reason; status 1 when there is one.
-CliStatus summarize(const std::vector<AltimeterWrite> &writes, Outcome expected,
-                    CliConsole &console)
-{
-    std::string named;
-    std::size_t failed = 0;
-    for (const AltimeterWrite &write : writes) {
-        if (write.outcome() == expected)
-            continue;
-        ++failed;
-        named += (named.empty() ? "" : "; ") + nameOf(write) + ": " + write.reason();
-    }
-    if (failed == 0)
-        return CliStatus::Done;
-    console.errors << "ostrevan-cli: " << failed << " of " << writes.size()
-                   << (writes.size() == 1 ? " altimeter was" : " altimeters were") << " not "
-                   << (expected == Outcome::Checked ? "written and checked" : "read") << ": "
-                   << named << "\n";
-    return CliStatus::Failed;
 }
 
 class WriteRun
@@ -209,7 +105,7 @@ private:
             return;
         std::ostream &out = _options.json ? _console.errors : _console.out;
         for (const AltimeterWrite &write : _writes)
-            printPreview(out, write);
+            WriteReport::printPreview(out, write);
         out << std::flush;
     }
 
@@ -217,13 +113,13 @@ private:
     {
         for (const AltimeterWrite &write : _writes) {
             if (_options.json)
-                AltimeterJson::print(_console.out, jsonOf(write, _options.dryRun));
+                AltimeterJson::print(_console.out, WriteReport::jsonOf(write, _options.dryRun));
             else if (expected == Outcome::Checked)
-                printOutcome(_console.out, write);
+                WriteReport::printOutcome(_console.out, write);
         }
         if (_options.dryRun && !_options.json)
             _console.out << "dry run: nothing was written\n";
-        return summarize(_writes, expected, _console);
+        return WriteReport::summarize(_writes, expected, _console);
     }
 
     std::size_t _count(Outcome outcome) const
