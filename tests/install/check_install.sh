@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks what installing puts in place, from a built program folder:
 #   tests/install/check_install.sh BUILD_DIR
-# a staged `cmake --install` (prefix /usr) holds both programs, the desktop entry, the icon,
+# a staged `cmake --install` (prefix /usr) holds both programs and ostrevan-cli (which links
+# no Qt and runs without a display), ostrevan-cli's bash completion (which completes its
+# commands and options), the desktop entry, the icon,
 # the metainfo, the plan files' MIME type and the udev rule; the desktop entry and the
 # metainfo pass their validators, the entry opens plan files (%f, MimeType) and
 # update-mime-database takes the type with its *.altplan glob;
@@ -24,7 +26,8 @@ stage=$work/stage/usr
 app=example.ostrevan.Classic
 rule=lib/udev/rules.d/60-ostrevan-classic.rules
 mime=share/mime/packages/$app.xml
-for program in bin/ostrevan-classic bin/ostrevan-classic-demo; do
+completion=share/bash-completion/completions/ostrevan-cli
+for program in bin/ostrevan-classic bin/ostrevan-classic-demo bin/ostrevan-cli; do
     [ -x "$stage/$program" ] || fail "$program is not installed as a program"
 done
 docs=share/doc/ostrevan-classic
@@ -32,13 +35,30 @@ languages="de fr es"
 pages=()
 for folder in man1 $(printf '%s/man1 ' $languages); do
     pages+=("share/man/$folder/ostrevan-classic.1.gz"
-            "share/man/$folder/ostrevan-classic-demo.1.gz")
+            "share/man/$folder/ostrevan-classic-demo.1.gz"
+            "share/man/$folder/ostrevan-cli.1.gz")
 done
 for file in "share/applications/$app.desktop" "share/applications/$app.Demo.desktop" \
             "share/icons/hicolor/scalable/apps/$app.svg" "share/metainfo/$app.metainfo.xml" \
-            "$rule" "$mime" "${pages[@]}" "$docs/copyright" "$docs/changelog.gz"; do
+            "$rule" "$mime" "${pages[@]}" "$docs/copyright" "$docs/changelog.gz" \
+            "$completion"; do
     [ -s "$stage/$file" ] || fail "$file is not installed"
 done
+
+# ostrevan-cli stands on the core alone: no Qt library, and no display to start.
+if readelf -d "$stage/bin/ostrevan-cli" | grep -q 'NEEDED.*libQt'; then
+    fail "ostrevan-cli links Qt"
+fi
+env -u DISPLAY -u WAYLAND_DISPLAY "$stage/bin/ostrevan-cli" --version | grep -qx 'ostrevan-cli [0-9.]*' ||
+    fail "ostrevan-cli --version does not say its version"
+# The completion, loaded as bash-completion loads it: commands, then a command's options.
+completes() {
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _ostrevan_cli
+             printf "%s\n" "${COMPREPLY[@]}"' - "$stage/$completion" "$@"
+}
+[ "$(completes ostrevan-cli wr)" = write ] || fail "the completion does not complete write"
+[ "$(completes ostrevan-cli write team.altplan --d)" = --dry-run ] ||
+    fail "the completion does not complete write's --dry-run"
 
 # Each language has its own texts, and its manual pages are written in it (their NAME
 # section has the language's own heading), not copies of the English ones.
@@ -56,7 +76,7 @@ for language in $languages; do
     done
     grep -q "<comment xml:lang=\"$language\">" "$stage/$mime" ||
         fail "the MIME type has no comment in $language"
-    for program in ostrevan-classic ostrevan-classic-demo; do
+    for program in ostrevan-classic ostrevan-classic-demo ostrevan-cli; do
         page=share/man/$language/man1/$program.1.gz
         grep -qx "\.SH ${name_heading[$language]}" <(zcat "$stage/$page") ||
             fail "$page is not the page in $language"
@@ -105,6 +125,7 @@ done
 deb=$(ls "$work"/package/*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in "./usr/$rule" ./usr/bin/ostrevan-classic ./usr/bin/ostrevan-classic-demo \
+            ./usr/bin/ostrevan-cli "./usr/$completion" \
             "./usr/share/applications/$app.desktop" "./usr/share/applications/$app.Demo.desktop" \
             "./usr/share/metainfo/$app.metainfo.xml" "./usr/$mime" \
             $(printf './usr/%s ' "${pages[@]}") "./usr/$docs/copyright" \

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the benchmarks against their references and prints one table.
 
-usage: tools/bench/run_bench.py BUILD_DIR [RUNS] [--phases]
+usage: tools/bench/run_bench.py BUILD_DIR [RUNS] [--phases | --cli]
 
 Each row is measured side by side in one run with its reference (alternating, fresh processes
 for the window rows) and shows both medians and their ratio, or for Connect the time over the
@@ -9,7 +9,8 @@ for the window rows) and shows both medians and their ratio, or for Connect the 
 
 The desktop start-up rows time the installed program itself (BUILD_DIR/lib/ostrevan-classic)
 from outside, as a user waits for it: from its spawn until the X server reports its window
-mapped. --phases prints instead where that time goes, phase by phase, in wall and CPU time.
+mapped. --phases prints instead where that time goes, phase by phase, in wall and CPU time;
+--cli prints only the rows of ostrevan-cli write --all.
 """
 
 import contextlib
@@ -311,6 +312,24 @@ def connect_row(build, bench, runs):
             overhead, "%.2f ms" % overhead, 10.0, "< 10 ms")
 
 
+def cli_rows(build, bench, runs):
+    """ostrevan-cli write --all on 1, 3 and 10 fake altimeters, against the protocol's floor
+    for one: the handshake's 200 ms read, 27 ms of writing at 57600 baud, the read-back's
+    200 ms. Ten side by side should take at most 1.3 times one."""
+    environment = dict(os.environ, LD_PRELOAD=os.path.join(build, "tools", "libostrevan_ioctl_shim.so"))
+    output = subprocess.run([os.path.join(bench, "ostrevan-bench-cli"), str(runs)],
+                            env=environment, check=True, capture_output=True, text=True).stdout
+    fields = dict(field.split("=") for field in output.split())
+    one, three, ten = (float(fields[name]) for name in ("one_ms", "three_ms", "ten_ms"))
+    floor = 430.0
+    return [("write --all, 1 altimeter", "%.0f ms" % one, "430 ms (protocol floor)",
+             one / floor, "%.2fx floor" % (one / floor), float("inf"), "shown only"),
+            ("write --all, 3 altimeters", "%.0f ms" % three, "%.0f ms (1 altimeter)" % one,
+             three / one, "%.2fx" % (three / one), float("inf"), "shown only"),
+            ("write --all, 10 altimeters", "%.0f ms" % ten, "%.0f ms (1 altimeter)" % one,
+             ten / one, "%.2fx" % (ten / one), 1.3, "<= 1.3x")]
+
+
 def cpu_ns(pid):
     """CPU time of every thread of a process so far, in ns (the scheduler's own count)."""
     total = 0
@@ -386,10 +405,12 @@ def idle_rows(build, seconds):
 
 
 def main():
-    arguments = [argument for argument in sys.argv[1:] if argument != "--phases"]
+    arguments = [argument for argument in sys.argv[1:] if argument not in ("--phases", "--cli")]
     build = os.path.abspath(arguments[0])
     runs = int(arguments[1]) if len(arguments) > 1 else 15
     bench = os.path.join(build, "tools", "bench")
+    if "--cli" in sys.argv:
+        return print_table(cli_rows(build, bench, runs), "ostrevan-cli, %d runs each" % runs)
     if "--phases" in sys.argv:
         phases(build, bench, runs)
         return 0
@@ -399,14 +420,20 @@ def main():
         pairs = max(40, 2 * runs)
         desktop = desktop_startup_rows(build, bench, pairs)
     rows = [tag, offscreen] + desktop + [connect_row(build, bench, 2 * runs), memory]
+    rows += cli_rows(build, bench, runs)
     rows += idle_rows(build, 20)
+    return print_table(rows, "%s; %d runs per window row, %d pairs for the desktop rows, at %s"
+                       % (build, runs, pairs, priority))
+
+
+def print_table(rows, heading):
+    """The rows against their targets; 0 when every target is met, else 1."""
     header = ("measure", "program (median)", "reference (median)", "result", "target", "met")
     met = lambda value, limit: "-" if limit == float("inf") else ("yes" if value <= limit else "NO")
     table = [header] + [(name, ours, theirs, shown, target, met(value, limit))
                         for name, ours, theirs, value, shown, limit, target in rows]
     widths = [max(len(row[i]) for row in table) for i in range(len(header))]
-    print("Ostrevan Classic benchmarks (%s; %d runs per window row, %d pairs for the desktop "
-          "rows, at %s; medians)" % (build, runs, pairs, priority))
+    print("Ostrevan Classic benchmarks (%s; medians)" % heading)
     for index, row in enumerate(table):
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
         if index == 0:

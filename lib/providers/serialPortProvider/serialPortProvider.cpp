@@ -69,6 +69,12 @@ bool SerialPortProvider::connectToDevice(ModelRegistry &context)
     return _reportingErrors([&] { return _connect(context); });
 }
 
+bool SerialPortProvider::connectToPort(const std::string &name, ModelRegistry &context)
+{
+    _attempts.clear();
+    return _reportingErrors([&] { return _tryPort(name, context); });
+}
+
 // A port that fails is one of several that may be plugged in (a second copy of the program
 // may hold another altimeter): the search goes on, and the port is named with its reason.
 bool SerialPortProvider::_connect(ModelRegistry &context)

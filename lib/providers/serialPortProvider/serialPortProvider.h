@@ -107,6 +107,11 @@ public:
     // the search. `attempts()` then names each port tried and not held, with its reason.
     bool connectToDevice(ModelRegistry &context);
     const std::vector<PortAttempt> &attempts() const { return _attempts; }
+    // The handshake of connectToDevice on the port `name` alone: true when it is listed with
+    // the altimeter's manufacturer and answered with the right tag; it is then held. False for
+    // no answer, a bad one or another manufacturer (a reply, even a rejected one, is in the
+    // store). A SerialError with the system's reason, naming the port, otherwise.
+    bool connectToPort(const std::string &name, ModelRegistry &context);
     // The message's serial number, firmware id and jump count are replaced by the held
     // altimeter's own and its tag made anew; then the command byte, then (when it went out
     // whole) the message; then, when every byte went out, the settings are read back as the

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "providers/alarmProvider/planBackupStore.h"
 #include "providers/alarmProvider/planFile.h"
 
 #include <QDateTime>
 #include <QString>
 #include <vector>
 
-// The backups of the altimeters' settings, one plan file per upload, in
-// <root>/<serial number>/ and named by the UTC time to the millisecond
-// (20240501T123456.789Z.altplan), so that their names sort as their times do. The newest
-// kKept of each altimeter are kept.
+// The window's view of the backups (PlanBackupStore, which the command-line program shares):
+// <root>/<serial number>/, one plan file per upload named by its UTC time, the newest kKept
+// of each altimeter kept.
 class PlanBackups
 {
 public:
-    static constexpr int kKept = 100;
+    static constexpr int kKept = PlanBackupStore::kKept;
 
     struct Backup
     {
@@ -36,10 +36,5 @@ public:
     QString folderOf(int serialNumber) const;
 
 private:
-    QStringList _names(const QString &folder) const; // oldest first
-    QString _nameAfterNewest(const QString &folder, QDateTime time) const;
-    bool _newestHolds(const QString &folder, const AlarmPlan &plan) const;
-    void _trim(const QString &folder) const;
-
-    QString _root;
+    PlanBackupStore _store;
 };

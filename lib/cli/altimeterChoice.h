@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cli/altimeterSession.h"
+#include "cli/cliConsole.h"
+#include "cli/portSurvey.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The altimeters a command serves, chosen from the listed ports, each on a session of its
+// own, none connected yet: the one on --port, or every port of the altimeter's manufacturer.
+// When there is none, `status` and `failure` say why (no altimeter: 3).
+struct AltimeterChoice
+{
+    std::vector<std::unique_ptr<AltimeterSession>> sessions;
+    CliStatus status = CliStatus::Done;
+    std::string failure;
+};
+
+AltimeterChoice chooseAltimeters(const std::shared_ptr<SerialLibrary> &library,
+                                 const std::optional<std::string> &port);
+
+// One altimeter, connected: the one on `port`, or without it the first that answers (tried
+// in the listing's order, as the window's Connect). When none answers, `failure` names each
+// port tried with its reason and the status is 1, or 3 when there was none to try.
+struct ConnectedAltimeter
+{
+    std::unique_ptr<AltimeterSession> session;
+    CliStatus status = CliStatus::Done;
+    std::string failure;
+};
+
+ConnectedAltimeter connectOneAltimeter(const std::shared_ptr<SerialLibrary> &library,
+                                       const std::optional<std::string> &port);

@@ -1,0 +1,67 @@
+#include "cli/altimeterSession.h"
+
+#include "providers/alarmProvider/alarmProvider.h"
+#include "providers/models.h"
+#include "providers/serialPortProvider/serialError.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
+
+AltimeterSession::AltimeterSession(std::shared_ptr<SerialLibrary> library, std::string portName)
+    : _portName(std::move(portName))
+    , _registry(makeModels(std::move(library), _log, _errors))
+{}
+
+AltimeterSession::~AltimeterSession()
+{
+    close();
+}
+
+AlarmProvider &AltimeterSession::store()
+{
+    return _registry->lookup<AlarmProvider>();
+}
+
+SerialPortProvider &AltimeterSession::connection()
+{
+    return _registry->lookup<SerialPortProvider>();
+}
+
+bool AltimeterSession::connect()
+{
+    try {
+        if (connection().connectToPort(_portName, *_registry)) {
+            _device = store().deviceSettings();
+            return true;
+        }
+        // A reply that came, with a wrong tag, is in the store; none came otherwise.
+        _failure = _registry->isMade<AlarmProvider>() && store().receivedMessage()
+                       ? "its reply's tag is wrong (not this program's altimeter, or another key)"
+                       : "no settings in its reply within " +
+                             std::to_string(SerialPortProvider::kReplyTimeoutMs) + " ms";
+    } catch (const SerialError &error) {
+        _failure = error.what();
+    }
+    return false;
+}
+
+void AltimeterSession::close()
+{
+    _registry->disposeAll();
+}
+
+std::string formatFirmwareId(const std::array<std::uint8_t, 4> &bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0F];
+    }
+    return text;
+}
+
+std::string describeAltimeter(const DeviceSettings &device)
+{
+    return "altimeter " + std::to_string(device.serialNumber) + ", firmware " +
+           formatFirmwareId(device.firmwareId) + ", " + std::to_string(device.jumpCount) +
+           (device.jumpCount == 1 ? " jump" : " jumps");
+}

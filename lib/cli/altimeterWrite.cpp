@@ -1,0 +1,83 @@
+#include "cli/altimeterWrite.h"
+
+#include "providers/alarmProvider/alarmProvider.h"
+#include "providers/alarmProvider/planBackupStore.h"
+#include "providers/serialPortProvider/serialError.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
+
+AltimeterWrite::AltimeterWrite(std::unique_ptr<AltimeterSession> session)
+    : _session(std::move(session))
+{}
+
+void AltimeterWrite::prepare(const AlarmPlan &plan)
+{
+    if (!_session->connect()) {
+        _reason = _session->failure();
+        return;
+    }
+    _changes = planChanges(plan, *_session->device());
+    _outcome = Outcome::Previewed;
+}
+
+// The image is built in this altimeter's own store, filled from its own reply: its serial
+// number, firmware ID and jump count, the plan's switches and alarms.
+void AltimeterWrite::write(const AlarmPlan &plan, const std::filesystem::path &backupRoot,
+                           FolderLocks &folderLocks)
+{
+    if (_outcome != Outcome::Previewed)
+        return;
+    if (const std::string failure = _backUp(backupRoot, folderLocks); !failure.empty()) {
+        _outcome = Outcome::Failed;
+        _reason = "no backup could be saved, so nothing was written: " + failure;
+        return;
+    }
+    AlarmProvider &store = _session->store();
+    store.applyPlan(plan);
+    _send(store.createMessageFromSettings());
+    _session->close();
+}
+
+std::string AltimeterWrite::_backUp(const std::filesystem::path &backupRoot,
+                                    FolderLocks &folderLocks)
+{
+    const DeviceSettings &device = *_session->device();
+    const std::lock_guard lock(folderLocks.of(device.serialNumber));
+    const PlanBackupStore backups(backupRoot);
+    if (std::string failure = backups.save(PlanFile::planOf(device)); !failure.empty())
+        return failure;
+    const auto saved = backups.list(device.serialNumber);
+    if (!saved.empty())
+        _backup = saved.front().path;
+    return {};
+}
+
+void AltimeterWrite::_send(const ByteString &message)
+{
+    _outcome = Outcome::Failed;
+    SendReport report;
+    try {
+        report = _session->connection().uploadAlarms(message);
+    } catch (const SerialError &error) {
+        _reason = error.what();
+        return;
+    }
+    if (report.outcome == SendReport::Outcome::CutShort) {
+        _reason = "only " + std::to_string(std::max(report.written, 0)) + " of " +
+                  std::to_string(report.given) + " bytes went out";
+        return;
+    }
+    if (!report.sent()) {
+        _reason = report.outcome == SendReport::Outcome::Away
+                      ? "the altimeter was unplugged; nothing was sent"
+                      : "the altimeter is not connected; nothing was sent";
+        return;
+    }
+    _written = true;
+    const ReadBack readBack = report.readBack.value_or(ReadBack{});
+    _outcome =
+        readBack.outcome == ReadBack::Outcome::Equal ? Outcome::Checked : Outcome::NotChecked;
+    if (readBack.outcome == ReadBack::Outcome::Different)
+        _reason = "the altimeter answered the check with other settings than were sent";
+    else if (readBack.outcome == ReadBack::Outcome::Unanswered)
+        _reason = "the altimeter did not answer the check: " + readBack.reason;
+}

@@ -1,0 +1,64 @@
+#include "cli/backupsCommand.h"
+
+#include "cli/altimeterJson.h"
+#include "providers/alarmProvider/planBackupStore.h"
+
+namespace {
+
+// 2024-05-01T12:34:56.789Z
+std::string stampOf(PlanBackupStore::Milliseconds saved)
+{
+    const std::string name = PlanBackupStore::nameOf(saved); // 20240501T123456.789Z.altplan
+    return name.substr(0, 4) + "-" + name.substr(4, 2) + "-" + name.substr(6, 2) + "T" +
+           name.substr(9, 2) + ":" + name.substr(11, 2) + ":" + name.substr(13, 7);
+}
+
+std::string summaryOf(const AlarmPlan &plan)
+{
+    return std::to_string(plan.alarms.size()) + (plan.alarms.size() == 1 ? " alarm" : " alarms") +
+           ", " + (plan.metricUnits ? "metric" : "feet") + ", " + std::to_string(plan.jumpCount) +
+           (plan.jumpCount == 1 ? " jump" : " jumps");
+}
+
+void printText(std::ostream &out, const PlanBackupStore &store, int serialNumber,
+               const std::vector<PlanBackupStore::Backup> &backups)
+{
+    out << "altimeter " << serialNumber << " (" << store.folderOf(serialNumber).string() << "):";
+    if (backups.empty())
+        out << " no backups yet";
+    out << "\n";
+    for (const PlanBackupStore::Backup &backup : backups)
+        out << "  " << stampOf(backup.saved) << "  " << summaryOf(backup.plan) << "  "
+            << backup.path.string() << "\n";
+}
+
+void printJson(std::ostream &out, const PlanBackupStore &store, int serialNumber,
+               const std::vector<PlanBackupStore::Backup> &backups)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (const PlanBackupStore::Backup &backup : backups)
+        list.push_back({{"saved", stampOf(backup.saved)},
+                        {"path", backup.path.string()},
+                        {"alarms", backup.plan.alarms.size()},
+                        {"jumpCount", backup.plan.jumpCount}});
+    AltimeterJson::print(out, {{"serialNumber", serialNumber},
+                               {"folder", store.folderOf(serialNumber).string()},
+                               {"backups", list}});
+}
+
+} // namespace
+
+CliStatus runBackupsCommand(const CliOptions &options, CliConsole &console)
+{
+    const PlanBackupStore store(console.backupRoot);
+    const std::vector<int> serialNumbers =
+        options.serialNumber ? std::vector<int>{*options.serialNumber} : store.serialNumbers();
+    if (serialNumbers.empty() && !options.json)
+        console.out << "no backups yet in " << store.root().string() << "\n";
+    for (const int serialNumber : serialNumbers) {
+        const auto backups = store.list(serialNumber);
+        options.json ? printJson(console.out, store, serialNumber, backups)
+                     : printText(console.out, store, serialNumber, backups);
+    }
+    return CliStatus::Done;
+}

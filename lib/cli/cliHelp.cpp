@@ -1,0 +1,95 @@
+#include "cli/cliHelp.h"
+
+#include "buildSettings.h"
+
+namespace {
+
+constexpr const char *kProgram =
+    "Usage: ostrevan-cli [--json] COMMAND [OPTIONS]\n"
+    "Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every\n"
+    "altimeter of a hub at once.\n"
+    "\n"
+    "Commands:\n"
+    "  list        every serial port, and what each altimeter answers\n"
+    "  read        an altimeter's plan, as a plan file or on standard output\n"
+    "  write       a plan file to one altimeter or to all, each backed up and checked\n"
+    "  test-alarm  sounds a trial alarm on an altimeter\n"
+    "  backups     the backups kept before each write, newest first\n"
+    "\n"
+    "Options:\n"
+    "  --json      one JSON object per altimeter, one per line\n"
+    "  --help      this text; after a command, the command's own\n"
+    "  --version   the version\n"
+    "\n"
+    "Exit status: 0 every altimeter served and checked, 1 at least one failed or\n"
+    "was not checked (each is named with its reason), 2 a usage mistake, 3 no\n"
+    "altimeter found.\n";
+
+constexpr const char *kList =
+    "Usage: ostrevan-cli list [--json]\n"
+    "Every serial port with its USB manufacturer; each port of the altimeter's\n"
+    "manufacturer (KYR7) is asked for its settings, all at once, and shows its\n"
+    "serial number, firmware ID, jump count and number of alarms, or why it did\n"
+    "not answer.\n";
+
+constexpr const char *kRead =
+    "Usage: ostrevan-cli read [--port PORT] [-o FILE] [--json]\n"
+    "The altimeter's plan (its three switches and its alarms), as a plan file\n"
+    "(.altplan) written to FILE, or on standard output.\n"
+    "  --port PORT       the altimeter on PORT (/dev/ttyACM0 or ttyACM0); without\n"
+    "                    it, the first that answers\n"
+    "  -o, --output FILE the plan file to write (replaced whole, never in place)\n";
+
+constexpr const char *kWrite =
+    "Usage: ostrevan-cli write FILE [--port PORT | --all] [--dry-run] [--yes] [--json]\n"
+    "Writes the plan file FILE to the altimeter, or with --all to every altimeter,\n"
+    "each on its own connection at the same time. For each: what the plan changes,\n"
+    "a backup of what it holds, the write, and a read-back compared with what was\n"
+    "sent. Each altimeter keeps its own serial number, firmware ID and jump count.\n"
+    "  --port PORT  the altimeter on PORT; without it and --all, the first that\n"
+    "               answers\n"
+    "  --all        every altimeter plugged in\n"
+    "  --dry-run    shows what would change and writes nothing, backups neither\n"
+    "  --yes        writes without asking; needed when standard input is not a\n"
+    "               terminal (on one, the program asks once before writing)\n";
+
+constexpr const char *kTestAlarm =
+    "Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V [--port PORT] [--json]\n"
+    "Sounds a trial alarm on the altimeter.\n"
+    "  --tone N      the tone, 0 to 255 (the window offers 0 to 7)\n"
+    "  --seconds S   how long, 0.001 to 65.535 seconds\n"
+    "  --volume V    0 to 255\n"
+    "  --port PORT   the altimeter on PORT; without it, the first that answers\n";
+
+constexpr const char *kBackups =
+    "Usage: ostrevan-cli backups [--serial N] [--json]\n"
+    "The backups that the window and ostrevan-cli keep before each write, newest\n"
+    "first, for every altimeter or for altimeter N. They are in\n"
+    "$XDG_DATA_HOME/Ostrevan Classic/backups/<serial>/ (~/.local/share unless\n"
+    "XDG_DATA_HOME is set).\n";
+
+} // namespace
+
+std::string CliHelp::usage(CliOptions::Command command)
+{
+    switch (command) {
+    case CliOptions::Command::List:
+        return kList;
+    case CliOptions::Command::Read:
+        return kRead;
+    case CliOptions::Command::Write:
+        return kWrite;
+    case CliOptions::Command::TestAlarm:
+        return kTestAlarm;
+    case CliOptions::Command::Backups:
+        return kBackups;
+    case CliOptions::Command::None:
+        break;
+    }
+    return kProgram;
+}
+
+std::string CliHelp::version()
+{
+    return std::string("ostrevan-cli ") + OstrevanBuild::kVersion + "\n";
+}

@@ -1,0 +1,186 @@
+#include "cli/cliOptions.h"
+
+#include "providers/alarmProvider/numberReading.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Command = CliOptions::Command;
+
+const std::map<std::string, Command> &commandsByName()
+{
+    static const std::map<std::string, Command> kCommands{{"list", Command::List},
+                                                          {"read", Command::Read},
+                                                          {"write", Command::Write},
+                                                          {"test-alarm", Command::TestAlarm},
+                                                          {"backups", Command::Backups}};
+    return kCommands;
+}
+
+// Which options each command takes (those that every command takes are not listed).
+const std::map<Command, std::vector<std::string>> &optionsByCommand()
+{
+    static const std::map<Command, std::vector<std::string>> kOptions{
+        {Command::None, {}},
+        {Command::List, {}},
+        {Command::Read, {"--port", "-o", "--output"}},
+        {Command::Write, {"--port", "--all", "--dry-run", "--yes"}},
+        {Command::TestAlarm, {"--port", "--tone", "--seconds", "--volume"}},
+        {Command::Backups, {"--serial"}}};
+    return kOptions;
+}
+
+bool takesValue(const std::string &option)
+{
+    return option == "--port" || option == "-o" || option == "--output" || option == "--tone" ||
+           option == "--seconds" || option == "--volume" || option == "--serial";
+}
+
+int wholeNumber(const std::string &option, const std::string &text, int least, int most)
+{
+    const auto value = NumberReading::readWholeNumber(text);
+    if (!value || *value < least || *value > most)
+        throw CliUsageError(option + " takes a whole number from " + std::to_string(least) +
+                            " to " + std::to_string(most) + ", not \"" + text + "\"");
+    return static_cast<int>(*value);
+}
+
+int durationMsOf(const std::string &text)
+{
+    const auto seconds = NumberReading::readDecimalNumber(text);
+    const double ms = seconds ? NumberReading::roundHalfAwayFromZero(*seconds * 1000.0) : -1;
+    if (!seconds || !(ms >= 1 && ms <= 0xFFFF))
+        throw CliUsageError("--seconds takes a number of seconds from 0.001 to 65.535, not \"" +
+                            text + "\"");
+    return static_cast<int>(ms);
+}
+
+class Parser
+{
+public:
+    explicit Parser(const std::vector<std::string> &arguments)
+        : _arguments(arguments)
+    {}
+
+    CliOptions parse()
+    {
+        for (_next = 0; _next < _arguments.size();)
+            _take(_arguments[_next++]);
+        _checkWhole();
+        return _options;
+    }
+
+private:
+    void _take(const std::string &argument)
+    {
+        if (argument == "--help" || argument == "-h")
+            _options.help = true;
+        else if (argument == "--version")
+            _options.version = true;
+        else if (argument == "--json")
+            _options.json = true;
+        else if (!argument.empty() && argument[0] == '-' && argument != "-")
+            _takeOption(argument);
+        else
+            _takeWord(argument);
+    }
+
+    void _takeWord(const std::string &word)
+    {
+        if (_options.command == Command::None) {
+            const auto found = commandsByName().find(word);
+            if (found == commandsByName().end())
+                throw CliUsageError("there is no command \"" + word +
+                                    "\" (list, read, write, test-alarm, backups)");
+            _options.command = found->second;
+        } else if (_options.command == Command::Write && _options.planFile.empty()) {
+            _options.planFile = word;
+        } else {
+            throw CliUsageError(commandName(_options.command) + " takes no \"" + word + "\"");
+        }
+    }
+
+    void _takeOption(const std::string &written)
+    {
+        std::string option = written;
+        std::optional<std::string> value;
+        if (const auto equals = written.find('='); equals != std::string::npos) {
+            option = written.substr(0, equals);
+            value = written.substr(equals + 1);
+        }
+        const auto &allowed = optionsByCommand().at(_options.command);
+        if (std::find(allowed.begin(), allowed.end(), option) == allowed.end())
+            throw CliUsageError(_options.command == Command::None
+                                    ? "unknown option " + option
+                                    : commandName(_options.command) + " takes no option " + option);
+        if (takesValue(option) && !value) {
+            if (_next >= _arguments.size())
+                throw CliUsageError(option + " needs a value");
+            value = _arguments[_next++];
+        }
+        if (!takesValue(option) && value)
+            throw CliUsageError(option + " takes no value");
+        _set(option, value.value_or(""));
+    }
+
+    void _set(const std::string &option, const std::string &value)
+    {
+        if (option == "--port")
+            _options.port = value;
+        else if (option == "-o" || option == "--output")
+            _options.outputFile = value;
+        else if (option == "--all")
+            _options.all = true;
+        else if (option == "--dry-run")
+            _options.dryRun = true;
+        else if (option == "--yes")
+            _options.yes = true;
+        else if (option == "--tone")
+            _options.tone = wholeNumber(option, value, 0, 255);
+        else if (option == "--volume")
+            _options.volume = wholeNumber(option, value, 0, 255);
+        else if (option == "--seconds")
+            _options.durationMs = durationMsOf(value);
+        else if (option == "--serial")
+            _options.serialNumber = wholeNumber(option, value, 0, 0xFFFF);
+    }
+
+    void _checkWhole() const
+    {
+        if (_options.help || _options.version)
+            return;
+        if (_options.command == Command::None)
+            throw CliUsageError("a command is needed (list, read, write, test-alarm, backups)");
+        if (_options.command == Command::Write && _options.planFile.empty())
+            throw CliUsageError("write needs a plan file");
+        if (_options.all && _options.port)
+            throw CliUsageError("write takes --port or --all, not both");
+        if (_options.command == Command::TestAlarm &&
+            (_options.tone < 0 || _options.durationMs < 0 || _options.volume < 0))
+            throw CliUsageError("test-alarm needs --tone, --seconds and --volume");
+        if (_options.port && _options.port->empty())
+            throw CliUsageError("--port needs a port's name");
+    }
+
+    const std::vector<std::string> &_arguments;
+    std::size_t _next = 0;
+    CliOptions _options;
+};
+
+} // namespace
+
+CliOptions parseCliOptions(const std::vector<std::string> &arguments)
+{
+    return Parser(arguments).parse();
+}
+
+std::string commandName(Command command)
+{
+    for (const auto &[name, each] : commandsByName()) {
+        if (each == command)
+            return name;
+    }
+    return {};
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// What ostrevan-cli was asked on its command line, checked whole before any port is opened.
+struct CliOptions
+{
+    enum class Command { None, List, Read, Write, TestAlarm, Backups };
+
+    Command command = Command::None;
+    bool help = false;    // --help: of the command when one is given, else of the program
+    bool version = false; // --version
+    bool json = false;    // one JSON object per altimeter (per line) on standard output
+
+    std::optional<std::string> port;       // --port PORT
+    bool all = false;                      // write --all
+    bool dryRun = false;                   // write --dry-run
+    bool yes = false;                      // write --yes
+    std::string planFile;                  // write FILE
+    std::optional<std::string> outputFile; // read -o FILE
+
+    // test-alarm: --tone 0 to 255, --seconds above 0 to 65.535 (as milliseconds), --volume 0
+    // to 255
+    int tone = -1;
+    int durationMs = -1;
+    int volume = -1;
+
+    std::optional<int> serialNumber; // backups --serial 0 to 65535
+};
+
+// A command line the program does not take; the message says what is wrong, for the user.
+class CliUsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `arguments` without the program's name. Throws CliUsageError.
+CliOptions parseCliOptions(const std::vector<std::string> &arguments);
+
+// The command's name as typed ("test-alarm"), or empty for none.
+std::string commandName(CliOptions::Command command);

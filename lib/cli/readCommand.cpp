@@ -1,0 +1,39 @@
+#include "cli/readCommand.h"
+
+#include "cli/altimeterChoice.h"
+#include "cli/altimeterJson.h"
+#include "providers/alarmProvider/planFileDisk.h"
+
+CliStatus runReadCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
+                         CliConsole &console)
+{
+    const ConnectedAltimeter altimeter = connectOneAltimeter(library, options.port);
+    if (!altimeter.session) {
+        console.errors << "ostrevan-cli: " << altimeter.failure << "\n";
+        return altimeter.status;
+    }
+    const DeviceSettings &device = *altimeter.session->device();
+    const AlarmPlan plan = PlanFile::planOf(device);
+    if (options.outputFile) {
+        if (const std::string failure = PlanFileDisk::store(*options.outputFile, plan);
+            !failure.empty()) {
+            console.errors << "ostrevan-cli: " << *options.outputFile
+                           << " could not be written: " << failure << "\n";
+            return CliStatus::Failed;
+        }
+    }
+    if (options.json) {
+        nlohmann::json object = AltimeterJson::identity(altimeter.session->portName(), device);
+        if (options.outputFile)
+            object["file"] = *options.outputFile;
+        else
+            object["plan"] = nlohmann::json::parse(PlanFile::write(plan));
+        AltimeterJson::print(console.out, object);
+    } else if (options.outputFile) {
+        console.out << altimeter.session->portName() << ": " << describeAltimeter(device)
+                    << ": plan written to " << *options.outputFile << "\n";
+    } else {
+        console.out << PlanFile::write(plan);
+    }
+    return CliStatus::Done;
+}

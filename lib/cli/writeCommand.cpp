@@ -1,0 +1,162 @@
+#include "cli/writeCommand.h"
+
+#include "cli/altimeterChoice.h"
+#include "cli/altimeterJson.h"
+#include "cli/altimeterWrite.h"
+#include "cli/confirmation.h"
+#include "cli/eachAtOnce.h"
+#include "cli/writeReport.h"
+#include "providers/alarmProvider/planFileDisk.h"
+#include "providers/alarmProvider/settingsImage.h"
+
+#include <algorithm>
+
+namespace {
+
+using Outcome = AltimeterWrite::Outcome;
+
+struct PlanReading
+{
+    std::optional<AlarmPlan> plan;
+    std::string failure;
+};
+
+PlanReading readPlan(const std::string &file)
+{
+    PlanFileLoad load = PlanFileDisk::load(file);
+    if (!load.plan)
+        return {std::nullopt, file + " could not be read: " + load.failure};
+    if (load.plan->alarms.size() > SettingsImage::kSlotCount)
+        return {std::nullopt, file + " holds " + std::to_string(load.plan->alarms.size()) +
+                                  " alarms, and an altimeter has room for " +
+                                  std::to_string(SettingsImage::kSlotCount)};
+    return {std::move(load.plan), {}};
+}
+
+std::string question(std::size_t altimeters)
+{
+    return "Write this plan to " + std::to_string(altimeters) +
+           (altimeters == 1 ? " altimeter" : " altimeters") + "? [y/N] ";
+}
+
+class WriteRun
+{
+public:
+    WriteRun(const CliOptions &options, CliConsole &console, AlarmPlan plan,
+             std::vector<AltimeterWrite> writes)
+        : _options(options)
+        , _console(console)
+        , _plan(std::move(plan))
+        , _writes(std::move(writes))
+    {}
+
+    CliStatus run()
+    {
+        _prepare();
+        _showPreviews();
+        if (_options.dryRun)
+            return _finish(Outcome::Previewed);
+        const std::size_t ready = _count(Outcome::Previewed);
+        if (ready == 0)
+            return _finish(Outcome::Checked);
+        switch (confirm(_console, _options.yes, question(ready))) {
+        case Confirmation::Given:
+            break;
+        case Confirmation::Refused:
+            _console.errors << "ostrevan-cli: nothing was written\n";
+            return CliStatus::Failed;
+        case Confirmation::NeedsYes:
+            _console.errors << "ostrevan-cli: nothing was written: without a terminal, write "
+                               "needs --yes\n";
+            return CliStatus::Usage;
+        }
+        FolderLocks folderLocks;
+        eachAtOnce(_writes, [&](AltimeterWrite &write) {
+            write.write(_plan, _console.backupRoot, folderLocks);
+        });
+        return _finish(Outcome::Checked);
+    }
+
+private:
+    // With --all, every altimeter at once; else the one on --port, or the first that answers,
+    // in the listing's order (all of them are named when none does).
+    void _prepare()
+    {
+        if (_options.all || _options.port) {
+            eachAtOnce(_writes, [this](AltimeterWrite &write) { write.prepare(_plan); });
+            return;
+        }
+        for (AltimeterWrite &write : _writes) {
+            write.prepare(_plan);
+            if (write.outcome() == Outcome::Previewed) {
+                std::vector<AltimeterWrite> first;
+                first.push_back(std::move(write));
+                _writes = std::move(first);
+                return;
+            }
+        }
+    }
+
+    // In JSON the previews come with the outcomes; on a terminal they go before the question.
+    void _showPreviews()
+    {
+        const bool asking = !_options.dryRun && !_options.yes && _console.terminal;
+        if (_options.json && !asking)
+            return;
+        std::ostream &out = _options.json ? _console.errors : _console.out;
+        for (const AltimeterWrite &write : _writes)
+            WriteReport::printPreview(out, write);
+        out << std::flush;
+    }
+
+    CliStatus _finish(Outcome expected)
+    {
+        for (const AltimeterWrite &write : _writes) {
+            if (_options.json)
+                AltimeterJson::print(_console.out, WriteReport::jsonOf(write, _options.dryRun));
+            else if (expected == Outcome::Checked)
+                WriteReport::printOutcome(_console.out, write);
+        }
+        if (_options.dryRun && !_options.json)
+            _console.out << "dry run: nothing was written\n";
+        return WriteReport::summarize(_writes, expected, _console);
+    }
+
+    std::size_t _count(Outcome outcome) const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(_writes.begin(), _writes.end(), [outcome](const AltimeterWrite &write) {
+                return write.outcome() == outcome;
+            }));
+    }
+
+    const CliOptions &_options;
+    CliConsole &_console;
+    AlarmPlan _plan;
+    std::vector<AltimeterWrite> _writes;
+};
+
+} // namespace
+
+CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
+                          CliConsole &console)
+{
+    PlanReading reading = readPlan(options.planFile);
+    if (!reading.plan) {
+        console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
+        return CliStatus::Usage;
+    }
+    if (!options.dryRun && !options.yes && !console.terminal) {
+        console.errors << "ostrevan-cli: without a terminal, write needs --yes (or --dry-run)\n";
+        return CliStatus::Usage;
+    }
+    AltimeterChoice choice = chooseAltimeters(library, options.port);
+    if (choice.sessions.empty()) {
+        console.errors << "ostrevan-cli: " << choice.failure << "\n";
+        return choice.status;
+    }
+    std::vector<AltimeterWrite> writes;
+    for (std::unique_ptr<AltimeterSession> &session : choice.sessions)
+        writes.emplace_back(std::move(session));
+    return WriteRun(options, console, std::move(*reading.plan), std::move(writes)).run();
+}

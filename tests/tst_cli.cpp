@@ -1,0 +1,615 @@
+// ostrevan-cli over the scripted seam: every command, the exit statuses, --json, the question
+// with and without a terminal, and --all with one thread per altimeter.
+#include "cli/cliProgram.h"
+#include "demo/scriptedSerialLibrary.h"
+#include "demo/serializedSerialLibrary.h"
+#include "providers/alarmProvider/alarmProvider.h"
+#include "providers/alarmProvider/planBackupStore.h"
+#include "providers/alarmProvider/planFileDisk.h"
+#include "providers/models.h"
+#include "providers/serialPortProvider/serialPortProvider.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+using Port = ScriptedSerialLibrary::Port;
+using Kind = DeviceSimulator::Event::Kind;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// An altimeter of its own: serial number, firmware ID (its last byte), jump count, and the
+// three alarms of the simulator's default image.
+ByteString imageOf(int serialNumber, std::uint8_t firmwareLast, int jumpCount)
+{
+    ByteString image =
+        DeviceSimulator::image(serialNumber, 0x01, jumpCount,
+                               {{3000, 1, 200, 1500}, {1000, 2, 128, 1250}, {2000, 3, 255, 250}});
+    image[5] = firmwareLast;
+    return image;
+}
+
+Port altimeter(const std::string &name, ByteString image)
+{
+    Port port{name, std::string("KYR7")};
+    port.device->setImage(std::move(image));
+    return port;
+}
+
+// The team's plan: feet, climb beeps, two alarms; saved from altimeter 1111.
+AlarmPlan teamPlan()
+{
+    AlarmPlan plan;
+    plan.metricUnits = false;
+    plan.climbBeeps = true;
+    plan.alarms = {{3000, 1, 180, 1500}, {1200, 4, 90, 2000}};
+    plan.serialNumber = 1111;
+    plan.savedAt = "2026-12-01T10:00:00Z";
+    plan.programName = "Ostrevan Classic 2.0.0";
+    return plan;
+}
+
+// What an altimeter holds after the team's plan: its own header fields, the plan's switches
+// and alarms.
+ByteString expectedImage(const ByteString &own)
+{
+    DeviceSettings settings = AlarmProvider::decodeImage(own);
+    settings.metricUnits = false;
+    settings.climbBeeps = true;
+    settings.hardDeckSpeedHigh = false;
+    settings.alarms = std::make_shared<AlarmList>(teamPlan().alarms);
+    ByteString message = AlarmProvider::encodeMessage(settings);
+    message.resize(SettingsImage::kLength);
+    return message;
+}
+
+Lines linesOf(const std::string &text)
+{
+    Lines lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<nlohmann::json> objectsOf(const std::string &text)
+{
+    std::vector<nlohmann::json> objects;
+    for (const std::string &line : linesOf(text))
+        objects.push_back(nlohmann::json::parse(line));
+    return objects;
+}
+
+bool contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The program over scripted ports, with its streams and its backup folder captured.
+struct CliRig
+{
+    std::shared_ptr<ScriptedSerialLibrary> library;
+    QTemporaryDir data;
+    std::ostringstream out;
+    std::ostringstream errors;
+    std::istringstream in;
+    bool terminal = false;
+    int status = -1;
+
+    explicit CliRig(std::vector<Port> ports)
+        : library(std::make_shared<ScriptedSerialLibrary>(std::move(ports)))
+    {}
+
+    std::filesystem::path backupRoot() const
+    {
+        return std::filesystem::path(data.path().toStdString()) / "backups";
+    }
+    std::string planFile(const AlarmPlan &plan = teamPlan())
+    {
+        const std::string path = data.path().toStdString() + "/team.altplan";
+        if (!PlanFileDisk::store(path, plan).empty())
+            qFatal("the plan file could not be written");
+        return path;
+    }
+    int run(const Lines &arguments, const std::string &answer = {})
+    {
+        in.str(answer);
+        CliConsole console{out, errors, in, terminal, backupRoot()};
+        status = runCli(arguments, std::make_shared<SerializedSerialLibrary>(library), console);
+        return status;
+    }
+    ByteString held(const std::string &port) { return library->port(port).device->image(); }
+    std::size_t uploads(const std::string &port)
+    {
+        std::size_t count = 0;
+        for (const auto &event : library->port(port).device->events())
+            count += event.kind == Kind::Upload;
+        return count;
+    }
+    std::vector<PlanBackupStore::Backup> backups(int serialNumber) const
+    {
+        return PlanBackupStore(backupRoot()).list(serialNumber);
+    }
+};
+
+std::vector<Port> threeAltimeters()
+{
+    std::vector<Port> ports;
+    ports.push_back(altimeter("ttyACM0", imageOf(4660, 0x01, 321)));
+    ports.push_back(altimeter("ttyACM1", imageOf(2718, 0x02, 12)));
+    ports.push_back(altimeter("ttyACM2", imageOf(3141, 0x03, 7)));
+    return ports;
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void usageMistakesEndWithTwoAndOpenNothing_data();
+    void usageMistakesEndWithTwoAndOpenNothing();
+    void listShowsEveryPortAndWhyNot();
+    void listInJson();
+    void noAltimeterEndsWithThree_data();
+    void noAltimeterEndsWithThree();
+    void readGivesThePlanOfTheAltimeterAsked();
+    void writeAllGivesEachAltimeterItsOwnIdentity();
+    void writeAllNamesEachFailureAndTheOthersGoOn();
+    void theQuestion_data();
+    void theQuestion();
+    void dryRunShowsThePreviewsAndWritesNothing();
+    void withoutPortTheFirstThatAnswersIsWritten();
+    void aBadPlanFileChangesNothing_data();
+    void aBadPlanFileChangesNothing();
+    void testAlarmSendsItsFourBytes();
+    void backupsNewestFirst();
+};
+
+void TestCli::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("starts");
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: ostrevan-cli [--json] COMMAND";
+    QTest::newRow("-h") << QStringList{"-h"} << "Usage: ostrevan-cli [--json] COMMAND";
+    QTest::newRow("list --help") << QStringList{"list", "--help"} << "Usage: ostrevan-cli list";
+    QTest::newRow("read --help") << QStringList{"read", "--help"} << "Usage: ostrevan-cli read";
+    QTest::newRow("write --help, even without its file")
+        << QStringList{"write", "--help"} << "Usage: ostrevan-cli write FILE";
+    QTest::newRow("test-alarm --help")
+        << QStringList{"test-alarm", "--help"} << "Usage: ostrevan-cli test-alarm";
+    QTest::newRow("backups --help")
+        << QStringList{"backups", "--help"} << "Usage: ostrevan-cli backups";
+    QTest::newRow("--version") << QStringList{"--version"} << "ostrevan-cli 2.0.0\n";
+}
+
+void TestCli::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, starts);
+    CliRig rig({altimeter("ttyACM0", imageOf(4660, 1, 1))});
+    Lines words;
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
+    QCOMPARE(rig.run(words), 0);
+    QVERIFY2(rig.out.str().rfind(starts.toStdString(), 0) == 0, rig.out.str().c_str());
+    QVERIFY(rig.errors.str().empty());
+    QVERIFY(rig.library->calls().empty());
+}
+
+void TestCli::usageMistakesEndWithTwoAndOpenNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no command") << QStringList{} << "a command is needed";
+    QTest::newRow("unknown command") << QStringList{"erase"} << "there is no command \"erase\"";
+    QTest::newRow("unknown option") << QStringList{"--force"} << "unknown option --force";
+    QTest::newRow("an option of another command")
+        << QStringList{"list", "--all"} << "list takes no option --all";
+    QTest::newRow("write without a file")
+        << QStringList{"write", "--all"} << "write needs a plan file";
+    QTest::newRow("a second file")
+        << QStringList{"write", "a.altplan", "b.altplan"} << "write takes no \"b.altplan\"";
+    QTest::newRow("--port and --all")
+        << QStringList{"write", "a.altplan", "--all", "--port", "ttyACM0"}
+        << "write takes --port or --all, not both";
+    QTest::newRow("--port without its value")
+        << QStringList{"read", "--port"} << "--port needs a value";
+    QTest::newRow("a value for a switch")
+        << QStringList{"write", "a.altplan", "--yes=1"} << "--yes takes no value";
+    QTest::newRow("test-alarm without its volume")
+        << QStringList{"test-alarm", "--tone", "1", "--seconds", "1"}
+        << "test-alarm needs --tone, --seconds and --volume";
+    QTest::newRow("tone 256") << QStringList{"test-alarm", "--tone=256", "--seconds=1",
+                                             "--volume=1"}
+                              << "--tone takes a whole number from 0 to 255, not \"256\"";
+    QTest::newRow("0 seconds") << QStringList{"test-alarm", "--tone=1", "--seconds=0", "--volume=1"}
+                               << "--seconds takes a number of seconds from 0.001 to 65.535";
+    QTest::newRow("65.536 seconds")
+        << QStringList{"test-alarm", "--tone=1", "--seconds=65.536", "--volume=1"}
+        << "--seconds takes a number of seconds";
+    QTest::newRow("serial 65536") << QStringList{"backups", "--serial", "65536"}
+                                  << "--serial takes a whole number from 0 to 65535";
+}
+
+void TestCli::usageMistakesEndWithTwoAndOpenNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    CliRig rig({altimeter("ttyACM0", imageOf(4660, 1, 1))});
+    Lines words;
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
+    QCOMPARE(rig.run(words), 2);
+    QVERIFY2(contains(rig.errors.str(), "ostrevan-cli: " + said.toStdString()),
+             rig.errors.str().c_str());
+    QVERIFY(contains(rig.errors.str(), "Try \"ostrevan-cli --help\"."));
+    QVERIFY(rig.out.str().empty());
+    QVERIFY(rig.library->calls().empty());
+}
+
+// The port held by another program, the altimeter's manufacturer in other letters, one without
+// any, a wrong tag: each is named with its reason, and the status says not all answered.
+void TestCli::listShowsEveryPortAndWhyNot()
+{
+    std::vector<Port> ports = threeAltimeters();
+    ports[1].device->behaviour = DeviceSimulator::Behaviour::WrongTag;
+    ports.push_back(Port{"ttyS0", std::nullopt});
+    ports.push_back(Port{"ttyUSB0", std::string("kyr7")});
+    CliRig rig(std::move(ports));
+    std::ostringstream log, errors;
+    const auto holder = makeModels(rig.library, log, errors);
+    QVERIFY(holder->lookup<SerialPortProvider>().connectToPort("ttyACM2", *holder));
+
+    QCOMPARE(rig.run({"list"}), 1);
+    QCOMPARE(linesOf(rig.out.str()),
+             (Lines{"ttyACM0 (\"KYR7\"): altimeter 4660, firmware 01AB0001, 321 jumps, 3 alarms",
+                    "ttyACM1 (\"KYR7\"): did not answer: its reply's tag is wrong (not this "
+                    "program's altimeter, or another key)",
+                    "ttyACM2 (\"KYR7\"): did not answer: Device or resource busy",
+                    "ttyS0 (no USB manufacturer): not an altimeter",
+                    "ttyUSB0 (\"kyr7\"): not an altimeter"}));
+    // Only the altimeter's ports were opened, and each was let go.
+    for (const char *name : {"ttyS0", "ttyUSB0"})
+        QVERIFY(rig.library->written(name).empty());
+    QVERIFY(!rig.library->isOpen("ttyACM0"));
+    QVERIFY(!rig.library->isOpen("ttyACM1"));
+    QCOMPARE(rig.uploads("ttyACM0"), std::size_t(0));
+}
+
+void TestCli::listInJson()
+{
+    std::vector<Port> ports = threeAltimeters();
+    ports[2].device->behaviour = DeviceSimulator::Behaviour::Silent;
+    ports.push_back(Port{"ttyS0", std::nullopt});
+    CliRig rig(std::move(ports));
+    QCOMPARE(rig.run({"--json", "list"}), 1);
+    const auto objects = objectsOf(rig.out.str());
+    QCOMPARE(objects.size(), std::size_t(4));
+    QCOMPARE(objects[0], nlohmann::json::parse(R"({"port": "ttyACM0", "manufacturer": "KYR7",
+                 "altimeter": true, "answered": true, "serialNumber": 4660,
+                 "firmwareId": "01AB0001", "jumpCount": 321, "alarms": 3})"));
+    QCOMPARE(objects[1]["serialNumber"], 2718);
+    QCOMPARE(objects[1]["jumpCount"], 12);
+    QCOMPARE(objects[2], nlohmann::json::parse(R"({"port": "ttyACM2", "manufacturer": "KYR7",
+                 "altimeter": true, "answered": false,
+                 "reason": "no settings in its reply within 200 ms"})"));
+    QCOMPARE(objects[3], nlohmann::json::parse(R"({"port": "ttyS0", "manufacturer": null,
+                 "altimeter": false, "answered": false})"));
+}
+
+void TestCli::noAltimeterEndsWithThree_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("list") << QStringList{"list"} << "no altimeter is plugged in";
+    QTest::newRow("read") << QStringList{"read"} << "no altimeter is plugged in: no serial port's";
+    QTest::newRow("write --all") << QStringList{"write", "PLAN", "--all", "--yes"}
+                                 << "no altimeter is plugged in";
+    QTest::newRow("write --port, not an altimeter")
+        << QStringList{"write", "PLAN", "--port", "ttyS0", "--yes"}
+        << "ttyS0 is not an altimeter: it has no USB manufacturer, not \"KYR7\"";
+    QTest::newRow("read --port, no such port")
+        << QStringList{"read", "--port", "/dev/ttyACM7"}
+        << "there is no port /dev/ttyACM7 (the ports listed: ttyS0)";
+    QTest::newRow("test-alarm") << QStringList{"test-alarm", "--tone=1", "--seconds=1",
+                                               "--volume=1"}
+                                << "no altimeter is plugged in";
+}
+
+void TestCli::noAltimeterEndsWithThree()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    CliRig rig({Port{"ttyS0", std::nullopt}});
+    const std::string plan = rig.planFile();
+    Lines words;
+    for (const QString &argument : arguments)
+        words.push_back(argument == "PLAN" ? plan : argument.toStdString());
+    QCOMPARE(rig.run(words), 3);
+    QVERIFY2(contains(rig.errors.str(), said.toStdString()), rig.errors.str().c_str());
+    QVERIFY(rig.library->written("ttyS0").empty());
+}
+
+void TestCli::readGivesThePlanOfTheAltimeterAsked()
+{
+    CliRig rig(threeAltimeters());
+    const std::string file = rig.data.path().toStdString() + "/read.altplan";
+    QCOMPARE(rig.run({"read", "--port", "/dev/ttyACM1", "-o", file}), 0);
+    QCOMPARE(
+        linesOf(rig.out.str()),
+        Lines{"ttyACM1: altimeter 2718, firmware 01AB0002, 12 jumps: plan written to " + file});
+    const PlanFileLoad load = PlanFileDisk::load(file);
+    QVERIFY(load.plan);
+    QVERIFY(PlanFile::sameSettings(
+        *load.plan, PlanFile::planOf(AlarmProvider::decodeImage(imageOf(2718, 0x02, 12)))));
+
+    // Without a file: the plan file's text itself, or in JSON with the altimeter.
+    rig.out.str("");
+    QCOMPARE(rig.run({"read"}), 0);
+    QCOMPARE(PlanFile::read(rig.out.str()).serialNumber, 4660);
+    rig.out.str("");
+    QCOMPARE(rig.run({"read", "--json", "--port=ttyACM2"}), 0);
+    const auto objects = objectsOf(rig.out.str());
+    QCOMPARE(objects.size(), std::size_t(1));
+    QCOMPARE(objects[0]["serialNumber"], 3141);
+    QCOMPARE(objects[0]["plan"]["alarms"].size(), std::size_t(3));
+    QCOMPARE(PlanFile::read(objects[0]["plan"].dump()).jumpCount, 7);
+    for (const char *name : {"ttyACM0", "ttyACM1", "ttyACM2"})
+        QCOMPARE(rig.uploads(name), std::size_t(0));
+}
+
+// Each image is built from that altimeter's own reply: its serial number, firmware ID and
+// jump count, whatever altimeter the plan was saved from; each has its own backup.
+void TestCli::writeAllGivesEachAltimeterItsOwnIdentity()
+{
+    CliRig rig(threeAltimeters());
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all", "--yes"}), 0);
+    const std::vector<std::pair<std::string, ByteString>> altimeters{
+        {"ttyACM0", imageOf(4660, 0x01, 321)},
+        {"ttyACM1", imageOf(2718, 0x02, 12)},
+        {"ttyACM2", imageOf(3141, 0x03, 7)}};
+    for (const auto &[name, own] : altimeters) {
+        QCOMPARE(rig.uploads(name), std::size_t(1));
+        QCOMPARE(rig.held(name), expectedImage(own));
+        const int serialNumber = own[0] * 256 + own[1];
+        const auto backups = rig.backups(serialNumber);
+        QCOMPARE(backups.size(), std::size_t(1));
+        QVERIFY(PlanFile::sameSettings(backups[0].plan,
+                                       PlanFile::planOf(AlarmProvider::decodeImage(own))));
+        QVERIFY2(contains(rig.out.str(), name + " (altimeter " + std::to_string(serialNumber) +
+                                             "): written and checked (backup " +
+                                             backups[0].path.string() + ")"),
+                 rig.out.str().c_str());
+        QVERIFY(!rig.library->isOpen(name));
+    }
+    QVERIFY(contains(rig.out.str(),
+                     "ttyACM1: altimeter 2718, firmware 01AB0002, 12 jumps\n"
+                     "  This plan was saved from altimeter 1111; this one is 2718\n"));
+    QVERIFY(rig.errors.str().empty());
+    QCOMPARE(rig.library->liveRecords(), 0);
+}
+
+// One drops the upload, one is pulled out during its write: both are named with their
+// reasons, the third is written and checked all the same.
+void TestCli::writeAllNamesEachFailureAndTheOthersGoOn()
+{
+    std::vector<Port> ports = threeAltimeters();
+    ports[0].device->dropsUploads = true;
+    CliRig rig(std::move(ports));
+    // The handshake's command is the first write, the upload's command byte the second.
+    rig.library->port("ttyACM2").duringWrite = [&rig, writes = 0]() mutable {
+        if (++writes == 2)
+            rig.library->unplug("ttyACM2");
+    };
+    QCOMPARE(rig.run({"--json", "write", rig.planFile(), "--all", "--yes"}), 1);
+    const auto objects = objectsOf(rig.out.str());
+    QCOMPARE(objects.size(), std::size_t(3));
+    QCOMPARE(objects[0]["outcome"], "not-checked");
+    QCOMPARE(objects[0]["written"], true);
+    QCOMPARE(objects[0]["reason"],
+             "the altimeter answered the check with other settings than were sent");
+    QCOMPARE(objects[1]["outcome"], "checked");
+    QCOMPARE(objects[1]["serialNumber"], 2718);
+    QCOMPARE(objects[2]["outcome"], "failed");
+    QCOMPARE(objects[2]["written"], false);
+    QCOMPARE(objects[2]["reason"], "Input/output error");
+    QCOMPARE(objects[2]["changes"].size(), std::size_t(7));
+    for (const auto &object : objects)
+        QVERIFY(std::filesystem::exists(object["backup"].get<std::string>()));
+    QCOMPARE(rig.held("ttyACM0"), imageOf(4660, 0x01, 321));
+    QCOMPARE(rig.held("ttyACM1"), expectedImage(imageOf(2718, 0x02, 12)));
+    QCOMPARE(rig.errors.str(),
+             "ostrevan-cli: 2 of 3 altimeters were not written and checked: ttyACM0 (altimeter "
+             "4660): the altimeter answered the check with other settings than were sent; "
+             "ttyACM2 (altimeter 3141): Input/output error\n");
+}
+
+void TestCli::theQuestion_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("status");
+    QTest::newRow("terminal, y") << true << false << "y\n" << true << 0;
+    QTest::newRow("terminal, Yes") << true << false << " Yes \n" << true << 0;
+    QTest::newRow("terminal, n") << true << false << "n\n" << true << 1;
+    QTest::newRow("terminal, Enter alone") << true << false << "\n" << true << 1;
+    QTest::newRow("terminal, yes please") << true << false << "yes please\n" << true << 1;
+    QTest::newRow("terminal, end of input") << true << false << "" << true << 1;
+    QTest::newRow("terminal, --yes") << true << true << "" << false << 0;
+    QTest::newRow("no terminal, --yes") << false << true << "" << false << 0;
+    QTest::newRow("no terminal, no --yes") << false << false << "y\n" << false << 2;
+}
+
+void TestCli::theQuestion()
+{
+    QFETCH(bool, terminal);
+    QFETCH(bool, yes);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, status);
+    std::vector<Port> ports = threeAltimeters();
+    ports[2].manufacturer = "other";
+    CliRig rig(std::move(ports));
+    rig.terminal = terminal;
+    Lines arguments{"write", rig.planFile(), "--all"};
+    if (yes)
+        arguments.push_back("--yes");
+    QCOMPARE(rig.run(arguments, answer.toStdString()), status);
+    const std::string question = "Write this plan to 2 altimeters? [y/N] ";
+    QCOMPARE(contains(rig.errors.str(), question), asked);
+    const std::size_t uploads = status == 0 ? 1 : 0;
+    QCOMPARE(rig.uploads("ttyACM0"), uploads);
+    QCOMPARE(rig.uploads("ttyACM1"), uploads);
+    QCOMPARE(rig.backups(4660).size(), uploads);
+    if (status == 1)
+        QVERIFY(contains(rig.errors.str(), "ostrevan-cli: nothing was written\n"));
+    if (status == 2) {
+        QVERIFY(contains(rig.errors.str(), "without a terminal, write needs --yes"));
+        QVERIFY(rig.library->calls().empty());
+    }
+}
+
+// The preview's lines are the window's; nothing is written, no backup either.
+void TestCli::dryRunShowsThePreviewsAndWritesNothing()
+{
+    CliRig rig({altimeter("ttyACM0", imageOf(4660, 0x01, 321))});
+    AlarmPlan plan = teamPlan();
+    plan.serialNumber = 4660;
+    plan.metricUnits = true;
+    QCOMPARE(rig.run({"write", rig.planFile(plan), "--dry-run"}), 0);
+    QCOMPARE(rig.out.str(), std::string("ttyACM0: altimeter 4660, firmware 01AB0001, 321 jumps\n"
+                                        "  Climb Beeps: from off to on\n"
+                                        "  Changed: 3000 m: volume from 200 to 180\n"
+                                        "  Removed: 1000 m, tone 2, volume 128, 1.3 s\n"
+                                        "  Removed: 2000 m, tone 3, volume 255, 0.3 s\n"
+                                        "  Added: 1200 m, tone 4, volume 90, 2.0 s\n"
+                                        "dry run: nothing was written\n"));
+    QCOMPARE(rig.uploads("ttyACM0"), std::size_t(0));
+    QVERIFY(!std::filesystem::exists(rig.backupRoot()));
+
+    rig.out.str("");
+    QCOMPARE(rig.run({"write", rig.planFile(plan), "--dry-run", "--json"}), 0);
+    const auto objects = objectsOf(rig.out.str());
+    QCOMPARE(objects.size(), std::size_t(1));
+    QCOMPARE(objects[0]["outcome"], "dry-run");
+    QCOMPARE(objects[0]["changes"][1], "Changed: 3000 m: volume from 200 to 180");
+}
+
+void TestCli::withoutPortTheFirstThatAnswersIsWritten()
+{
+    std::vector<Port> ports = threeAltimeters();
+    ports[0].device->behaviour = DeviceSimulator::Behaviour::WrongTag;
+    CliRig rig(std::move(ports));
+    QCOMPARE(rig.run({"write", rig.planFile(), "--yes"}), 0);
+    QCOMPARE(rig.uploads("ttyACM0"), std::size_t(0));
+    QCOMPARE(rig.uploads("ttyACM1"), std::size_t(1));
+    QCOMPARE(rig.uploads("ttyACM2"), std::size_t(0));
+    QVERIFY(rig.library->written("ttyACM2").empty()); // not even asked
+    QCOMPARE(rig.held("ttyACM1"), expectedImage(imageOf(2718, 0x02, 12)));
+}
+
+void TestCli::aBadPlanFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("not there") << QByteArray() << "could not be read: No such file or directory";
+    QTest::newRow("not a plan") << QByteArray("{}") << "could not be read: not an alarm plan";
+    AlarmPlan full = teamPlan();
+    full.alarms.assign(21, Alarm{1000, 1, 100, 1000});
+    QTest::newRow("21 alarms") << QByteArray::fromStdString(PlanFile::write(full))
+                               << "holds 21 alarms, and an altimeter has room for 20";
+}
+
+void TestCli::aBadPlanFileChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, said);
+    CliRig rig(threeAltimeters());
+    const std::string path = rig.data.path().toStdString() + "/bad.altplan";
+    if (!content.isEmpty()) {
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QCOMPARE(rig.run({"write", path, "--all", "--yes"}), 2);
+    QCOMPARE(rig.errors.str(),
+             "ostrevan-cli: " + path + " " + said.toStdString() + "; nothing was written\n");
+    QVERIFY(rig.library->calls().empty());
+    QVERIFY(rig.out.str().empty());
+}
+
+void TestCli::testAlarmSendsItsFourBytes()
+{
+    CliRig rig(threeAltimeters());
+    QCOMPARE(rig.run({"test-alarm", "--port", "ttyACM1", "--tone", "3", "--seconds", "1.5",
+                      "--volume", "200", "--json"}),
+             0);
+    const auto events = rig.library->port("ttyACM1").device->events();
+    QCOMPARE(events.back().kind, Kind::TrialAlarm);
+    QCOMPARE(events.back().data, (ByteString{0x03, 0x05, 0xDC, 0xC8}));
+    QCOMPARE(objectsOf(rig.out.str()).at(0),
+             nlohmann::json::parse(R"({"port": "ttyACM1", "serialNumber": 2718,
+                 "firmwareId": "01AB0002", "jumpCount": 12, "sent": true})"));
+
+    // Pulled out before the trial: status 1, with the reason.
+    rig.out.str("");
+    rig.library->port("ttyACM0").duringWrite = [&rig, writes = 0]() mutable {
+        if (++writes == 2)
+            rig.library->unplug("ttyACM0");
+    };
+    QCOMPARE(rig.run({"test-alarm", "--tone=1", "--seconds=0.25", "--volume=9"}), 1);
+    QCOMPARE(rig.errors.str(), std::string("ostrevan-cli: ttyACM0: the trial alarm was not sent: "
+                                           "Input/output error\n"));
+}
+
+void TestCli::backupsNewestFirst()
+{
+    CliRig rig({});
+    const PlanBackupStore store(rig.backupRoot());
+    AlarmPlan plan = teamPlan();
+    const auto at = [](int minutes) {
+        return PlanBackupStore::Clock::time_point(
+                   std::chrono::sys_days(std::chrono::year(2026) / 12 / 17)) +
+               std::chrono::minutes(minutes);
+    };
+    plan.serialNumber = 4660;
+    QCOMPARE(store.save(plan, at(0)), std::string());
+    plan.alarms.pop_back();
+    QCOMPARE(store.save(plan, at(30)), std::string());
+    plan.serialNumber = 2718;
+    QCOMPARE(store.save(plan, at(10)), std::string());
+    const std::string folder = rig.backupRoot().string();
+
+    QCOMPARE(rig.run({"backups"}), 0);
+    QCOMPARE(linesOf(rig.out.str()),
+             (Lines{"altimeter 2718 (" + folder + "/2718):",
+                    "  2026-12-17T00:10:00.000Z  1 alarm, feet, 0 jumps  " + folder +
+                        "/2718/20261217T001000.000Z.altplan",
+                    "altimeter 4660 (" + folder + "/4660):",
+                    "  2026-12-17T00:30:00.000Z  1 alarm, feet, 0 jumps  " + folder +
+                        "/4660/20261217T003000.000Z.altplan",
+                    "  2026-12-17T00:00:00.000Z  2 alarms, feet, 0 jumps  " + folder +
+                        "/4660/20261217T000000.000Z.altplan"}));
+    rig.out.str("");
+    QCOMPARE(rig.run({"backups", "--serial", "4660", "--json"}), 0);
+    const auto objects = objectsOf(rig.out.str());
+    QCOMPARE(objects.size(), std::size_t(1));
+    QCOMPARE(objects[0]["serialNumber"], 4660);
+    QCOMPARE(objects[0]["backups"][0]["saved"], "2026-12-17T00:30:00.000Z");
+    QCOMPARE(objects[0]["backups"][1]["alarms"], 2);
+    rig.out.str("");
+    QCOMPARE(rig.run({"backups", "--serial", "1"}), 0);
+    QCOMPARE(rig.out.str(), "altimeter 1 (" + folder + "/1): no backups yet\n");
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
