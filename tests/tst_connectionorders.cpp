@@ -285,7 +285,8 @@ private:
             return;
         case Act::ApplyPlan:
             if (free)
-                PlanCommands::preview(_rig.app->services(), planFile(step.a % 2), "a plan");
+                PlanCommands::preview(_rig.app->services(), planFile(step.a % 2), "a plan",
+                                      "apply a plan");
             return;
         case Act::Answer:
             return _answer(step.a);

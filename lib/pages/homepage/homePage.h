@@ -104,7 +104,5 @@ public:
     HomePageState &state() const { return *_state; }
 
 private:
-    QWidget *_makeTopBar(WindowServices &services);
-
     HomePageState *_state;
 };
