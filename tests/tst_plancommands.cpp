@@ -5,6 +5,7 @@
 #include "widgets/planFiles/planBackups.h"
 #include "widgets/planFiles/planFileAccess.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,7 @@ private slots:
     void cancelChangesNothing_data();
     void cancelChangesNothing();
     void aBadFileChangesNothingAndSaysWhy();
+    void aFilesTextIsShownAsItIs();
     void aPlanGivenBeforeConnectWaitsForTheDevice();
     void theBackupIsThereBeforeTheFirstByte();
     void noBackupAsksFirst_data();
@@ -264,6 +266,29 @@ void TestPlanCommands::aBadFileChangesNothingAndSaysWhy()
     window.clickIn("planNotOpenedDialog", "OK");
     QCOMPARE(window.notifications, 0);
     QVERIFY(!window.rig.store().hasUnsentChanges());
+}
+
+// A file's name and its words are shown and said as they are, never as markup.
+void TestPlanCommands::aFilesTextIsShownAsItIs()
+{
+    Window window;
+    QFile bad(window.path("<u>team.altplan"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    std::string text = PlanFile::write(otherAltimetersPlan());
+    text.replace(text.find("\"volume\": 128"), 13, "\"<b>volume</b>\": 1");
+    bad.write(text.data(), qint64(text.size()));
+    bad.close();
+    window.rig.files->answer = bad.fileName();
+    window.rig.click("openPlanButton");
+    QVERIFY(window.dialog("planNotOpenedDialog"));
+    const QString shown = "<u>team.altplan could not be opened: alarm 2: unknown field "
+                          "\"<b>volume</b>\".";
+    QVERIFY2(textsIn(window.rig.topDialog()).contains(shown),
+             qPrintable(textsIn(window.rig.topDialog())));
+    QStringList heard;
+    for (QLabel *label : window.rig.topDialog()->findChildren<QLabel *>())
+        heard << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    QVERIFY2(heard.contains(shown), qPrintable(heard.join("\n")));
 }
 
 // As from the command line: read at once, a bad file said at once; the preview once the
