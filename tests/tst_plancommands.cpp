@@ -105,6 +105,7 @@ private slots:
     void thePlanCommandsOnTheTopBar();
     void saveWritesTheWindowsPlan();
     void aSaveThatFailsSaysWhyAndKeepsTheOldFile();
+    void openShowsWhatWouldChange_data();
     void openShowsWhatWouldChange();
     void applyPutsThePlanIntoTheWindowNotOnTheDevice();
     void cancelChangesNothing_data();
@@ -185,17 +186,41 @@ void TestPlanCommands::aSaveThatFailsSaysWhyAndKeepsTheOldFile()
 }
 
 // Each switch that differs, the alarms changed, removed and added, and the other altimeter.
+void TestPlanCommands::openShowsWhatWouldChange_data()
+{
+    QTest::addColumn<bool>("windowInFeet");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("in metres") << false
+                               << QStringList{"Climb Beeps: from off to on",
+                                              "Changed: 3000 m: volume from 200 to 180",
+                                              "Removed: 1000 m, tone 2, volume 128, 1.3 s",
+                                              "Added: 1500 m, tone 0, volume 128, 2.5 s"};
+    // The alarms in the window's units, not in the plan's.
+    QTest::newRow("in feet, the plan in metres")
+        << true
+        << QStringList{"Metric Units: from off to on", "Climb Beeps: from off to on",
+                       "Changed: 9840 ft: volume from 200 to 180",
+                       "Removed: 3280 ft, tone 2, volume 128, 1.3 s",
+                       "Added: 4920 ft, tone 0, volume 128, 2.5 s"};
+}
+
 void TestPlanCommands::openShowsWhatWouldChange()
 {
+    QFETCH(bool, windowInFeet);
+    QFETCH(QStringList, rows);
     Window window;
+    if (windowInFeet)
+        window.rig.store().toggleUnits();
+    window.notifications = 0;
+    window.rig.files->answer.clear(); // the user cancels the file dialog: nothing happens
+    window.rig.click("openPlanButton");
+    QCOMPARE(window.rig.files->opens, 1);
+    QVERIFY(!window.rig.topDialog());
     window.rig.files->answer = window.written(otherAltimetersPlan(), "team.altplan");
     window.press(Qt::Key_O);
     QTRY_VERIFY(window.dialog("planPreviewDialog"));
-    QCOMPARE(window.rig.files->opens, 1);
-    QCOMPARE(window.rowsOf("planPreviewDialog", "changesList"),
-             (QStringList{"Climb Beeps: from off to on", "Changed: 3000 m: volume from 200 to 180",
-                          "Removed: 1000 m, tone 2, volume 128, 1.3 s",
-                          "Added: 1500 m, tone 0, volume 128, 2.5 s"}));
+    QCOMPARE(window.rig.files->opens, 2);
+    QCOMPARE(window.rowsOf("planPreviewDialog", "changesList"), rows);
     const QString said = textsIn(window.rig.topDialog());
     const QDateTime saved(QDate(2024, 5, 1), QTime(12, 34, 56), QTimeZone::utc());
     QVERIFY2(said.contains("From team.altplan, saved " + shown(saved) + "."), qPrintable(said));
