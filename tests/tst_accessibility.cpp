@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -79,6 +80,8 @@ private slots:
     void valuesAreValues();
     void notesAreAnnounced();
     void oneThingIsFocusedAtATime();
+    void theAlarmDialogIsHeardAsItOpens_data();
+    void theAlarmDialogIsHeardAsItOpens();
 };
 
 void TestAccessibility::everyControlIsNamedByItsLabel_data()
@@ -251,6 +254,70 @@ void TestAccessibility::oneThingIsFocusedAtATime()
     rig.click("newButton"); // a dialog takes the focus
     QVERIFY(rig.topDialog());
     QVERIFY2(!focused().contains("Cell") && !focused().contains(";"), qPrintable(focused()));
+}
+
+void TestAccessibility::theAlarmDialogIsHeardAsItOpens_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("English") << ""
+                             << "Alarm Details"
+                             << "Altitude";
+    QTest::newRow("German") << "de"
+                            << "Alarmdetails" << QString::fromUtf8("Höhe");
+}
+
+// New opens the dialog with its first field focused and its text selected, the dialog and the
+// field named as they read, in English and in another language. (That the screen reader is
+// told of the focus before the selection, which it would say alone as "0 selected", only a
+// screen reader shows: e2e_ui_hear-alarm and -de.)
+void TestAccessibility::theAlarmDialogIsHeardAsItOpens()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, label);
+    QTranslator translation;
+    if (!language.isEmpty()) {
+        QVERIFY(translation.load("ostrevan_" + language, ":/i18n"));
+        QCoreApplication::installTranslator(&translation);
+    }
+    {
+        UiRig rig({UiRig::device()});
+        rig.app->window().show();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.app->window()));
+        QVERIFY(rig.connectThroughScreen());
+        auto *newButton = rig.find<QAbstractButton>("newButton");
+        newButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(newButton, Qt::Key_Return);
+        DialogFrame *dialog = rig.topDialog();
+        QVERIFY(dialog);
+        auto *field = rig.find<QLineEdit>("altitudeField");
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), QString("0")); // typing replaces it, as after Tab
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(dialog);
+        QCOMPARE(heard->role(), QAccessible::Dialog);
+        QCOMPARE(heard->text(QAccessible::Name), title);
+        QCOMPARE(accessibleName(field), label);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value),
+                 QString("0"));
+
+        // Back on New, a screen reader says the containers it has come into between the
+        // window and New: nothing it would name (the screen stack was a "layered pane"), each
+        // the parent of the one below it.
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!rig.topDialog());
+        QCOMPARE(QApplication::focusWidget(), newButton);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&rig.app->window());
+        QAccessibleInterface *below = QAccessible::queryAccessibleInterface(newButton);
+        for (QAccessibleInterface *up = below->parent(); up && up->object() != window->object();
+             below = up, up = up->parent()) {
+            QVERIFY2(up->role() != QAccessible::LayeredPane,
+                     qPrintable(up->object()->objectName()));
+            QVERIFY(up->indexOfChild(below) >= 0);
+        }
+    }
+    QCoreApplication::removeTranslator(&translation);
 }
 
 QTEST_MAIN(TestAccessibility)

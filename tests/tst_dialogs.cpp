@@ -1,11 +1,15 @@
+#include "demo/deviceSimulator.h"
 #include "pages/homepage/homePage.h"
+#include "providers/alarmProvider/planFile.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 
 namespace {
@@ -36,6 +40,26 @@ struct Connected
     }
 };
 
+// Twenty alarms from `altitudeMetres` down, 100 m apart.
+std::vector<std::vector<int>> twentyAlarmsFrom(int altitudeMetres)
+{
+    std::vector<std::vector<int>> alarms;
+    for (int i = 0; i < 20; ++i)
+        alarms.push_back({altitudeMetres - 100 * i, 1 + i % 8, 128, 1000});
+    return alarms;
+}
+
+// Every name the accessibility tree gives beneath `root`, as a screen reader walks it.
+QStringList accessibleNamesBeneath(QAccessibleInterface *root)
+{
+    QStringList names;
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        names << child->text(QAccessible::Name) << accessibleNamesBeneath(child);
+    }
+    return names;
+}
+
 } // namespace
 
 class TestDialogs : public QObject
@@ -52,6 +76,7 @@ private slots:
     void focusRingShowsOverTheDialogAndFollowsIt();
     void dialogsCloseAsTheirClosingButton_data();
     void dialogsCloseAsTheirClosingButton();
+    void fortyDifferencesScrollWithinTheWindow();
 };
 
 void TestDialogs::aboutShowsItsLinesInOrder()
@@ -203,6 +228,69 @@ void TestDialogs::dialogsCloseAsTheirClosingButton()
     QVERIFY(home.rig.currentScreen()->isEnabled());
     QCOMPARE(home.rig.store().alarms(), alarmsBefore);
     QVERIFY(home.rig.opener->canOpenRequests == 0);
+}
+
+// The altimeter keeps 20 other alarms than the 20 sent: a line for each alarm sent and each
+// held, in a window of 1024 x 540. Each line keeps its text's height, the dialog and its OK stay
+// within the window, Tab walks every line into view, and the screen reader finds every one.
+void TestDialogs::fortyDifferencesScrollWithinTheWindow()
+{
+    UiRig rig{{UiRig::device("ttyACM0",
+                             DeviceSimulator::image(0x1234, 0x01, 3, twentyAlarmsFrom(4000)))}};
+    rig.app->window().resize(1024, 540);
+    rig.app->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.app->window()));
+    QVERIFY(rig.connectThroughScreen());
+    rig.library->port("ttyACM0").device->dropsUploads = true;
+    AlarmPlan plan = PlanFile::planOf(*rig.store().settings());
+    plan.alarms.clear();
+    for (const auto &alarm : twentyAlarmsFrom(2050))
+        plan.alarms.push_back({alarm[0], alarm[1], alarm[2], alarm[3]});
+    rig.store().applyPlan(plan);
+    rig.click("uploadButton");
+    DialogFrame *dialog = rig.topDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QString("mismatchDialog"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    QList<QLabel *> lines = dialog->findChildren<QLabel *>();
+    lines.removeOne(dialog->findChild<QLabel *>("dialogTitle"));
+    QVERIFY2(lines.size() >= 42, qPrintable(QString::number(lines.size()))); // 40 and two more
+    for (const QLabel *line : lines)
+        QVERIFY2(line->height() >= line->heightForWidth(line->width()), qPrintable(line->text()));
+    const QRect window = rig.app->window().rect();
+    QVERIFY(window.contains(QRect(dialog->mapTo(&rig.app->window(), QPoint()), dialog->size())));
+    auto *ok = dialog->findChild<QPushButton *>("okButton");
+    QVERIFY(dialog->rect().contains(QRect(ok->mapTo(dialog, QPoint()), ok->size())));
+    QCOMPARE(ok->height(), ok->sizeHint().height());
+
+    // The keyboard: the text is a Tab stop beside OK, and the keys that scroll bring each line
+    // into view.
+    auto *area = dialog->findChild<QScrollArea *>();
+    QVERIFY(area);
+    const auto inView = [area](const QLabel *line) {
+        return area->viewport()->rect().contains(
+            QRect(line->mapTo(area->viewport(), QPoint()), line->size()));
+    };
+    QSet<const QLabel *> seen;
+    if (!area->hasFocus())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), area);
+    for (int press = 0; press < 2 * lines.size(); ++press) {
+        for (const QLabel *line : lines)
+            if (inView(line))
+                seen.insert(line);
+        QTest::keyClick(area, press % 2 ? Qt::Key_PageDown : Qt::Key_Down);
+    }
+    for (const QLabel *line : lines)
+        QVERIFY2(seen.contains(line), qPrintable(line->text()));
+    QTest::keyClick(area, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+
+    // The screen reader finds every line in the dialog.
+    const QStringList heard = accessibleNamesBeneath(QAccessible::queryAccessibleInterface(dialog));
+    for (const QLabel *line : lines)
+        QVERIFY2(heard.contains(line->text()), qPrintable(line->text()));
 }
 
 QTEST_MAIN(TestDialogs)

@@ -346,6 +346,8 @@ void TestHomePage::selectionByHeaderBox()
     single.clickHeader(CheckColumn); // ticked: the selected row again
     QCOMPARE(single.notifications, 1);
     QCOMPARE(single.rig.store().selectedIndex(), std::optional<std::size_t>(0));
+    single.rig.store().selectAlarm(1); // a row that is not there: no row is selected
+    QCOMPARE(single.headerBox(), Qt::Unchecked);
 }
 
 void TestHomePage::headerBoxSelectsTheRowsThatWereNotSelected_data()
@@ -475,15 +477,16 @@ void TestHomePage::uploadSaysWhatTheCheckFound_data()
     QTest::newRow("holds what was sent")
         << int(B::Normal) << false << "^Settings sent and checked at \\d\\d:\\d\\d:\\d\\d\\.$"
         << "" << false;
-    QTest::newRow("dropped the upload") << int(B::Normal) << true << "" << "mismatchDialog" << true;
+    QTest::newRow("dropped the upload") << int(B::Normal) << true << ""
+                                        << "mismatchDialog" << true;
     QTest::newRow("no answer")
         << int(B::Silent) << false
         << "^Settings sent at \\d\\d:\\d\\d:\\d\\d, but the altimeter did not answer the "
            "check\\. Reason: no reply within 200 ms\\.$"
         << "" << true;
-    QTest::newRow("a wrong tag")
-        << int(B::WrongTag) << false << "did not answer the check\\. Reason: the reply's tag is wrong"
-        << "" << true;
+    QTest::newRow("a wrong tag") << int(B::WrongTag) << false
+                                 << "did not answer the check\\. Reason: the reply's tag is wrong"
+                                 << "" << true;
 }
 
 // "Checked" only when the device answers with what was sent; otherwise the edits stay unsent.
@@ -773,9 +776,13 @@ void TestHomePage::tableIsOneTabStopWalkedByRows()
     QTest::keyClick(table, Qt::Key_Right); // no walking along the row
     QCOMPARE(table->currentIndex().column(), int(AltitudeColumn));
     QTest::keyClick(table, Qt::Key_PageDown);
-    QVERIFY(currentRow() > 2);
+    const int page = currentRow() - 1;
+    QVERIFY(page > 1);
     QTest::keyClick(table, Qt::Key_End);
     QCOMPARE(currentRow(), 29);
+    QTest::keyClick(table, Qt::Key_PageUp); // back a page, as far as a page down goes
+    QCOMPARE(currentRow(), 29 - page);
+    QTest::keyClick(table, Qt::Key_End);
     QTest::keyClick(table, Qt::Key_Space);
     QCOMPARE(home.rig.store().selectedIndex(), std::optional<std::size_t>(29));
 

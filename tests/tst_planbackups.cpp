@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +46,38 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+struct stat statOf(const QString &path)
+{
+    struct stat status
+    {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+// Root may write any file, so a test of what a user may not write asks as "nobody", whose
+// rights the effective-user check then uses; the root it ran as comes back at the end of scope.
+class AsNobody
+{
+public:
+    AsNobody()
+        : _wasRoot(::geteuid() == 0)
+    {
+        if (_wasRoot && ::seteuid(kNobody) != 0)
+            qFatal("cannot become nobody");
+    }
+    ~AsNobody()
+    {
+        if (_wasRoot && ::seteuid(0) != 0)
+            qFatal("cannot become root again");
+    }
+    AsNobody(const AsNobody &) = delete;
+    AsNobody &operator=(const AsNobody &) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool _wasRoot;
+};
+
 } // namespace
 
 class TestPlanBackups : public QObject
@@ -58,6 +92,9 @@ private slots:
     void aFolderThatCannotBeMadeSaysWhy();
     void aFailedWriteKeepsTheOldFile_data();
     void aFailedWriteKeepsTheOldFile();
+    void aSaveKeepsTheFileAsItWas_data();
+    void aSaveKeepsTheFileAsItWas();
+    void aFileTheUserMayNotWriteIsRefused();
     void readingSaysWhyNot_data();
     void readingSaysWhyNot();
 };
@@ -180,6 +217,71 @@ void TestPlanBackups::aFailedWriteKeepsTheOldFile()
     QCOMPARE(writePlanFile(data.path() + "/ok.altplan", planWithVolume(10)), QString());
     QCOMPARE(readPlanFile(data.path() + "/ok.altplan").plan, planWithVolume(10));
     QVERIFY(!QFile::exists(data.path() + "/ok.altplan.part"));
+}
+
+void TestPlanBackups::aSaveKeepsTheFileAsItWas_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<int>("mode"); // 0: no old file
+    QTest::addColumn<bool>("partThere");
+    QTest::newRow("a link to a shared file: the file gets the plan, the link stays")
+        << true << 0664 << false;
+    QTest::newRow("a link to a file not there yet") << true << 0 << false;
+    QTest::newRow("a file only its owner reads stays so") << false << 0600 << false;
+    QTest::newRow("someone's part already there is left alone") << false << 0640 << true;
+}
+
+void TestPlanBackups::aSaveKeepsTheFileAsItWas()
+{
+    QFETCH(bool, throughLink);
+    QFETCH(int, mode);
+    QFETCH(bool, partThere);
+    QTemporaryDir data;
+    QDir().mkpath(data.path() + "/shared");
+    const QString path = data.path() + "/team.altplan";
+    const QString target = throughLink ? data.path() + "/shared/team.altplan" : path;
+    if (throughLink)
+        QVERIFY(QFile::link("shared/team.altplan", path));
+    if (mode) {
+        writeFile(target, "the old plan\n");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(mode)) == 0);
+        if (::geteuid() == 0) // root may give a file away, and a save keeps its owner
+            QVERIFY(::chown(QFile::encodeName(target).constData(), 65534, 65534) == 0);
+    }
+    if (partThere)
+        writeFile(target + ".part", "someone's part\n");
+    const struct stat before = statOf(target);
+
+    QCOMPARE(writePlanFile(path, planWithVolume(10)), QString());
+    QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+    QCOMPARE(readPlanFile(target).plan, planWithVolume(10));
+    if (mode) {
+        QCOMPARE(statOf(target).st_mode & 07777, mode_t(mode));
+        QCOMPARE(statOf(target).st_uid, before.st_uid);
+        QCOMPARE(statOf(target).st_gid, before.st_gid);
+    }
+    if (partThere)
+        QCOMPARE(contentOf(target + ".part"), QByteArray("someone's part\n"));
+    const QString folder = QFileInfo(target).path();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name),
+             partThere ? QStringList({"team.altplan", "team.altplan.part"})
+                       : QStringList{"team.altplan"}); // and no part of its own left
+}
+
+// The folder lets anyone rename over the file; the file itself says no.
+void TestPlanBackups::aFileTheUserMayNotWriteIsRefused()
+{
+    QTemporaryDir data;
+    QVERIFY(::chmod(QFile::encodeName(data.path()).constData(), 0777) == 0);
+    const QString path = data.path() + "/team.altplan";
+    writeFile(path, "the old plan, read-only\n");
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+    {
+        const AsNobody nobody;
+        QCOMPARE(writePlanFile(path, planWithVolume(10)), QString("Permission denied"));
+    }
+    QCOMPARE(contentOf(path), QByteArray("the old plan, read-only\n"));
+    QCOMPARE(filesIn(data.path()), QStringList{"team.altplan"});
 }
 
 void TestPlanBackups::readingSaysWhyNot_data()

@@ -5,6 +5,7 @@
 #include "widgets/planFiles/planBackups.h"
 #include "widgets/planFiles/planFileAccess.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -104,11 +105,13 @@ private slots:
     void thePlanCommandsOnTheTopBar();
     void saveWritesTheWindowsPlan();
     void aSaveThatFailsSaysWhyAndKeepsTheOldFile();
+    void openShowsWhatWouldChange_data();
     void openShowsWhatWouldChange();
     void applyPutsThePlanIntoTheWindowNotOnTheDevice();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
     void aBadFileChangesNothingAndSaysWhy();
+    void aFilesTextIsShownAsItIs();
     void aPlanGivenBeforeConnectWaitsForTheDevice();
     void theBackupIsThereBeforeTheFirstByte();
     void noBackupAsksFirst_data();
@@ -185,17 +188,41 @@ void TestPlanCommands::aSaveThatFailsSaysWhyAndKeepsTheOldFile()
 }
 
 // Each switch that differs, the alarms changed, removed and added, and the other altimeter.
+void TestPlanCommands::openShowsWhatWouldChange_data()
+{
+    QTest::addColumn<bool>("windowInFeet");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("in metres") << false
+                               << QStringList{"Climb Beeps: from off to on",
+                                              "Changed: 3000 m: volume from 200 to 180",
+                                              "Removed: 1000 m, tone 2, volume 128, 1.3 s",
+                                              "Added: 1500 m, tone 0, volume 128, 2.5 s"};
+    // The alarms in the window's units, not in the plan's.
+    QTest::newRow("in feet, the plan in metres")
+        << true
+        << QStringList{"Metric Units: from off to on", "Climb Beeps: from off to on",
+                       "Changed: 9840 ft: volume from 200 to 180",
+                       "Removed: 3280 ft, tone 2, volume 128, 1.3 s",
+                       "Added: 4920 ft, tone 0, volume 128, 2.5 s"};
+}
+
 void TestPlanCommands::openShowsWhatWouldChange()
 {
+    QFETCH(bool, windowInFeet);
+    QFETCH(QStringList, rows);
     Window window;
+    if (windowInFeet)
+        window.rig.store().toggleUnits();
+    window.notifications = 0;
+    window.rig.files->answer.clear(); // the user cancels the file dialog: nothing happens
+    window.rig.click("openPlanButton");
+    QCOMPARE(window.rig.files->opens, 1);
+    QVERIFY(!window.rig.topDialog());
     window.rig.files->answer = window.written(otherAltimetersPlan(), "team.altplan");
     window.press(Qt::Key_O);
     QTRY_VERIFY(window.dialog("planPreviewDialog"));
-    QCOMPARE(window.rig.files->opens, 1);
-    QCOMPARE(window.rowsOf("planPreviewDialog", "changesList"),
-             (QStringList{"Climb Beeps: from off to on", "Changed: 3000 m: volume from 200 to 180",
-                          "Removed: 1000 m, tone 2, volume 128, 1.3 s",
-                          "Added: 1500 m, tone 0, volume 128, 2.5 s"}));
+    QCOMPARE(window.rig.files->opens, 2);
+    QCOMPARE(window.rowsOf("planPreviewDialog", "changesList"), rows);
     const QString said = textsIn(window.rig.topDialog());
     const QDateTime saved(QDate(2024, 5, 1), QTime(12, 34, 56), QTimeZone::utc());
     QVERIFY2(said.contains("From team.altplan, saved " + shown(saved) + "."), qPrintable(said));
@@ -266,6 +293,29 @@ void TestPlanCommands::aBadFileChangesNothingAndSaysWhy()
     window.clickIn("planNotOpenedDialog", "OK");
     QCOMPARE(window.notifications, 0);
     QVERIFY(!window.rig.store().hasUnsentChanges());
+}
+
+// A file's name and its words are shown and said as they are, never as markup.
+void TestPlanCommands::aFilesTextIsShownAsItIs()
+{
+    Window window;
+    QFile bad(window.path("<u>team.altplan"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    std::string text = PlanFile::write(otherAltimetersPlan());
+    text.replace(text.find("\"volume\": 128"), 13, "\"<b>volume</b>\": 1");
+    bad.write(text.data(), qint64(text.size()));
+    bad.close();
+    window.rig.files->answer = bad.fileName();
+    window.rig.click("openPlanButton");
+    QVERIFY(window.dialog("planNotOpenedDialog"));
+    const QString shown = "<u>team.altplan could not be opened: alarm 2: unknown field "
+                          "\"<b>volume</b>\".";
+    QVERIFY2(textsIn(window.rig.topDialog()).contains(shown),
+             qPrintable(textsIn(window.rig.topDialog())));
+    QStringList heard;
+    for (QLabel *label : window.rig.topDialog()->findChildren<QLabel *>())
+        heard << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    QVERIFY2(heard.contains(shown), qPrintable(heard.join("\n")));
 }
 
 // As from the command line: read at once, a bad file said at once; the preview once the

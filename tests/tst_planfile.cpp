@@ -74,6 +74,8 @@ private slots:
     void readsTheGoodFile();
     void refusesWhatItCannotTakeWhole_data();
     void refusesWhatItCannotTakeWhole();
+    void quotesALongTokenCutShort_data();
+    void quotesALongTokenCutShort();
     void takesWholeNumbersWrittenAsDecimals_data();
     void takesWholeNumbersWrittenAsDecimals();
     void saveThenOpenGivesTheSamePlan();
@@ -130,6 +132,11 @@ void TestPlanFile::refusesWhatItCannotTakeWhole_data()
         "alarm 2: durationMs 65536 is more than 65535");
     row("tone one past its byte", set("/alarms/1/tone", 256), "alarm 2: tone 256 is more than 255");
     row("a negative tone", set("/alarms/1/tone", -1), "alarm 2: tone -1 is less than 0");
+    // Written with a point, so the check is on the decimal's value (else Upload writes 254).
+    row("a negative tone as a decimal", set("/alarms/1/tone", -2.0),
+        "alarm 2: tone -2.0 is less than 0");
+    row("a negative altitude as a decimal", set("/alarms/0/altitudeMetres", -1.0),
+        "alarm 1: altitudeMetres -1.0 is less than 0");
     row("a fraction", set("/alarms/0/durationMs", 2.5),
         "alarm 1: durationMs 2.5 is not a whole number");
     row("beyond 64 bits", set("/alarms/0/volume", 1e20), "alarm 1: volume 1e+20 is more than 255");
@@ -186,6 +193,48 @@ void TestPlanFile::refusesWhatItCannotTakeWhole()
     QVERIFY2(said.startsWith(message), qPrintable(said));
 }
 
+void TestPlanFile::quotesALongTokenCutShort_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QString>("message");
+    const std::string sixty(60, 'k');
+    const auto withKey = [](const std::string &key) {
+        return changed([&](Json &file) { file[key] = 1; });
+    };
+    QTest::newRow("a key of 60 characters: whole")
+        << withKey(sixty) << QString("unknown field \"%1\"").arg(QString::fromStdString(sixty));
+    QTest::newRow("a key of 900 KB: 60 characters and an ellipsis")
+        << withKey(std::string(900'000, 'k'))
+        << QString("unknown field \"%1…\"").arg(QString::fromStdString(sixty));
+    QTest::newRow("61 two-byte characters: cut between characters")
+        << withKey(QString(61, QChar(0xE9)).toStdString())
+        << QString("unknown field \"%1…\"").arg(QString(60, QChar(0xE9)));
+    std::string twice = goodFile().dump();
+    twice.insert(1, "\"" + std::string(5000, 'k') + "\":1,\"" + std::string(5000, 'k') + "\":2,");
+    QTest::newRow("a long key given twice")
+        << twice << QString("field \"%1…\" is given twice").arg(QString::fromStdString(sixty));
+    QTest::newRow("a string that never ends")
+        << "{\"format\": \"" + std::string(900'000, 's')
+        << QString("line 1: syntax error while parsing value - invalid string: missing closing "
+                   "quote; last read: '\"%1…'")
+               .arg(QString(59, 's'));
+    QTest::newRow("a key that never ends")
+        << "{\"" + std::string(900'000, 's')
+        << QString("line 1: syntax error while parsing object key - invalid string: missing "
+                   "closing quote; last read: '\"%1…'; expected string literal")
+               .arg(QString(59, 's'));
+    QTest::newRow("a number beyond a double, 5000 digits long")
+        << "{\"format\": 1" + std::string(5000, '0') + "}"
+        << QString("number overflow parsing '1%1…'").arg(QString(59, '0'));
+}
+
+void TestPlanFile::quotesALongTokenCutShort()
+{
+    QFETCH(std::string, text);
+    QFETCH(QString, message);
+    QCOMPARE(QString::fromStdString(refusal(text)), message);
+}
+
 void TestPlanFile::takesWholeNumbersWrittenAsDecimals_data()
 {
     QTest::addColumn<QString>("volume");
@@ -193,6 +242,7 @@ void TestPlanFile::takesWholeNumbersWrittenAsDecimals_data()
     QTest::newRow("200.0") << "200.0" << 200;
     QTest::newRow("2e2") << "2e2" << 200;
     QTest::newRow("-0.0") << "-0.0" << 0;
+    QTest::newRow("-0, a zero with a sign") << "-0" << 0;
     QTest::newRow("255.0, the top") << "255.0" << 255;
 }
 

@@ -78,7 +78,7 @@ QString tsPath(const QString &language)
 bool sameInLanguage(const QString &language, const QString &source)
 {
     static const QMap<QString, QSet<QString>> kWords{
-        {"de", {"OK", "Version: %1"}},
+        {"de", {"OK", "Version: %1", "Upgrade"}},
         {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
         {"es", {"Error"}}};
     QString words = source;

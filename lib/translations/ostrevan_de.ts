@@ -130,7 +130,7 @@
     <message>
         <source>%1 (not uploaded)</source>
         <extracomment>%1 is an alarm&apos;s label (&quot;300 m, tone 2, 2.5 s&quot;) of an alarm after the 20th.</extracomment>
-        <translation>%1 (nicht hochgeladen)</translation>
+        <translation>%1 (wird nicht hochgeladen)</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -174,7 +174,7 @@
     <message>
         <source>%1. Not uploaded: %2</source>
         <extracomment>A cell&apos;s description for assistive technology: %1 is its column (&quot;Tone&quot;), %2 why the row is not uploaded.</extracomment>
-        <translation>%1. Nicht hochgeladen: %2</translation>
+        <translation>%1. Wird nicht hochgeladen: %2</translation>
     </message>
     <message>
         <source>sorted ascending</source>
@@ -228,7 +228,7 @@
     <message>
         <source>Altimeter %1 held these settings before an upload. The one you open is shown with its changes before anything is applied.</source>
         <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
-        <translation>Diese Einstellungen hatte Höhenmesser %1 vor einem Hochladen gespeichert. Die Sicherung, die Sie öffnen, wird mit ihren Änderungen angezeigt, bevor etwas übernommen wird.</translation>
+        <translation>Diese Einstellungen hatte Höhenmesser %1 jeweils vor dem Hochladen gespeichert. Die Sicherung, die Sie öffnen, wird mit ihren Änderungen angezeigt, bevor etwas übernommen wird.</translation>
     </message>
     <message>
         <source>Backups</source>
@@ -401,7 +401,7 @@
     <message>
         <source>This is altimeter %1, not %2.</source>
         <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
-        <translation>Dies ist Höhenmesser %1, nicht %2.</translation>
+        <translation>Das ist Höhenmesser %1, nicht %2.</translation>
     </message>
     <message>
         <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
@@ -617,7 +617,7 @@
     <message>
         <source>Upgrade</source>
         <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
-        <translation>Aufrüsten</translation>
+        <translation>Upgrade</translation>
     </message>
     <message>
         <source>About</source>
@@ -663,11 +663,11 @@
     <name>PlanChanges</name>
     <message>
         <source>on</source>
-        <translation>ein</translation>
+        <translation>„ein“</translation>
     </message>
     <message>
         <source>off</source>
-        <translation>aus</translation>
+        <translation>„aus“</translation>
     </message>
     <message>
         <source>High</source>
@@ -809,7 +809,7 @@
     <message>
         <source>The backup of %1.</source>
         <extracomment>The preview&apos;s first line for a backup; %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
-        <translation>Die Sicherung vom %1.</translation>
+        <translation>Sicherung vom %1.</translation>
     </message>
     <message>
         <source>Plan not opened</source>
@@ -972,7 +972,7 @@
     </message>
     <message>
         <source>Nothing changes: the plan holds what the window shows.</source>
-        <translation>Nichts ändert sich: Der Plan enthält, was das Fenster zeigt.</translation>
+        <translation>Keine Änderungen: Der Plan enthält, was das Fenster zeigt.</translation>
     </message>
     <message>
         <source>Changes</source>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Another program holds the port, such as a serial terminal or another copy of this tool. Close it, then press Connect again.</source>
-        <translation>Ein anderes Programm belegt den Port, etwa ein serielles Terminal oder eine weitere Instanz dieses Programms. Schließen Sie es und drücken Sie dann erneut „Verbinden“.</translation>
+        <translation>Ein anderes Programm belegt den Port, etwa ein serielles Terminal oder ein zweites Fenster dieses Programms. Schließen Sie es und drücken Sie dann erneut „Verbinden“.</translation>
     </message>
     <message>
         <source>Unplug the altimeter, plug it in again and press Connect.</source>
@@ -1140,16 +1140,16 @@
     <message>
         <source>the serial library reported a failure without a reason (result %1)</source>
         <extracomment>%1 is the library&apos;s negative result code.</extracomment>
-        <translation>die serielle Bibliothek meldete einen Fehler ohne Grund (Ergebnis %1)</translation>
+        <translation>die serielle Bibliothek meldete einen Fehler, ohne einen Grund zu nennen (Ergebnis %1)</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out before the write gave up (the command byte), so its data was not sent</source>
         <extracomment>The write cut short was that of the command byte (&quot;only 0 of 1 bytes&quot;); the command&apos;s data was then not sent at all.</extracomment>
-        <translation>nur %1 von %2 Bytes gingen hinaus, bevor das Schreiben abbrach (beim Befehlsbyte), daher wurden die Daten des Befehls nicht gesendet</translation>
+        <translation>der Schreibvorgang brach nach %1 von %2 Bytes ab (beim Befehlsbyte), daher wurden die Daten des Befehls nicht gesendet</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out before the write gave up</source>
-        <translation>nur %1 von %2 Bytes gingen hinaus, bevor das Schreiben abbrach</translation>
+        <translation>der Schreibvorgang brach nach %1 von %2 Bytes ab</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>The difference is in bytes the window does not show.</source>
-        <translation>Der Unterschied liegt in Bytes, die das Fenster nicht anzeigt.</translation>
+        <translation>Der Unterschied liegt in Bytes, die das Fenster nicht zeigt.</translation>
     </message>
     <message>
         <source>The altimeter does not hold the new settings</source>
@@ -1291,7 +1291,7 @@
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
-        <translation>Auf kabellosen Höhenmesser aufrüsten</translation>
+        <translation>Upgrade auf das kabellose Modell</translation>
     </message>
     <message>
         <source>A wireless Ostrevan altimeter</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Check that the altimeter is plugged in and switched on, then press Test again. If it was unplugged, plug it in again: the window reconnects by itself.</source>
-        <translation>Compruebe que el altímetro esté conectado y encendido, y pulse Probar de nuevo. Si se desconectó, vuelva a conectarlo: la ventana se reconecta sola.</translation>
+        <translation>Compruebe que el altímetro esté conectado y encendido, y vuelva a pulsar «Probar». Si se desconectó, vuelva a conectarlo: la ventana se reconecta sola.</translation>
     </message>
     <message>
         <source>Please enter a valid number</source>
@@ -130,7 +130,7 @@
     <message>
         <source>%1 (not uploaded)</source>
         <extracomment>%1 is an alarm&apos;s label (&quot;300 m, tone 2, 2.5 s&quot;) of an alarm after the 20th.</extracomment>
-        <translation>%1 (sin enviar)</translation>
+        <translation>%1 (no se enviará)</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -155,7 +155,7 @@
     <message>
         <source>Only the first 20 alarms fit on the device; this one is not uploaded.</source>
         <extracomment>The tooltip of an alarm row after the 20th.</extracomment>
-        <translation>En el dispositivo solo caben las 20 primeras alarmas; esta no se envía.</translation>
+        <translation>En el altímetro solo caben las 20 primeras alarmas; esta no se enviará.</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -174,7 +174,7 @@
     <message>
         <source>%1. Not uploaded: %2</source>
         <extracomment>A cell&apos;s description for assistive technology: %1 is its column (&quot;Tone&quot;), %2 why the row is not uploaded.</extracomment>
-        <translation>%1. Sin enviar: %2</translation>
+        <translation>%1. No se enviará: %2</translation>
     </message>
     <message>
         <source>sorted ascending</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
-        <translation>La ventana sigue abierta. Pulse Enviar para enviarla de nuevo, o vuelva a cerrar la ventana para salir de todos modos.</translation>
+        <translation>La ventana sigue abierta. Pulse «Enviar» para enviarla de nuevo, o vuelva a cerrar la ventana para salir de todos modos.</translation>
     </message>
     <message>
         <source>Save the alarms past the 20th?</source>
@@ -309,7 +309,7 @@
     <name>CommandLine</name>
     <message>
         <source>Reads, edits and writes the settings of an Ostrevan audible altimeter on a USB serial port. A plan file given is shown with its changes once the altimeter is connected.</source>
-        <translation>Lee, edita y escribe la configuración de un altímetro acústico Ostrevan en un puerto serie USB. Si se indica un archivo de plan, se muestra con sus cambios en cuanto el altímetro está conectado.</translation>
+        <translation>Lee, edita y escribe la configuración de un altímetro acústico Ostrevan en un puerto serie USB. Si se indica un archivo de plan, se muestra con sus cambios en cuanto el altímetro esté conectado.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -327,7 +327,7 @@
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
         <extracomment>%1 is the program&apos;s name; &quot;--help&quot; is the option as it is typed.</extracomment>
-        <translation>Pruebe &apos;%1 --help&apos;.</translation>
+        <translation>Pruebe «%1 --help».</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -388,7 +388,7 @@
     <message>
         <source>%1 Your changes are kept; they are not on the device yet.</source>
         <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
-        <translation>%1 Sus cambios se conservan; aún no están en el dispositivo.</translation>
+        <translation>%1 Sus cambios se conservan; aún no están en el altímetro.</translation>
     </message>
     <message>
         <source>Not reconnected</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
-        <translation>Ningún altímetro respondió. Conéctelo por USB y enciéndalo: la ventana se reconecta sola cuando aparece.</translation>
+        <translation>Ningún altímetro respondió. Conéctelo por USB y enciéndalo: la ventana se reconecta sola cuando aparezca.</translation>
     </message>
     <message>
         <source>This is altimeter %1, not %2.</source>
@@ -477,7 +477,7 @@
     <message>
         <source>Hard Deck Speed: </source>
         <extracomment>The caption of the hard-deck speed list, with its space before the list.</extracomment>
-        <translation>Velocidad de altura mínima: </translation>
+        <translation>Velocidad del hard deck: </translation>
     </message>
     <message>
         <source>Metric Units</source>
@@ -492,7 +492,7 @@
     <message>
         <source>Hard Deck Speed</source>
         <extracomment>The hard-deck speed list&apos;s name for assistive technology, its caption without the colon.</extracomment>
-        <translation>Velocidad de altura mínima</translation>
+        <translation>Velocidad del hard deck</translation>
     </message>
     <message>
         <source>Low</source>
@@ -617,7 +617,7 @@
     <message>
         <source>Upgrade</source>
         <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
-        <translation>Mejorar</translation>
+        <translation>Pasar a inalámbrico</translation>
     </message>
     <message>
         <source>About</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Hard Deck Speed</source>
-        <translation>Velocidad de altura mínima</translation>
+        <translation>Velocidad del hard deck</translation>
     </message>
     <message>
         <source>This plan was saved from altimeter %1; this one is %2</source>
@@ -981,7 +981,7 @@
     <message>
         <source>Apply puts the plan into the window. Upload then sends it to the altimeter.</source>
         <extracomment>&quot;Apply&quot; and &quot;Upload&quot; are the buttons of that name.</extracomment>
-        <translation>Aplicar pone el plan en la ventana. Después, Enviar lo manda al altímetro.</translation>
+        <translation>«Aplicar» pone el plan en la ventana. Después, «Enviar» lo manda al altímetro.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1104,15 +1104,15 @@
     </message>
     <message>
         <source>Then press Connect again.</source>
-        <translation>Después pulse Conectar de nuevo.</translation>
+        <translation>Después vuelva a pulsar «Conectar».</translation>
     </message>
     <message>
         <source>Another program holds the port, such as a serial terminal or another copy of this tool. Close it, then press Connect again.</source>
-        <translation>Otro programa tiene ocupado el puerto, como un terminal serie u otra copia de esta herramienta. Ciérrelo y pulse Conectar de nuevo.</translation>
+        <translation>Otro programa tiene ocupado el puerto, como un terminal serie u otra ventana de esta herramienta. Ciérrelo y vuelva a pulsar «Conectar».</translation>
     </message>
     <message>
         <source>Unplug the altimeter, plug it in again and press Connect.</source>
-        <translation>Desconecte el altímetro, vuelva a conectarlo y pulse Conectar.</translation>
+        <translation>Desconecte el altímetro, vuelva a conectarlo y pulse «Conectar».</translation>
     </message>
     <message>
         <source>Cannot use the altimeter&apos;s port</source>
@@ -1140,16 +1140,16 @@
     <message>
         <source>the serial library reported a failure without a reason (result %1)</source>
         <extracomment>%1 is the library&apos;s negative result code.</extracomment>
-        <translation>la biblioteca serie informó de un fallo sin motivo (resultado %1)</translation>
+        <translation>la biblioteca serie informó de un fallo sin indicar el motivo (resultado %1)</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out before the write gave up (the command byte), so its data was not sent</source>
         <extracomment>The write cut short was that of the command byte (&quot;only 0 of 1 bytes&quot;); the command&apos;s data was then not sent at all.</extracomment>
-        <translation>solo salieron %1 de %2 bytes antes de que se interrumpiera la escritura (el byte del comando), así que sus datos no se enviaron</translation>
+        <translation>la escritura se interrumpió tras %1 de %2 bytes (en el byte del comando), así que sus datos no se enviaron</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out before the write gave up</source>
-        <translation>solo salieron %1 de %2 bytes antes de que se interrumpiera la escritura</translation>
+        <translation>la escritura se interrumpió tras %1 de %2 bytes</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
@@ -1180,15 +1180,15 @@
     <name>SettingsUpload</name>
     <message>
         <source>Upload failed</source>
-        <translation>Envío fallido</translation>
+        <translation>Falló el envío</translation>
     </message>
     <message>
         <source>The altimeter did not get the settings. Your changes are still here, not on the device.</source>
-        <translation>El altímetro no recibió la configuración. Sus cambios siguen aquí, no en el dispositivo.</translation>
+        <translation>El altímetro no recibió la configuración. Sus cambios siguen aquí, no en el altímetro.</translation>
     </message>
     <message>
         <source>Check that the altimeter is plugged in and switched on, then press Upload again. If it was unplugged, plug it in again: the window reconnects by itself and keeps your changes.</source>
-        <translation>Compruebe que el altímetro esté conectado y encendido, y pulse Enviar de nuevo. Si se desconectó, vuelva a conectarlo: la ventana se reconecta sola y conserva sus cambios.</translation>
+        <translation>Compruebe que el altímetro esté conectado y encendido, y vuelva a pulsar «Enviar». Si se desconectó, vuelva a conectarlo: la ventana se reconecta sola y conserva sus cambios.</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>Your changes are still here, not on the device. Press Upload again; if this comes back, the altimeter may need service.</source>
-        <translation>Sus cambios siguen aquí, no en el dispositivo. Pulse Enviar de nuevo; si vuelve a ocurrir, puede que el altímetro necesite revisión.</translation>
+        <translation>Sus cambios siguen aquí, no en el altímetro. Vuelva a pulsar «Enviar»; si vuelve a ocurrir, puede que el altímetro necesite revisión.</translation>
     </message>
     <message>
         <source>Upload without a backup?</source>
@@ -1291,7 +1291,7 @@
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
-        <translation>Mejorar a inalámbrico</translation>
+        <translation>Pasar a un altímetro inalámbrico</translation>
     </message>
     <message>
         <source>A wireless Ostrevan altimeter</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Check that the altimeter is plugged in and switched on, then press Test again. If it was unplugged, plug it in again: the window reconnects by itself.</source>
-        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur Tester. S&apos;il a été débranché, rebranchez-le&#xa0;: la fenêtre se reconnecte d&apos;elle-même.</translation>
+        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur «&#xa0;Tester&#xa0;». S&apos;il a été débranché, rebranchez-le&#xa0;: la fenêtre se reconnecte d&apos;elle-même.</translation>
     </message>
     <message>
         <source>Please enter a valid number</source>
@@ -130,7 +130,7 @@
     <message>
         <source>%1 (not uploaded)</source>
         <extracomment>%1 is an alarm&apos;s label (&quot;300 m, tone 2, 2.5 s&quot;) of an alarm after the 20th.</extracomment>
-        <translation>%1 (non envoyée)</translation>
+        <translation>%1 (ne sera pas envoyée)</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -155,7 +155,7 @@
     <message>
         <source>Only the first 20 alarms fit on the device; this one is not uploaded.</source>
         <extracomment>The tooltip of an alarm row after the 20th.</extracomment>
-        <translation>Seules les 20 premières alarmes tiennent dans l&apos;altimètre&#x202f;; celle-ci n&apos;est pas envoyée.</translation>
+        <translation>Seules les 20 premières alarmes tiennent dans l&apos;altimètre&#x202f;; celle-ci ne sera pas envoyée.</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -174,7 +174,7 @@
     <message>
         <source>%1. Not uploaded: %2</source>
         <extracomment>A cell&apos;s description for assistive technology: %1 is its column (&quot;Tone&quot;), %2 why the row is not uploaded.</extracomment>
-        <translation>%1. Non envoyée&#xa0;: %2</translation>
+        <translation>%1. Ne sera pas envoyée&#xa0;: %2</translation>
     </message>
     <message>
         <source>sorted ascending</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
-        <translation>La fenêtre reste ouverte. Appuyez sur Envoyer pour les renvoyer, ou fermez de nouveau la fenêtre pour quitter quand même.</translation>
+        <translation>La fenêtre reste ouverte. Appuyez sur «&#xa0;Envoyer&#xa0;» pour les renvoyer, ou fermez de nouveau la fenêtre pour quitter quand même.</translation>
     </message>
     <message>
         <source>Save the alarms past the 20th?</source>
@@ -401,7 +401,7 @@
     <message>
         <source>This is altimeter %1, not %2.</source>
         <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
-        <translation>C&apos;est l&apos;altimètre %1, pas le %2.</translation>
+        <translation>Cet altimètre est le %1, pas le %2.</translation>
     </message>
     <message>
         <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
@@ -617,7 +617,7 @@
     <message>
         <source>Upgrade</source>
         <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
-        <translation>Sans fil</translation>
+        <translation>Passer au sans-fil</translation>
     </message>
     <message>
         <source>About</source>
@@ -981,7 +981,7 @@
     <message>
         <source>Apply puts the plan into the window. Upload then sends it to the altimeter.</source>
         <extracomment>&quot;Apply&quot; and &quot;Upload&quot; are the buttons of that name.</extracomment>
-        <translation>Appliquer place le plan dans la fenêtre. Envoyer le transmet ensuite à l&apos;altimètre.</translation>
+        <translation>«&#xa0;Appliquer&#xa0;» place le plan dans la fenêtre. «&#xa0;Envoyer&#xa0;» le transmet ensuite à l&apos;altimètre.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1104,15 +1104,15 @@
     </message>
     <message>
         <source>Then press Connect again.</source>
-        <translation>Appuyez ensuite de nouveau sur Connecter.</translation>
+        <translation>Appuyez ensuite de nouveau sur «&#xa0;Connecter&#xa0;».</translation>
     </message>
     <message>
         <source>Another program holds the port, such as a serial terminal or another copy of this tool. Close it, then press Connect again.</source>
-        <translation>Un autre programme occupe le port, par exemple un terminal série ou une autre instance de cet outil. Fermez-le, puis appuyez de nouveau sur Connecter.</translation>
+        <translation>Un autre programme occupe le port, par exemple un terminal série ou une autre fenêtre de cet outil. Fermez-le, puis appuyez de nouveau sur «&#xa0;Connecter&#xa0;».</translation>
     </message>
     <message>
         <source>Unplug the altimeter, plug it in again and press Connect.</source>
-        <translation>Débranchez l&apos;altimètre, rebranchez-le et appuyez sur Connecter.</translation>
+        <translation>Débranchez l&apos;altimètre, rebranchez-le et appuyez sur «&#xa0;Connecter&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot use the altimeter&apos;s port</source>
@@ -1145,11 +1145,11 @@
     <message>
         <source>only %1 of %2 bytes went out before the write gave up (the command byte), so its data was not sent</source>
         <extracomment>The write cut short was that of the command byte (&quot;only 0 of 1 bytes&quot;); the command&apos;s data was then not sent at all.</extracomment>
-        <translation>seuls %1 octets sur %2 sont partis avant l&apos;abandon de l&apos;écriture (celle de l&apos;octet de commande), ses données n&apos;ont donc pas été envoyées</translation>
+        <translation>l&apos;écriture s&apos;est interrompue après %1 octets sur %2 (à l&apos;octet de commande), ses données n&apos;ont donc pas été envoyées</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out before the write gave up</source>
-        <translation>seuls %1 octets sur %2 sont partis avant l&apos;abandon de l&apos;écriture</translation>
+        <translation>l&apos;écriture s&apos;est interrompue après %1 octets sur %2</translation>
     </message>
     <message>
         <source>Reason: %1.</source>
@@ -1188,7 +1188,7 @@
     </message>
     <message>
         <source>Check that the altimeter is plugged in and switched on, then press Upload again. If it was unplugged, plug it in again: the window reconnects by itself and keeps your changes.</source>
-        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur Envoyer. S&apos;il a été débranché, rebranchez-le&#xa0;: la fenêtre se reconnecte d&apos;elle-même et conserve vos modifications.</translation>
+        <translation>Vérifiez que l&apos;altimètre est branché et allumé, puis appuyez de nouveau sur «&#xa0;Envoyer&#xa0;». S&apos;il a été débranché, rebranchez-le&#xa0;: la fenêtre se reconnecte d&apos;elle-même et conserve vos modifications.</translation>
     </message>
     <message>
         <source>%1 m</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>Your changes are still here, not on the device. Press Upload again; if this comes back, the altimeter may need service.</source>
-        <translation>Vos modifications sont toujours ici, pas dans l&apos;altimètre. Appuyez de nouveau sur Envoyer&#x202f;; si cela se reproduit, l&apos;altimètre a peut-être besoin d&apos;une révision.</translation>
+        <translation>Vos modifications sont toujours ici, pas dans l&apos;altimètre. Appuyez de nouveau sur «&#xa0;Envoyer&#xa0;»&#x202f;; si cela se reproduit, l&apos;altimètre a peut-être besoin d&apos;une révision.</translation>
     </message>
     <message>
         <source>Upload without a backup?</source>

@@ -5,7 +5,7 @@ tree is not read: the transcript is the only witness.
 
 import re
 
-from uiDriver import control, wait_for
+from uiDriver import check, control, wait_for
 
 # What the window says while the altimeter is away: its note, and the dialog of Upload and Test.
 DISCONNECTED = "Altimeter disconnected. Plug it in again: your changes are kept."
@@ -186,6 +186,53 @@ def scenario_hear_undo(listen, events):
                  "Redone: delete the alarm at 1000 m.")
 
 
+# The alarm dialog as it reads in the window's language: its title, the altitude field's label
+# and unit (metres, as the device's switch says), and the home screen's words on the way.
+WORDS = {
+    "en": {"title": "Alarm Details", "label": "Altitude", "unit": "meters", "table": "Alarms",
+           "new": "New", "edit": "Edit"},
+    "de": {"title": "Alarmdetails", "label": "H\u00f6he", "unit": "Meter", "table": "Alarme",
+           "new": "Neu", "edit": "\u00c4ndern"},
+}
+
+
+def alarm_dialog_heard(listen, keys, words):
+    """The alarm dialog that `keys` open is heard first by its title, then the focused field by
+    its label and unit: nothing comes before the title (the field's selection said first, "0
+    selected", once stood for all of it). The field's text itself is not said: Orca reads a Qt
+    line edit's text by its attribute runs, which Qt 6.4 gives as empty."""
+    return listen.after(keys, "the alarm dialog", re.compile("^" + re.escape(words["title"]) + " "),
+                        words["label"], words["unit"])
+
+
+def closed_back_to(listen, button):
+    """Escape closes the dialog and the focus is back on `button`, with nothing said on the way
+    (the screen stack was said as "layered pane", a field's "Text unselected" may come first)."""
+    said = listen.after(["Escape"], "back on " + button, button + " push button")
+    check("layered pane" not in said, "Escape: heard %r" % said)
+
+
+def hear_new_and_edit(language):
+    words = WORDS[language]
+
+    def scenario(listen, events):
+        """New and Edit open the alarm dialog, heard by its title, then the altitude's label as
+        it opens; Escape goes straight back to the button."""
+        listen.after(["Tab"], "the Connect button", "push button")
+        listen.after(["Return"], "the home screen's table", words["table"])
+        listen.after(["Tab"] * 4, "the New button", words["new"])
+        alarm_dialog_heard(listen, ["Return"], words)
+        closed_back_to(listen, words["new"])
+        # The second alarm selected, Edit opens it.
+        listen.after(["shift+Tab"] * 4, "the table", words["table"])
+        listen.after(["Down", "space"], "the second row", "1000")
+        listen.after(["Tab"] * 5, "the Edit button", words["edit"])
+        alarm_dialog_heard(listen, ["Return"], words)
+        closed_back_to(listen, words["edit"])
+    scenario.__doc__ = scenario.__doc__
+    return scenario
+
+
 SCENARIOS = {
     "hear-controls": listening(scenario_hear_controls),
     "hear-upload": listening(scenario_hear_upload),
@@ -193,4 +240,6 @@ SCENARIOS = {
     "hear-vanish": listening(scenario_hear_vanish),
     "hear-full-device": listening(scenario_hear_full_device),
     "hear-undo": listening(scenario_hear_undo),
+    "hear-alarm": listening(hear_new_and_edit("en")),
+    "hear-alarm-de": listening(hear_new_and_edit("de")),
 }

@@ -116,7 +116,9 @@ class ScreenReader:
 
     def start(self, display):
         home = os.path.join(display.runtime, "home")
-        environment = dict(os.environ, HOME=home, GSETTINGS_BACKEND="memory")
+        # Orca and the window manager speak English whatever language the program is given
+        # (LANGUAGE=de for a scenario in German): the transcript's own words stay the same.
+        environment = dict(os.environ, HOME=home, GSETTINGS_BACKEND="memory", LANGUAGE="en")
         for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
             environment[name] = os.path.join(home, name.lower())
             os.makedirs(environment[name])

@@ -49,6 +49,7 @@ QLabel *namedLine(const char *objectName, QWidget *parent)
 QLabel *panelLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // what the altimeter said, never markup
     QFont font = label->font();
     font.setPixelSize(kPanelFontPixels);
     label->setFont(font);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -25,6 +26,9 @@ constexpr long long kByteMax = 255;
 // is met, long before it costs anything, yet not so soon that a list given for a number is
 // not named as such.
 constexpr int kDeepestNesting = 16;
+// A token of the file quoted in a message (a key, the parser's last read) is cut to this many
+// characters and "…": enough to recognise, and a dialog never lays out a whole file's line.
+constexpr std::size_t kMaxQuotedCharacters = 60;
 
 // Writing
 
@@ -70,10 +74,45 @@ OrderedJson planJson(const AlarmPlan &plan)
 // stay as they are in every language.
 using CoreTexts::fill;
 
+// `token` cut after its 60th character (counted in UTF-8, never within one) with "…".
+std::string shortened(std::string_view token)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(token[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == kMaxQuotedCharacters)
+            return std::string(token.substr(0, i)) + "…";
+    }
+    return std::string(token);
+}
+
+// The parser quotes the text it stopped on ("...; last read: '"abc'; expected string literal",
+// "number overflow parsing '1e400'"); that text is shortened, the rest kept.
+std::string withTokenShortened(const std::string &said)
+{
+    std::size_t start = std::string::npos;
+    for (const char *marker : {"last read: '", "parsing '"}) {
+        if (const auto at = said.find(marker); at != std::string::npos) {
+            start = at + std::strlen(marker);
+            break;
+        }
+    }
+    if (start == std::string::npos)
+        return said;
+    std::size_t end = said.rfind("'; expected ");
+    if (end == std::string::npos || end < start)
+        end = said.size() - 1;
+    if (end < start || said[end] != '\'')
+        return said;
+    return said.substr(0, start) + shortened(std::string_view(said).substr(start, end - start)) +
+           said.substr(end);
+}
+
 [[noreturn]] void refuse(const std::string &where, const std::string &what)
 {
     //: A fault in a plan file: %1 where it is ("alarm 3", "switches"), %2 what it is.
-    throw PlanFileError(where.empty() ? what : fill(OSTREVAN_TEXT("PlanFile", "%1: %2"), {where, what}));
+    throw PlanFileError(where.empty() ? what
+                                      : fill(OSTREVAN_TEXT("PlanFile", "%1: %2"), {where, what}));
 }
 
 const Json &field(const Json &object, const std::string &where, const char *name)
@@ -91,7 +130,8 @@ void onlyFields(const Json &object, const std::string &where,
     for (const auto &item : object.items()) {
         const std::string &key = item.key();
         if (std::none_of(names.begin(), names.end(), [&](const char *name) { return key == name; }))
-            refuse(where, fill(OSTREVAN_TEXT("PlanFile", "unknown field \"%1\""), {key}));
+            refuse(where,
+                   fill(OSTREVAN_TEXT("PlanFile", "unknown field \"%1\""), {shortened(key)}));
     }
 }
 
@@ -117,6 +157,8 @@ int wholeNumber(const Json &object, const std::string &where, const char *name, 
             refuse(where, say(OSTREVAN_TEXT("PlanFile", "%1 %2 is more than %3")));
         return static_cast<int>(value.get<std::uint64_t>());
     }
+    if (value.is_number_integer() && value.get<std::int64_t>() == 0)
+        return 0; // -0, a zero with a sign
     if (value.is_number_integer())
         refuse(where, say(OSTREVAN_TEXT("PlanFile", "%1 %2 is less than 0")));
     if (!value.is_number_float())
@@ -204,7 +246,8 @@ Alarm readAlarm(const Json &entry, std::size_t number)
     //: Where a fault in a plan file is: %1 is the alarm's number in the file, from 1.
     const std::string where = fill(OSTREVAN_TEXT("PlanFile", "alarm %1"), {std::to_string(number)});
     if (!entry.is_object())
-        refuse(where, OSTREVAN_TEXT("PlanFile", "must be an object: { \"altitudeMetres\": ..., ... }"));
+        refuse(where,
+               OSTREVAN_TEXT("PlanFile", "must be an object: { \"altitudeMetres\": ..., ... }"));
     onlyFields(entry, where, {"altitudeMetres", "tone", "volume", "durationMs"});
     return Alarm{wholeNumber(entry, where, "altitudeMetres", kWordMax),
                  wholeNumber(entry, where, "tone", kByteMax),
@@ -244,7 +287,8 @@ AlarmPlan planFrom(const Json &root)
     AlarmPlan plan;
     plan.savedAt = text(root, "", "saved");
     if (!isTimestamp(plan.savedAt))
-        refuse("", OSTREVAN_TEXT("PlanFile", "saved must be a UTC time such as 2024-05-01T12:34:56Z"));
+        refuse("",
+               OSTREVAN_TEXT("PlanFile", "saved must be a UTC time such as 2024-05-01T12:34:56Z"));
     plan.programName = text(root, "", "program");
     readAltimeter(root, plan);
     readSwitches(root, plan);
@@ -259,14 +303,15 @@ PlanFileError syntaxError(std::string_view text, const Json::parse_error &error)
     const std::size_t stoppedAt = std::min<std::size_t>(error.byte, text.size() + 1);
     const auto before = text.substr(0, stoppedAt > 0 ? stoppedAt - 1 : 0);
     const std::size_t line = 1 + std::count(before.begin(), before.end(), '\n');
-    std::string said = error.what();
+    std::string said = withTokenShortened(error.what());
     if (const auto column = said.find("column "); column != std::string::npos) {
         if (const auto colon = said.find(": ", column); colon != std::string::npos)
             said = said.substr(colon + 2);
     }
     // The parser's own words stay in English: they come from the JSON library.
     //: Where a plan file cannot be read as JSON: %1 is the line number, %2 the parser's reason.
-    return PlanFileError(fill(OSTREVAN_TEXT("PlanFile", "line %1: %2"), {std::to_string(line), said}));
+    return PlanFileError(
+        fill(OSTREVAN_TEXT("PlanFile", "line %1: %2"), {std::to_string(line), said}));
 }
 
 // Refuses, as the parser meets them, a key given twice in one object (the parser would keep
@@ -283,7 +328,7 @@ Json::parser_callback_t strictKeys(std::vector<std::set<std::string>> &open)
         else if (event == Json::parse_event_t::key &&
                  !open.back().insert(parsed.get<std::string>()).second)
             refuse("", fill(OSTREVAN_TEXT("PlanFile", "field \"%1\" is given twice"),
-                            {parsed.get<std::string>()}));
+                            {shortened(parsed.get<std::string>())}));
         return true;
     };
 }
@@ -316,7 +361,7 @@ AlarmPlan read(std::string_view text)
     } catch (const Json::exception &error) {
         // A number beyond a double ("number overflow parsing '1e400'"), said without the
         // library's tag.
-        const std::string said = error.what();
+        const std::string said = withTokenShortened(error.what());
         throw PlanFileError(said.substr(said.find("] ") + 2));
     }
     return planFrom(root);

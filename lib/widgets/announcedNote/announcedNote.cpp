@@ -35,6 +35,7 @@ AnnouncedNote::AnnouncedNote(QWidget *parent)
     static const bool installed = (QAccessible::installFactory(announcedNoteFactory), true);
     Q_UNUSED(installed);
     setWordWrap(true);
+    setTextFormat(Qt::PlainText); // a port's name, the system's reason: shown as they are
     hide();
 }
 

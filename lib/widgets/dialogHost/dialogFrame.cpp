@@ -42,6 +42,7 @@ DialogFrame::DialogFrame(const QString &title, QWidget *parent)
     layout->setSpacing(14);
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setObjectName("dialogTitle");
+    titleLabel->setTextFormat(Qt::PlainText); // a title may name a file
     QFont headline = titleLabel->font();
     headline.setPixelSize(22);
     titleLabel->setStyleSheet("font-size: 22px;");
@@ -72,11 +73,18 @@ QPushButton *DialogFrame::addButton(const QString &objectName, const QString &te
     return button;
 }
 
-QLabel *DialogFrame::addText(const QString &text)
+QLabel *makeTextLine(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel *DialogFrame::addText(const QString &text)
+{
+    QLabel *label = makeTextLine(text, this);
     _content->addWidget(label);
     return label;
 }

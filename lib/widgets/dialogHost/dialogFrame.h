@@ -27,6 +27,7 @@ public:
     // which is the translated label and its accessible name.
     QPushButton *addButton(const QString &objectName, const QString &text, ButtonKind kind,
                            std::function<void()> action);
+    // A line of text, plain whatever it holds, selectable by keyboard and mouse.
     QLabel *addText(const QString &text);
 
     // The host that shows this dialog, or none while it is not shown by one.
@@ -40,3 +41,6 @@ private:
     QVBoxLayout *_content;
     QHBoxLayout *_buttons;
 };
+
+// The line of text that `DialogFrame::addText` adds, for a layout of the dialog's own.
+QLabel *makeTextLine(const QString &text, QWidget *parent);

@@ -1,6 +1,7 @@
 #include "widgets/dialogHost/messageDialog.h"
 
 #include "widgets/dialogHost/dialogFrame.h"
+#include "widgets/dialogHost/scrolledContent.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -27,15 +28,22 @@ public:
 
 } // namespace
 
-QLabel *addParagraph(DialogFrame &dialog, const QString &text)
+QLabel *addParagraph(QVBoxLayout &layout, const QString &text)
 {
-    auto *label = new Paragraph(text, &dialog);
+    auto *label = new Paragraph(text, layout.parentWidget());
+    // What a file, a port or the system says is shown as it is, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     label->setWordWrap(true);
     label->setFixedWidth(kParagraphWidth);
-    dialog.contentLayout()->addWidget(label);
+    layout.addWidget(label);
     return label;
+}
+
+QLabel *addParagraph(DialogFrame &dialog, const QString &text)
+{
+    return addParagraph(*dialog.contentLayout(), text);
 }
 
 std::unique_ptr<DialogFrame> makeMessageDialog(const QString &objectName, const QString &title,
@@ -43,11 +51,13 @@ std::unique_ptr<DialogFrame> makeMessageDialog(const QString &objectName, const 
 {
     auto dialog = std::make_unique<DialogFrame>(title);
     dialog->setObjectName(objectName);
+    // The paragraphs may be many (a line for each difference): they scroll within the window.
+    QVBoxLayout *text = addScrolledContent(*dialog);
     for (const QString &paragraph : paragraphs) {
         if (paragraphs.size() > 1 || paragraph.size() > 60)
-            addParagraph(*dialog, paragraph);
+            addParagraph(*text, paragraph);
         else
-            dialog->addText(paragraph);
+            text->addWidget(makeTextLine(paragraph, text->parentWidget()));
     }
     DialogFrame *frame = dialog.get();
     dialog->addButton("okButton", QCoreApplication::translate("MessageDialog", "OK"),

@@ -19,8 +19,9 @@ std::unique_ptr<DialogFrame> makeBackupListDialog(int serialNumber, const QStrin
                               "Altimeter %1 held these settings before an upload. The one you "
                               "open is shown with its changes before anything is applied.")
                               .arg(serialNumber));
-    QListWidget *list = addRowList(
-        *dialog, "backups", QCoreApplication::translate("BackupListDialog", "Backups"), rows, true);
+    QListWidget *list =
+        addRowList(*dialog->contentLayout(), "backups",
+                   QCoreApplication::translate("BackupListDialog", "Backups"), rows, true);
     DialogFrame *frame = dialog.get();
     const auto openCurrent = [frame, list, open = std::move(open)] {
         const int row = list->currentRow();

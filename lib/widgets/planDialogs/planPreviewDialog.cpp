@@ -2,10 +2,12 @@
 
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/messageDialog.h"
+#include "widgets/dialogHost/scrolledContent.h"
 #include "widgets/planDialogs/rowList.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -43,21 +45,23 @@ std::unique_ptr<DialogFrame> makePlanPreviewDialog(const QString &source,
     auto dialog = std::make_unique<DialogFrame>(
         QCoreApplication::translate("PlanPreviewDialog", "Apply this plan?"));
     dialog->setObjectName("planPreviewDialog");
-    addParagraph(*dialog, source);
+    // Where the window is low, the whole text scrolls, the list with it.
+    QVBoxLayout &text = *addScrolledContent(*dialog);
+    addParagraph(text, source);
     if (!changes.otherAltimeter.empty())
-        addParagraph(*dialog, QString::fromStdString(changes.otherAltimeter))
+        addParagraph(text, QString::fromStdString(changes.otherAltimeter))
             ->setObjectName("otherAltimeterNote");
     if (changes.none())
-        addParagraph(*dialog, QCoreApplication::translate(
-                                  "PlanPreviewDialog",
-                                  "Nothing changes: the plan holds what the window shows."));
+        addParagraph(text, QCoreApplication::translate(
+                               "PlanPreviewDialog",
+                               "Nothing changes: the plan holds what the window shows."));
     else
-        addRowList(*dialog, "changes", QCoreApplication::translate("PlanPreviewDialog", "Changes"),
+        addRowList(text, "changes", QCoreApplication::translate("PlanPreviewDialog", "Changes"),
                    planChangeRows(changes), false);
     //: "Apply" and "Upload" are the buttons of that name.
-    addParagraph(*dialog, QCoreApplication::translate("PlanPreviewDialog",
-                                                      "Apply puts the plan into the window. Upload "
-                                                      "then sends it to the altimeter."));
+    addParagraph(text, QCoreApplication::translate("PlanPreviewDialog",
+                                                   "Apply puts the plan into the window. Upload "
+                                                   "then sends it to the altimeter."));
     DialogFrame *frame = dialog.get();
     dialog->addButton("cancelButton", QCoreApplication::translate("PlanPreviewDialog", "Cancel"),
                       DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });

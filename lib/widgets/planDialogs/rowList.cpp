@@ -14,12 +14,15 @@ constexpr int kListWidth = 520;
 
 } // namespace
 
-QListWidget *addRowList(DialogFrame &dialog, const QString &name, const QString &label,
+QListWidget *addRowList(QVBoxLayout &layout, const QString &name, const QString &label,
                         const QStringList &rows, bool choosing)
 {
+    QWidget *parent = layout.parentWidget();
     //: The heading over a list in a dialog: %1 is the list's name ("Changes"), then a colon.
-    QLabel *heading = dialog.addText(QCoreApplication::translate("RowList", "%1:").arg(label));
-    auto *list = new QListWidget(&dialog);
+    QLabel *heading =
+        makeTextLine(QCoreApplication::translate("RowList", "%1:").arg(label), parent);
+    layout.addWidget(heading);
+    auto *list = new QListWidget(parent);
     list->setObjectName(name + "List");
     list->setAccessibleName(label);
     list->setStyleSheet("QListWidget { font-size: 14px; } QListWidget::item { padding: 2px 4px; }");
@@ -34,6 +37,6 @@ QListWidget *addRowList(DialogFrame &dialog, const QString &name, const QString 
     const int shown = std::min<int>(kRowsShown, std::max<int>(1, rows.size()));
     list->setFixedHeight(shown * list->sizeHintForRow(0) + 2 * list->frameWidth());
     heading->setBuddy(list);
-    dialog.contentLayout()->addWidget(list);
+    layout.addWidget(list);
     return list;
 }
