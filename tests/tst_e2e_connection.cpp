@@ -2,8 +2,8 @@
 // devices on fake USB serial ports. Needs a private mount namespace, made at start; when it
 // cannot be made the test fails and says why.
 #include "fakeUsb.h"
-#include "providers/models.h"
 #include "providers/alarmProvider/alarmProvider.h"
+#include "providers/models.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -71,6 +71,7 @@ private slots:
     void badRepliesAnswerNoAndTheNextConnectWorks();
     void replyJustAfterTheReadWindow();
     void vanishedDeviceFailsUploadAndTrialAlarm();
+    void pulledPortReadsNothingAndComesBackUnderTheKernelsName();
     void deviceThatStopsReadingCutsWritesShort();
     void aSecondConnectionFindsThePortBusy();
 };
@@ -245,6 +246,32 @@ void TestEndToEndConnection::vanishedDeviceFailsUploadAndTrialAlarm()
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
 }
 
+// What a pulled cable does to a port that is still open, and the name the device comes back
+// under, as Linux's cdc-acm does it (the VM tier measures it on the real kernel): a blocking
+// read gives 0 bytes and no error, a write fails; plugged back while the old port is held, it
+// gets the next name, and the released name once nobody holds it.
+void TestEndToEndConnection::pulledPortReadsNothingAndComesBackUnderTheKernelsName()
+{
+    FakeUsb fake({device("ttyACM0")});
+    const auto library = makeLibSerialPort();
+    sp_port *port = nullptr;
+    QCOMPARE(library->portByName("/dev/ttyACM0", &port), 0);
+    QCOMPARE(library->open(port, kSerialModeReadWrite), 0);
+    fake.vanish("ttyACM0");
+
+    std::uint8_t reply[16] = {};
+    QCOMPARE(library->blockingRead(port, reply, sizeof reply, 100), 0);
+    const std::uint8_t command = 0x01;
+    QVERIFY(library->blockingWrite(port, &command, 1, 100) < 0);
+    QCOMPARE(fake.plug("ttyACM0"), std::string("ttyACM1"));
+
+    QCOMPARE(library->close(port), 0);
+    library->freePort(port);
+    fake.vanish("ttyACM1");
+    QCOMPARE(fake.plug("ttyACM1"), std::string("ttyACM0"));
+    QCOMPARE(listedPortNames(), std::vector<std::string>{"/dev/ttyACM0"});
+}
+
 void TestEndToEndConnection::deviceThatStopsReadingCutsWritesShort()
 {
     FakeUsb fake({device("ttyACM0")});
@@ -267,7 +294,8 @@ void TestEndToEndConnection::deviceThatStopsReadingCutsWritesShort()
     }
     QVERIFY2(cutShort, "the writes never filled the port");
     qInfo("trial alarm %d was cut short after %lld ms: %s", trials,
-          static_cast<long long>(lastTrial.elapsed()), qPrintable(QString::fromStdString(c.log.str())));
+          static_cast<long long>(lastTrial.elapsed()),
+          qPrintable(QString::fromStdString(c.log.str())));
     QVERIFY(c.errors.str().empty());
 
     // Reading again, the device drains the port, and a whole upload goes through.

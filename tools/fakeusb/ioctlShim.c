@@ -3,10 +3,8 @@
  * answers them from a per-process word instead. With OSTREVAN_FAKEUSB_REFUSE_OPEN set to
  * "PATH:ERRNO" (ostrevan-fakeusb --refuse-open sets it), opening exactly PATH fails with ERRNO,
  * as for a port the user may not open or one that another program holds; open and the
- * fortified __open_2 (and their 64-bit names) are both answered. A read of a pty slave whose
- * master has gone (the device pulled out) gives 0 bytes, as a read of a real USB serial port
- * whose device has gone does (Linux's cdc-acm hangs its tty up), not the EIO of a pty. Every
- * other call goes through unchanged. */
+ * fortified __open_2 (and their 64-bit names) are both answered. Every other call goes through
+ * unchanged. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -15,9 +13,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 /* The errno with which `path` is refused, or 0. */
 static int refusal(const char *path)
@@ -110,28 +105,4 @@ int ioctl(int fd, unsigned long request, ...)
     default:
         return result;
     }
-}
-
-/* Linux's majors of the pty slaves (UNIX98_PTY_SLAVE_MAJOR and the 7 after it). */
-static int isPtySlave(int fd)
-{
-    struct stat status;
-    return fstat(fd, &status) == 0 && S_ISCHR(status.st_mode) && major(status.st_rdev) >= 136 &&
-           major(status.st_rdev) <= 143;
-}
-
-typedef ssize_t (*ReadFunction)(int, void *, size_t);
-
-ssize_t read(int fd, void *buffer, size_t count)
-{
-    static ReadFunction realRead;
-    if (!realRead)
-        realRead = (ReadFunction)dlsym(RTLD_NEXT, "read");
-    const int saved = errno;
-    const ssize_t result = realRead(fd, buffer, count);
-    if (result == -1 && errno == EIO && isPtySlave(fd)) {
-        errno = saved;
-        return 0;
-    }
-    return result;
 }
