@@ -14,7 +14,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import drive_ui
 from drive_ui import (CHECKED_NOTE, DISCONNECTED, connect, decode_upload, flip, refused_while_away,
-                      save_alarm, table_column, wait_note)
+                      wait_note)
 from uiDriver import Failure, check, control, find, press, wait_find, wait_for
 
 # The window lists the ports about once a second; a pull must show within a few of its looks,
@@ -77,38 +77,39 @@ def scenario_vm_upload(display, events, out):
 
 
 def edit(display):
-    """A new alarm and feet; gives the table's altitudes after them."""
-    press(find(display.window, "push button", "New"))
-    save_alarm(display, "1500", "2.5")
-    flip(display, "Metric Units")
-    edited = ["9840", "6560", "4920", "3280"]
-    wait_for("the edits in the table", lambda: table_column(display, 1) == edited)
-    return edited
+    """An edit the device has not got: Climb Beeps on. (One switch: every look at the window
+    through the accessibility bus is slow on an emulated processor, a table's most of all.)"""
+    flip(display, "Climb Beeps")
+
+
+def edit_kept(display):
+    switch = find(display.window, "check box", "Climb Beeps")
+    check(switch.getState().contains(drive_ui.uiDriver.pyatspi.STATE_CHECKED), "the edit stays")
 
 
 def scenario_vm_pull(display, events, out):
     """The cable pulled during an edit: the away note within the watch's time, the edits
     kept, Upload refused and nothing written."""
     home(display)
-    edited = edit(display)
+    edit(display)
     pull(display, events)
-    check(table_column(display, 1) == edited, "the edits stay: %r" % table_column(display, 1))
+    edit_kept(display)
     refused_while_away(display, display.window, "Upload")
     check(not [l for l in events.lines if " upload " in l], "nothing written: %r" % events.lines)
     say("Upload refused")
 
 
-def upload_after_return(display, events, name, edited):
-    """The window is back by itself with the edits; Upload sends them to the port `name`."""
+def upload_after_return(display, events, name):
+    """The window is back by itself with the edit; Upload sends it to the port `name`."""
     wait_note(display, "the reconnected note", lambda n: n.startswith(RECONNECTED))
     wait_for("Reconnect to hide", lambda: not find(display.window, "push button", "Reconnect"))
-    check(table_column(display, 1) == edited, "the edits stay: %r" % table_column(display, 1))
+    edit_kept(display)
     press(find(display.window, "push button", "Upload"))
     line = events.wait_line("the upload on " + name, lambda l: l.startswith(name + " upload "))
     length, flags, alarms, tag_ok = decode_upload(line)
-    check(length == 157 and tag_ok and flags & 1 == 0, "157 bytes in feet with a valid tag")
-    check(alarms == [(3000, 1, 200, 1500), (2000, 3, 255, 250), (1500, 0, 128, 2500),
-                     (1000, 2, 128, 1250)], "the edited alarms: %r" % (alarms,))
+    check(length == 157 and tag_ok and flags & 2, "157 bytes, climb beeps on, a valid tag")
+    check(alarms == [(3000, 1, 200, 1500), (1000, 2, 128, 1250), (2000, 3, 255, 250)],
+          "the device's alarms: %r" % (alarms,))
     wait_note(display, "the checked note", CHECKED_NOTE.match)
     say("uploaded and checked")
 
@@ -125,13 +126,13 @@ def scenario_vm_replug_quick(display, events, out):
     gives the same name again, and it is there by the window's next look. The window
     reconnects by itself and the edits go to the device."""
     home(display)
-    edited = edit(display)
+    edit(display)
     check(holds_port(display), "the window holds the port")
     control(events, "vanish ttyACM0", "ttyACM0 vanished")
     wait_for("the window to let go of the port", lambda: not holds_port(display))
     name = plug(events)
     check(name == "ttyACM0", "the kernel gives the released name again, not %s" % name)
-    upload_after_return(display, events, name, edited)
+    upload_after_return(display, events, name)
 
 
 def scenario_vm_replug_slow(display, events, out):
@@ -139,12 +140,12 @@ def scenario_vm_replug_slow(display, events, out):
     let go of the old port, so the kernel gives the same name again. It reconnects by itself
     and the edits go to the device."""
     home(display)
-    edited = edit(display)
+    edit(display)
     pull(display, events)
     refused_while_away(display, display.window, "Upload")
     name = plug(events)
     check(name == "ttyACM0", "the kernel gives the released name again, not %s" % name)
-    upload_after_return(display, events, name, edited)
+    upload_after_return(display, events, name)
 
 
 def scenario_vm_opener(display, events, out):

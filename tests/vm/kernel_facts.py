@@ -69,9 +69,12 @@ def main():
     print("sp_open leaves FD_CLOEXEC", "on" if cloexec else "off")
     started = time.monotonic()
     check(port.write(READ_SETTINGS, 1000) == 1, "the read command goes out")
-    got, _ = port.read(164, 1000)
-    print("the read-settings reply: %d bytes, read in %.0f ms" % (got, 1000 * (time.monotonic() - started)))
+    # 157 bytes asked for, so the read ends when they are in, not at its time bound.
+    got, _ = port.read(157, 1000)
+    print("the read-settings reply: %d bytes, in %.0f ms" % (got, 1000 * (time.monotonic() - started)))
     check(got == 157, "157 bytes of reply, not %d" % got)
+    got, _ = port.read(7, 100)
+    check(got == 0, "nothing after the reply (%d bytes)" % got)
 
     control(events, "vanish ttyACM0", "ttyACM0 vanished")
     got, _ = port.read(16, 200)
@@ -92,6 +95,18 @@ def main():
     port = Port(again)
     check(port.write(READ_SETTINGS, 1000) == 1 and port.read(164, 1000)[0] == 157,
           "the device answers on its port again")
+    port.close()
+
+    # A reply that the device sends while no process holds the port.
+    control(events, "behave ttyACM0 late", "ttyACM0 behaves late")
+    port = Port("ttyACM0")
+    check(port.write(READ_SETTINGS, 1000) == 1, "the read command goes out")
+    port.close()
+    events.wait_line("the late reply", lambda l: l == "ttyACM0 late-reply sent")
+    control(events, "behave ttyACM0 normal", "ttyACM0 behaves normal")
+    port = Port("ttyACM0")
+    got, _ = port.read(157, 1000)
+    print("a reply sent while nobody held the port, read after the next open: %d bytes" % got)
     port.close()
     print("passed: kernel-facts")
 

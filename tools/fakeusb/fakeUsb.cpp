@@ -528,21 +528,30 @@ bool FakeUsb::waitForLateReply(const std::string &name, std::chrono::millisecond
 
 void FakeUsb::_sendDueReplies()
 {
-    const std::lock_guard lock(_mutex);
-    for (const auto &port : _ports) {
-        if (port->lateReply.empty() || Clock::now() < port->lateReplyDue)
-            continue;
-        // On a gadget the reply goes out whoever holds the host's port: what becomes of it
-        // there is the kernel's business.
-        const bool held = port->gadget || _held(*port);
-        if (held && port->portSpec.lateReplyAfterRelease)
-            continue; // looked at again on the next turn
-        if (held) {
-            [[maybe_unused]] const auto written =
-                ::write(port->master, port->lateReply.data(), port->lateReply.size());
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard lock(_mutex);
+        for (const auto &port : _ports) {
+            if (port->lateReply.empty() || Clock::now() < port->lateReplyDue)
+                continue;
+            // On a gadget the reply goes out whoever holds the host's port: what becomes of
+            // it there is the kernel's business.
+            const bool held = port->gadget || _held(*port);
+            if (held && port->portSpec.lateReplyAfterRelease)
+                continue; // looked at again on the next turn
+            if (held) {
+                [[maybe_unused]] const auto written =
+                    ::write(port->master, port->lateReply.data(), port->lateReply.size());
+            }
+            lines.push_back(port->portSpec.name +
+                            (held ? " late-reply sent" : " late-reply dropped"));
+            port->lateReply.clear();
+            _changed.notify_all();
         }
-        port->lateReply.clear();
-        _changed.notify_all();
+    }
+    if (_onEvent) {
+        for (const std::string &line : lines)
+            _onEvent(line);
     }
 }
 
