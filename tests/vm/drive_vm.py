@@ -171,11 +171,11 @@ def scenario_vm_opener(display, events, out):
 
 
 VM_SCENARIOS = {
-    "vm-upload": scenario_vm_upload,
-    "vm-pull": scenario_vm_pull,
-    "vm-replug-quick": scenario_vm_replug_quick,
-    "vm-replug-slow": scenario_vm_replug_slow,
-    "vm-opener": scenario_vm_opener,
+    "upload-checked": scenario_vm_upload,
+    "pull": scenario_vm_pull,
+    "replug-quick": scenario_vm_replug_quick,
+    "replug-slow": scenario_vm_replug_slow,
+    "opener": scenario_vm_opener,
 }
 
 
