@@ -70,6 +70,7 @@ private slots:
     void badRepliesAnswerNoAndTheNextConnectWorks_data();
     void badRepliesAnswerNoAndTheNextConnectWorks();
     void replyJustAfterTheReadWindow();
+    void lateReplyKeptForTheNextOpen();
     void vanishedDeviceFailsUploadAndTrialAlarm();
     void pulledPortReadsNothingAndComesBackUnderTheKernelsName();
     void deviceThatStopsReadingCutsWritesShort();
@@ -216,6 +217,26 @@ void TestEndToEndConnection::replyJustAfterTheReadWindow()
     QVERIFY(fake.waitForLateReply("ttyACM0"));
     fake.setBehaviour("ttyACM0", Behaviour::Normal);
     QVERIFY(c.connect());
+}
+
+// On a real USB serial device a reply that comes after the port was closed is not lost: the
+// device keeps it until the host reads again, at the next open (measured in the VM tier's
+// kernel-facts). The next Connect must not take it for the answer to its own command.
+void TestEndToEndConnection::lateReplyKeptForTheNextOpen()
+{
+    FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour::LateReply);
+    portSpec.lateReplyDelay = std::chrono::milliseconds(250);
+    portSpec.lateReplyAfterRelease = true;
+    portSpec.lateReplyKeptForTheNextOpen = true;
+    FakeUsb fake({portSpec});
+    Connection c;
+    QVERIFY(!c.connect());
+    QVERIFY(fake.waitForLateReply("ttyACM0"));
+    fake.setBehaviour("ttyACM0", Behaviour::Normal);
+    QEXPECT_FAIL("", "the handshake does not yet flush what waits in the port before its command",
+                 Abort);
+    QVERIFY(c.connect());
+    QCOMPARE(c.store().settings()->serialNumber, 0x1234);
 }
 
 void TestEndToEndConnection::vanishedDeviceFailsUploadAndTrialAlarm()

@@ -4,9 +4,11 @@ copies these facts (tools/fakeusb; tst_e2e_connection checks them there):
 - a pulled port that is still open: a blocking read gives 0 bytes and no error; a blocking
   write fails;
 - plugged back while the old port is held, the device gets the next name (ttyACM1); plugged
-  back once nobody holds it, the released name again (ttyACM0).
-It also prints what it measured: the time of the read-settings reply, and whether sp_open
-leaves close-on-exec off.
+  back once nobody holds it, the released name again (ttyACM0);
+- a reply that the device sends while no process holds the port is not lost: it waits in the
+  device's side and is read after the next open.
+It also prints what it measured: the time of the read-settings reply, whether sp_open leaves
+close-on-exec off, and whether flushing the input right after the open drops such a reply.
 
 usage (guest_scenario.sh): ostrevan-fakeusb --gadget --events FIFO --control FIFO --port ...
                            -- python3 kernel_facts.py EVENTS_FIFO
@@ -22,6 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from uiDriver import Events, Failure, check, control
 
 SP_MODE_READ_WRITE = 3
+SP_BUF_INPUT = 1
 READ_SETTINGS = b"\x31"
 
 sp = ctypes.CDLL("libserialport.so.0")
@@ -107,6 +110,22 @@ def main():
     port = Port("ttyACM0")
     got, _ = port.read(157, 1000)
     print("a reply sent while nobody held the port, read after the next open: %d bytes" % got)
+    check(got == 157, "the reply waits in the device for the next open (%d bytes)" % got)
+    port.close()
+
+    # The same, with the input flushed right after the open, before the read command.
+    control(events, "behave ttyACM0 late", "ttyACM0 behaves late")
+    port = Port("ttyACM0")
+    check(port.write(READ_SETTINGS, 1000) == 1, "the read command goes out")
+    port.close()
+    events.wait_line("the second late reply", lambda l: l == "ttyACM0 late-reply sent" and
+                     events.lines.count(l) == 2)
+    control(events, "behave ttyACM0 normal", "ttyACM0 behaves normal")
+    port = Port("ttyACM0")
+    sp.sp_flush(port.handle, SP_BUF_INPUT)
+    check(port.write(READ_SETTINGS, 1000) == 1, "the read command goes out")
+    got, _ = port.read(314, 1000)
+    print("flushed at the open, then asked: %d bytes within 1 s (157: the old reply was flushed)" % got)
     port.close()
     print("passed: kernel-facts")
 

@@ -539,7 +539,9 @@ void FakeUsb::_sendDueReplies()
             const bool held = port->gadget || _held(*port);
             if (held && port->portSpec.lateReplyAfterRelease)
                 continue; // looked at again on the next turn
-            if (held) {
+            // Written into the pty while nobody has it open, the reply stays in its buffer (this
+            // process holds the slave) until the next open reads it.
+            if (held || port->portSpec.lateReplyKeptForTheNextOpen) {
                 [[maybe_unused]] const auto written =
                     ::write(port->master, port->lateReply.data(), port->lateReply.size());
             }

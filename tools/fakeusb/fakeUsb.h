@@ -40,6 +40,10 @@ public:
         // And not before every process has let go of the port: the reply then comes after
         // the read window however late the tool runs, and reaches a closed port.
         bool lateReplyAfterRelease = false;
+        // A late reply that comes while nobody holds the port waits for the next open, as on a
+        // real USB serial device (the host reads nothing from the device while the port is
+        // closed, and reads what it has queued at the next open). Off: it is dropped.
+        bool lateReplyKeptForTheNextOpen = false;
     };
 
     // Gives this process private mounts (as root, or in a new user namespace otherwise). Call it
