@@ -204,7 +204,8 @@ void TestEndToEndConnection::replyJustAfterTheReadWindow()
 {
     // 250 ms, and only once the tool has let go of the port: after the 200 ms read has ended
     // with nothing (its length is checked over the scripted seam), so the answer is no; the
-    // reply reaches a closed port and is lost, as on a real tty, whatever the machine's load.
+    // reply reaches a closed port and is dropped, whatever the machine's load. (A real USB
+    // device keeps it for the next open: lateReplyKeptForTheNextOpen.)
     FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour::LateReply);
     portSpec.lateReplyDelay = std::chrono::milliseconds(250);
     portSpec.lateReplyAfterRelease = true;

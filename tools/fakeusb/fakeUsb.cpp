@@ -117,9 +117,10 @@ int descriptorsOf(const fs::path &fds, const fs::path &path)
 }
 
 // Whether any process has the pty slave `rdev` open, other than through this process's own
-// descriptor `ownSlave`. A port that nobody holds drops what arrives for it, as a real tty does
-// once its last user closed it. Compared by device number, not by path: a test in another
-// mount namespace has a /dev/ttyACM0 of its own, and its holders must not count here.
+// descriptor `ownSlave`. A port that nobody holds drops a late reply, unless the port keeps it
+// for the next open as a real USB serial device does. Compared by device number, not by path: a
+// test in another mount namespace has a /dev/ttyACM0 of its own, and its holders must not count
+// here.
 bool anyoneHolds(dev_t rdev, int ownSlave)
 {
     const std::string self = std::to_string(::getpid());
