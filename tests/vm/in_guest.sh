@@ -20,7 +20,10 @@ mkdir -p /run/udev /etc/udev/rules.d
 cp "$source_dir/packaging/linux/60-ostrevan-classic.rules" /etc/udev/rules.d/
 /lib/systemd/systemd-udevd --daemon --resolve-names=never >/vm/udevd.log 2>&1
 
-echo "boot ${booted}s (kernel start to the guest's first process)" >/vm/times.txt
+# The guest's clock starts from the host's (through the emulated RTC, to the second).
+ready_ms=$((($(date +%s%N) - qemu_started) / 1000000))
+printf 'boot %d.%ds from the start of qemu to the first scenario (the kernel ran %ss of it)\n' \
+    $((ready_ms / 1000)) $((ready_ms % 1000 / 100)) "$booted" >/vm/times.txt
 for scenario in "${scenarios[@]}"; do
     started=$(date +%s%N)
     timeout --kill-after=10 "$scenario_seconds" \

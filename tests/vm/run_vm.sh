@@ -36,6 +36,7 @@ results=$(cd "$results" && pwd)
     printf 'source_dir=%q\nprogram=%q\nfakeusb=%q\nscenario_seconds=%q\n' \
         "$source_dir" "$(realpath "$program")" "$(realpath "$fakeusb")" "$scenario_seconds"
     printf 'scenarios=(%s)\n' "${scenarios[*]}"
+    printf 'qemu_started=%s\n' "$(date +%s%N)"
 } >"$results/job"
 
 limit=$((boot_seconds + scenario_seconds * ${#scenarios[@]}))
