@@ -442,23 +442,6 @@ std::string FakeUsb::plug(const std::string &name, const std::string &wantedName
     return newName;
 }
 
-std::string FakeUsb::replug(const std::string &name, std::optional<int> jumpCount)
-{
-    {
-        std::unique_lock lock(_mutex);
-        Port &port = _port(name);
-        if (port.gadget && port.master >= 0) {
-            port.gadget->unbind(std::nullopt);
-            port.vanishing = true;
-            _wake(kLook);
-            _changed.wait(lock, [&] { return port.master < 0; });
-        }
-    }
-    if (_port(name).master >= 0)
-        vanish(name);
-    return plug(name, {}, jumpCount);
-}
-
 // cdc-acm gives a new device the lowest free minor; a minor stays taken until the last holder
 // of its old tty has closed it, though the node and the sysfs entry went at the unplug.
 std::string FakeUsb::_kernelName() const

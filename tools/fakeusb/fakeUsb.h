@@ -77,7 +77,8 @@ public:
     // The device changes its ways from its next command on.
     void setBehaviour(const std::string &name, DeviceSimulator::Behaviour behaviour);
     // The device is pulled out: its port is no longer listed, its node is gone, and whoever
-    // still holds it open gets errors (the pty's master side is closed). Returns once done;
+    // still holds it open gets errors (the pty's master side is closed; on a gadget, it is
+    // unbound from its controller and the host's port has gone). Returns once done;
     // throws std::invalid_argument when it is out already.
     void vanish(const std::string &name);
     // The vanished device of port `name` is plugged in again: a fresh pseudo-terminal, its node
@@ -90,10 +91,6 @@ public:
     // Throws std::invalid_argument when the device is plugged in or `newName` is taken.
     std::string plug(const std::string &name, const std::string &newName = {},
                      std::optional<int> jumpCount = std::nullopt);
-    // The cable out and at once back in: `vanish` and `plug` with no pause between them (on a
-    // gadget, the host may not even have taken the old port apart when the new one comes).
-    // Returns the new name, which is the old one only when nobody held the old port by then.
-    std::string replug(const std::string &name, std::optional<int> jumpCount = std::nullopt);
     // The device takes uploads and forgets them, from its next command on.
     void dropUploads(const std::string &name);
 

@@ -27,9 +27,6 @@
 //                           with what it held; JUMPS sets its jump count first, as if it had
 //                           been used meanwhile. "NAME plugged as NEWNAME" follows, and from
 //                           then on the port is NEWNAME
-//   replug NAME [JUMPS]     the device is pulled out and at once plugged in again (no pause
-//                           between, so the old port may still be held): "NAME vanished" and
-//                           "NAME plugged as NEWNAME" follow, NEWNAME as the kernel would give it
 //   drops-upload NAME       the device takes uploads from now on and forgets them (it keeps
 //                           its settings); "NAME drops uploads" follows
 // A line that cannot be carried out is said on standard error, and nothing follows in FILE.
@@ -193,10 +190,6 @@ private:
             } else if (verb == "plug") {
                 const std::string wanted = argument == "-" ? std::string() : argument;
                 _say(name + " plugged as " + _fake.plug(name, wanted, jumpCount(jumps)));
-            } else if (verb == "replug") {
-                const std::string newName = _fake.replug(name, jumpCount(argument));
-                _say(name + " vanished");
-                _say(name + " plugged as " + newName);
             } else if (verb == "drops-upload") {
                 _fake.dropUploads(name);
                 _say(name + " drops uploads");

@@ -153,10 +153,10 @@ std::string UsbGadget::bind(std::chrono::milliseconds limit)
     return name;
 }
 
-void UsbGadget::unbind(std::optional<std::chrono::milliseconds> limit)
+void UsbGadget::unbind(std::chrono::milliseconds limit)
 {
     writeConfig(_root / "UDC", "");
     _bound = false;
-    if (limit && !waitUntil(*limit, [] { return hostPorts().empty(); }))
+    if (!waitUntil(limit, [] { return hostPorts().empty(); }))
         throw std::runtime_error("USB gadget: unbound, but the host's port is still listed");
 }

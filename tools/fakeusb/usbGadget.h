@@ -29,9 +29,8 @@ public:
     // Plugs in; returns the host's name of the port (e.g. "ttyACM0") once the host's driver
     // has made it. Throws std::runtime_error when it is not there within `limit`.
     std::string bind(std::chrono::milliseconds limit = std::chrono::seconds(20));
-    // Pulls out; returns once the host's port has left /sys/class/tty (bounded by `limit`;
-    // none: at once, while the host may still be taking the port apart).
-    void unbind(std::optional<std::chrono::milliseconds> limit = std::chrono::seconds(20));
+    // Pulls out; returns once the host's port has left /sys/class/tty (bounded by `limit`).
+    void unbind(std::chrono::milliseconds limit = std::chrono::seconds(20));
     bool bound() const { return _bound; }
 
     // The host's serial ports under the controller's host side, e.g. {"ttyACM0"}.
