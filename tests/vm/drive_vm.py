@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import drive_ui
 from drive_ui import (CHECKED_NOTE, DISCONNECTED, connect, decode_upload, flip, refused_while_away,
                       wait_note)
-from uiDriver import Failure, check, control, find, press, wait_find, wait_for
+from uiDriver import check, control, find, press, wait_find, wait_for
 
 # The window lists the ports about once a second; a pull must show within a few of its looks,
 # with room for a guest that emulates its processor.
