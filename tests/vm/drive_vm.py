@@ -17,9 +17,10 @@ from drive_ui import (CHECKED_NOTE, DISCONNECTED, connect, decode_upload, flip, 
                       wait_note)
 from uiDriver import check, control, find, press, wait_find, wait_for
 
-# The window lists the ports about once a second; a pull must show within a few of its looks,
-# with room for a guest that emulates its processor.
-AWAY_SECONDS = 10
+# The window lists the ports about once a second; on the emulated processor of a loaded
+# machine the note was seen 4.7 to 8.9 s after the pull (the scenario prints it), as reading it
+# through the accessibility bus takes seconds there. The bound leaves room for that.
+AWAY_SECONDS = 20
 RECONNECTED = "Reconnected to altimeter 4660."
 OPENER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "opener")
 STARTED = time.monotonic()
