@@ -70,7 +70,9 @@ private slots:
     void badRepliesAnswerNoAndTheNextConnectWorks_data();
     void badRepliesAnswerNoAndTheNextConnectWorks();
     void replyJustAfterTheReadWindow();
+    void lateReplyKeptForTheNextOpen();
     void vanishedDeviceFailsUploadAndTrialAlarm();
+    void pulledPortReadsNothingAndComesBackUnderTheKernelsName();
     void deviceThatStopsReadingCutsWritesShort();
     void aSecondConnectionFindsThePortBusy();
 };
@@ -202,7 +204,8 @@ void TestEndToEndConnection::replyJustAfterTheReadWindow()
 {
     // 250 ms, and only once the tool has let go of the port: after the 200 ms read has ended
     // with nothing (its length is checked over the scripted seam), so the answer is no; the
-    // reply reaches a closed port and is lost, as on a real tty, whatever the machine's load.
+    // reply reaches a closed port and is dropped, whatever the machine's load. (A real USB
+    // device keeps it for the next open: lateReplyKeptForTheNextOpen.)
     FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour::LateReply);
     portSpec.lateReplyDelay = std::chrono::milliseconds(250);
     portSpec.lateReplyAfterRelease = true;
@@ -215,6 +218,26 @@ void TestEndToEndConnection::replyJustAfterTheReadWindow()
     QVERIFY(fake.waitForLateReply("ttyACM0"));
     fake.setBehaviour("ttyACM0", Behaviour::Normal);
     QVERIFY(c.connect());
+}
+
+// On a real USB serial device a reply that comes after the port was closed is not lost: the
+// device keeps it until the host reads again, at the next open (measured in the VM tier's
+// kernel-facts). The next Connect must not take it for the answer to its own command.
+void TestEndToEndConnection::lateReplyKeptForTheNextOpen()
+{
+    FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour::LateReply);
+    portSpec.lateReplyDelay = std::chrono::milliseconds(250);
+    portSpec.lateReplyAfterRelease = true;
+    portSpec.lateReplyKeptForTheNextOpen = true;
+    FakeUsb fake({portSpec});
+    Connection c;
+    QVERIFY(!c.connect());
+    QVERIFY(fake.waitForLateReply("ttyACM0"));
+    fake.setBehaviour("ttyACM0", Behaviour::Normal);
+    QEXPECT_FAIL("", "the handshake does not yet flush what waits in the port before its command",
+                 Abort);
+    QVERIFY(c.connect());
+    QCOMPARE(c.store().settings()->serialNumber, 0x1234);
 }
 
 void TestEndToEndConnection::vanishedDeviceFailsUploadAndTrialAlarm()
@@ -243,6 +266,32 @@ void TestEndToEndConnection::vanishedDeviceFailsUploadAndTrialAlarm()
     QVERIFY(!c.connect());
     c.registry->disposeAll();
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 0);
+}
+
+// What a pulled cable does to a port that is still open, and the name the device comes back
+// under, as Linux's cdc-acm does it (the VM tier measures it on the real kernel): a blocking
+// read gives 0 bytes and no error, a write fails; plugged back while the old port is held, it
+// gets the next name, and the released name once nobody holds it.
+void TestEndToEndConnection::pulledPortReadsNothingAndComesBackUnderTheKernelsName()
+{
+    FakeUsb fake({device("ttyACM0")});
+    const auto library = makeLibSerialPort();
+    sp_port *port = nullptr;
+    QCOMPARE(library->portByName("/dev/ttyACM0", &port), 0);
+    QCOMPARE(library->open(port, kSerialModeReadWrite), 0);
+    fake.vanish("ttyACM0");
+
+    std::uint8_t reply[16] = {};
+    QCOMPARE(library->blockingRead(port, reply, sizeof reply, 100), 0);
+    const std::uint8_t command = 0x01;
+    QVERIFY(library->blockingWrite(port, &command, 1, 100) < 0);
+    QCOMPARE(fake.plug("ttyACM0"), std::string("ttyACM1"));
+
+    QCOMPARE(library->close(port), 0);
+    library->freePort(port);
+    fake.vanish("ttyACM1");
+    QCOMPARE(fake.plug("ttyACM1"), std::string("ttyACM0"));
+    QCOMPARE(listedPortNames(), std::vector<std::string>{"/dev/ttyACM0"});
 }
 
 void TestEndToEndConnection::deviceThatStopsReadingCutsWritesShort()

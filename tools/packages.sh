@@ -23,7 +23,9 @@ build_packages=(
 # the number readers' test (below); and Qt's window-system interface headers, through which a
 # widget test adds a screen with panels (the offscreen platform's screen has none). The
 # screen-reader runs add the screen reader Orca, a window manager (openbox) and
-# speech-dispatcher, whose dummy voice Orca speaks to.
+# speech-dispatcher, whose dummy voice Orca speaks to. The VM tier (tests/vm) adds qemu, to boot
+# Debian's kernel (fetched by apt-get download into the build folder, never installed here),
+# busybox-static for the guest's initramfs, and kmod and cpio to gather its modules and pack it.
 test_packages=(
     libasan8 libubsan1 clang-14 libclang-rt-14-dev qt6-base-private-dev
     xvfb xauth xdotool imagemagick
@@ -32,6 +34,7 @@ test_packages=(
     util-linux mount
     desktop-file-utils appstream shared-mime-info dpkg-dev file udev lintian
     valgrind locales
+    qemu-system-x86 busybox-static kmod cpio
 )
 
 # Benchmarks add Google Benchmark, Python for the table, unshare for the fake USB port, and an X

@@ -117,9 +117,10 @@ int descriptorsOf(const fs::path &fds, const fs::path &path)
 }
 
 // Whether any process has the pty slave `rdev` open, other than through this process's own
-// descriptor `ownSlave`. A port that nobody holds drops what arrives for it, as a real tty does
-// once its last user closed it. Compared by device number, not by path: a test in another
-// mount namespace has a /dev/ttyACM0 of its own, and its holders must not count here.
+// descriptor `ownSlave`. A port that nobody holds drops a late reply, unless the port keeps it
+// for the next open as a real USB serial device does. Compared by device number, not by path: a
+// test in another mount namespace has a /dev/ttyACM0 of its own, and its holders must not count
+// here.
 bool anyoneHolds(dev_t rdev, int ownSlave)
 {
     const std::string self = std::to_string(::getpid());
@@ -161,7 +162,8 @@ struct FakeUsb::Port
     fs::path sysPath;
     ByteString lateReply;
     Clock::time_point lateReplyDue;
-    bool vanishing = false; // the server closes the master side, then clears this
+    bool vanishing = false;            // the server closes the master side, then clears this
+    std::unique_ptr<UsbGadget> gadget; // on a real kernel: `master` is its /dev/ttyGS<n>
 };
 
 void FakeUsb::enterPrivateMountNamespace()
@@ -199,6 +201,23 @@ FakeUsb::FakeUsb(std::vector<PortSpec> ports, std::function<void(const std::stri
     _server = std::thread([this] { _serve(); });
 }
 
+FakeUsb::FakeUsb(OnGadget, PortSpec portSpec, std::function<void(const std::string &)> onEvent)
+    : _onEvent(std::move(onEvent))
+{
+    auto port = std::make_unique<Port>();
+    port->device.setImage(portSpec.image);
+    port->device.behaviour = portSpec.behaviour;
+    port->device.fixedReply = portSpec.fixedReply;
+    port->gadget = std::make_unique<UsbGadget>(portSpec.manufacturer);
+    port->portSpec = std::move(portSpec);
+    _openTerminal(*port);
+    port->portSpec.name = port->gadget->bind();
+    _ports.push_back(std::move(port));
+    if (::pipe2(_wakeup, O_CLOEXEC) != 0)
+        fail("pipe");
+    _server = std::thread([this] { _serve(); });
+}
+
 FakeUsb::~FakeUsb()
 {
     _wake(kStop);
@@ -206,6 +225,12 @@ FakeUsb::~FakeUsb()
     ::close(_wakeup[0]);
     ::close(_wakeup[1]);
     for (const auto &port : _ports) {
+        if (port->gadget) {
+            if (port->master >= 0)
+                ::close(port->master);
+            port->gadget.reset();
+            continue;
+        }
         ::umount2(port->devPath.c_str(), MNT_DETACH);
         std::error_code gone; // a vanished port has none of these any more
         fs::remove(port->devPath, gone);
@@ -217,9 +242,21 @@ FakeUsb::~FakeUsb()
     }
 }
 
-// A raw pseudo-terminal whose slave is bound over /dev/<name>.
+// A raw pseudo-terminal whose slave is bound over /dev/<name>; on a gadget, its device side, raw
+// at once (a tty echoes what comes in until it is told not to).
 void FakeUsb::_openTerminal(Port &port)
 {
+    if (port.gadget) {
+        const fs::path side = port.gadget->deviceSide();
+        port.master = ::open(side.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (port.master < 0)
+            fail("open " + side.string());
+        termios raw{};
+        ::tcgetattr(port.master, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(port.master, TCSANOW, &raw);
+        return;
+    }
     port.master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (port.master < 0 || ::grantpt(port.master) != 0 || ::unlockpt(port.master) != 0)
         fail("posix_openpt");
@@ -349,6 +386,13 @@ void FakeUsb::vanish(const std::string &name)
     Port &port = _port(name);
     if (port.master < 0)
         throw std::invalid_argument("fake USB: " + name + " is not plugged in");
+    if (port.gadget) {
+        port.gadget->unbind();
+        port.vanishing = true;
+        _wake(kLook);
+        _changed.wait(lock, [&] { return port.master < 0; });
+        return;
+    }
     fs::remove(Stage::get().classTty / name);
     ::umount2(port.devPath.c_str(), MNT_DETACH);
     fs::remove(port.devPath);
@@ -357,37 +401,66 @@ void FakeUsb::vanish(const std::string &name)
     _changed.wait(lock, [&] { return port.master < 0; });
 }
 
-void FakeUsb::plug(const std::string &name, const std::string &newName,
-                   std::optional<int> jumpCount)
+std::string FakeUsb::plug(const std::string &name, const std::string &wantedName,
+                          std::optional<int> jumpCount)
 {
     if (jumpCount && (*jumpCount < 0 || *jumpCount > 0xFFFF))
         throw std::invalid_argument("fake USB: a jump count is 0 to 65535, not " +
                                     std::to_string(*jumpCount));
-    {
-        const std::lock_guard lock(_mutex);
-        Port &port = _port(name);
-        if (port.master >= 0)
-            throw std::invalid_argument("fake USB: " + name + " is plugged in");
-        if (newName != name && std::any_of(_ports.begin(), _ports.end(), [&](const auto &other) {
-                return other->portSpec.name == newName;
-            }))
-            throw std::invalid_argument("fake USB: there is a port " + newName + " already");
-        if (jumpCount) {
-            ByteString image = port.device.image();
-            image.at(7) = static_cast<std::uint8_t>(*jumpCount >> 8);
-            image.at(8) = static_cast<std::uint8_t>(*jumpCount);
-            port.device.setImage(std::move(image));
-        }
-        // The old pseudo-terminal goes with its last holder; the device comes back on a new one.
-        ::close(port.slave);
-        fs::remove_all(port.sysPath);
-        port.portSpec.name = newName;
-        _openTerminal(port);
-        const auto index = std::find_if(_ports.begin(), _ports.end(),
-                                        [&](const auto &each) { return each.get() == &port; });
-        _makeSysfsEntry(port.portSpec, static_cast<int>(index - _ports.begin()));
+    const std::lock_guard lock(_mutex);
+    Port &port = _port(name);
+    if (port.master >= 0)
+        throw std::invalid_argument("fake USB: " + name + " is plugged in");
+    if (port.gadget && !wantedName.empty())
+        throw std::invalid_argument("fake USB: on a gadget the kernel names the port");
+    if (jumpCount) {
+        ByteString image = port.device.image();
+        image.at(7) = static_cast<std::uint8_t>(*jumpCount >> 8);
+        image.at(8) = static_cast<std::uint8_t>(*jumpCount);
+        port.device.setImage(std::move(image));
     }
+    if (port.gadget) {
+        _openTerminal(port);
+        port.portSpec.name = port.gadget->bind();
+        _wake(kLook);
+        return port.portSpec.name;
+    }
+    const std::string newName = wantedName.empty() ? _kernelName() : wantedName;
+    if (newName != name && std::any_of(_ports.begin(), _ports.end(), [&](const auto &other) {
+            return other->portSpec.name == newName;
+        }))
+        throw std::invalid_argument("fake USB: there is a port " + newName + " already");
+    // The old pseudo-terminal goes with its last holder; the device comes back on a new one.
+    ::close(port.slave);
+    fs::remove_all(port.sysPath);
+    port.portSpec.name = newName;
+    _openTerminal(port);
+    const auto index = std::find_if(_ports.begin(), _ports.end(),
+                                    [&](const auto &each) { return each.get() == &port; });
+    _makeSysfsEntry(port.portSpec, static_cast<int>(index - _ports.begin()));
     _wake(kLook);
+    return newName;
+}
+
+// cdc-acm gives a new device the lowest free minor; a minor stays taken until the last holder
+// of its old tty has closed it, though the node and the sysfs entry went at the unplug.
+std::string FakeUsb::_kernelName() const
+{
+    for (int minor = 0;; ++minor) {
+        const std::string name = "ttyACM" + std::to_string(minor);
+        const bool taken = std::any_of(_ports.begin(), _ports.end(), [&](const auto &port) {
+            return port->portSpec.name == name && (port->master >= 0 || _held(*port));
+        });
+        if (!taken)
+            return name;
+    }
+}
+
+bool FakeUsb::_held(const Port &port) const
+{
+    struct stat slave = {};
+    return port.slave >= 0 && ::fstat(port.slave, &slave) == 0 &&
+           anyoneHolds(slave.st_rdev, port.slave);
 }
 
 void FakeUsb::dropUploads(const std::string &name)
@@ -439,21 +512,42 @@ bool FakeUsb::waitForLateReply(const std::string &name, std::chrono::millisecond
 
 void FakeUsb::_sendDueReplies()
 {
-    const std::lock_guard lock(_mutex);
-    for (const auto &port : _ports) {
-        if (port->lateReply.empty() || Clock::now() < port->lateReplyDue)
-            continue;
-        struct stat slave = {};
-        const bool held = ::fstat(port->slave, &slave) == 0 && anyoneHolds(slave.st_rdev, port->slave);
-        if (held && port->portSpec.lateReplyAfterRelease)
-            continue; // looked at again on the next turn
-        if (held) {
-            [[maybe_unused]] const auto written =
-                ::write(port->master, port->lateReply.data(), port->lateReply.size());
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard lock(_mutex);
+        for (const auto &port : _ports) {
+            if (port->lateReply.empty() || Clock::now() < port->lateReplyDue)
+                continue;
+            // On a gadget the reply goes out whoever holds the host's port: what becomes of
+            // it there is the kernel's business.
+            const bool held = port->gadget || _held(*port);
+            if (held && port->portSpec.lateReplyAfterRelease)
+                continue; // looked at again on the next turn
+            // Written into the pty while nobody has it open, the reply stays in its buffer (this
+            // process holds the slave) until the next open reads it.
+            if (held || port->portSpec.lateReplyKeptForTheNextOpen) {
+                [[maybe_unused]] const auto written =
+                    ::write(port->master, port->lateReply.data(), port->lateReply.size());
+            }
+            lines.push_back(port->portSpec.name +
+                            (held ? " late-reply sent" : " late-reply dropped"));
+            port->lateReply.clear();
+            _changed.notify_all();
         }
-        port->lateReply.clear();
-        _changed.notify_all();
     }
+    if (_onEvent) {
+        for (const std::string &line : lines)
+            _onEvent(line);
+    }
+}
+
+std::vector<std::string> FakeUsb::portNames() const
+{
+    const std::lock_guard lock(_mutex);
+    std::vector<std::string> names;
+    for (const auto &port : _ports)
+        names.push_back(port->portSpec.name);
+    return names;
 }
 
 std::vector<DeviceSimulator::Event> FakeUsb::events(const std::string &name) const

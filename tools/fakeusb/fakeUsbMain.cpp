@@ -3,20 +3,30 @@
 //   ostrevan-fakeusb --preload SHIM.so [--events FILE] [--control FIFO]
 //                    [--refuse-open NAME:EACCES|EPERM|EBUSY]
 //                    --port NAME:MANUFACTURER:BEHAVIOUR[:full] ... -- COMMAND [ARGS...]
+//   ostrevan-fakeusb --gadget [--events FILE] [--control FIFO]
+//                    --port NAME:MANUFACTURER:BEHAVIOUR[:full] -- COMMAND [ARGS...]
+//
+// --gadget, on a real kernel with dummy_hcd (the VM tier, as root): the one device is a USB
+// gadget bound to dummy_udc.0, seen by the host's cdc-acm driver; no namespace and no shim.
+// The events name the port as the kernel does (standard error says so at the start; NAME is
+// only what it is called there).
 //
 // MANUFACTURER "-" means none; BEHAVIOUR is normal, wrong-tag, silent, short, garbage, late,
 // vanished or not-reading; ":full" gives the device 20 alarms (4000 m down to 2100 m) in place
 // of its usual three. --refuse-open has the shim make the command's opens of /dev/NAME fail
-// with that errno. Each command the devices take is appended to FILE as one line,
+// with that errno. Each command the devices take (and each late reply, "NAME late-reply sent"
+// or "dropped" when nobody held the port) is appended to FILE as one line,
 // flushed at once; FILE may be a named pipe, opened at the first event. Lines written to the
 // named pipe FIFO change the devices while the command runs:
 //   vanish NAME             the device is pulled out; "NAME vanished" follows in FILE
 //   behave NAME BEHAVIOUR   the device changes its ways; "NAME behaves BEHAVIOUR" follows
 //   plug NAME [NEWNAME [JUMPS]]
 //                           the vanished device is plugged in again, as port NEWNAME ("-" or
-//                           none: NAME), with what it held; JUMPS sets its jump count first, as
-//                           if it had been used meanwhile. "NAME plugged as NEWNAME" follows,
-//                           and from then on the port is NEWNAME
+//                           none: the name Linux's cdc-acm would give, which is NAME again once
+//                           no process holds the old port, and on a gadget the name it gave),
+//                           with what it held; JUMPS sets its jump count first, as if it had
+//                           been used meanwhile. "NAME plugged as NEWNAME" follows, and from
+//                           then on the port is NEWNAME
 //   drops-upload NAME       the device takes uploads from now on and forgets them (it keeps
 //                           its settings); "NAME drops uploads" follows
 // A line that cannot be carried out is said on standard error, and nothing follows in FILE.
@@ -104,7 +114,8 @@ int runChild(char **command, const std::string &preload)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        ::setenv("LD_PRELOAD", preload.c_str(), 1);
+        if (!preload.empty())
+            ::setenv("LD_PRELOAD", preload.c_str(), 1);
         const char *asan = std::getenv("ASAN_OPTIONS");
         const std::string options =
             std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0";
@@ -177,9 +188,8 @@ private:
                 _fake.setBehaviour(name, behaviourNamed(argument));
                 _say(name + " behaves " + argument);
             } else if (verb == "plug") {
-                const std::string newName = argument.empty() || argument == "-" ? name : argument;
-                _fake.plug(name, newName, jumpCount(jumps));
-                _say(name + " plugged as " + newName);
+                const std::string wanted = argument == "-" ? std::string() : argument;
+                _say(name + " plugged as " + _fake.plug(name, wanted, jumpCount(jumps)));
             } else if (verb == "drops-upload") {
                 _fake.dropUploads(name);
                 _say(name + " drops uploads");
@@ -206,10 +216,15 @@ int main(int argc, char **argv)
     std::string preload;
     std::string eventsFile;
     std::string controlFifo;
+    bool onGadget = false;
     int i = 1;
     try {
         for (; i < argc && std::string(argv[i]) != "--"; ++i) {
             const std::string option = argv[i];
+            if (option == "--gadget") {
+                onGadget = true;
+                continue;
+            }
             if (i + 1 >= argc)
                 throw std::invalid_argument(option + " wants a value");
             if (option == "--port")
@@ -225,11 +240,15 @@ int main(int argc, char **argv)
             else
                 throw std::invalid_argument("unknown option " + option);
         }
-        if (i + 1 >= argc || preload.empty())
+        if (i + 1 >= argc || (preload.empty() && !onGadget) ||
+            (onGadget && (ports.size() != 1 || !preload.empty())))
             throw std::invalid_argument("usage: ostrevan-fakeusb --preload SHIM [--events FILE] "
                                         "[--control FIFO] --port NAME:MANUFACTURER:BEHAVIOUR ... "
-                                        "-- COMMAND...");
-        FakeUsb::enterPrivateMountNamespace();
+                                        "-- COMMAND...\n       ostrevan-fakeusb --gadget "
+                                        "[--events FILE] [--control FIFO] --port "
+                                        "NAME:MANUFACTURER:BEHAVIOUR -- COMMAND...");
+        if (!onGadget)
+            FakeUsb::enterPrivateMountNamespace();
         // Opened at the first event, so that a named pipe's reader may come after this start.
         std::ofstream events;
         std::mutex eventsMutex; // lines come from the server and the controller
@@ -241,10 +260,18 @@ int main(int argc, char **argv)
                 events.open(eventsFile, std::ios::app);
             events << line << std::endl;
         };
-        FakeUsb fake(std::move(ports), say);
+        const std::string firstName = ports.front().name;
+        std::optional<FakeUsb> fake;
+        if (onGadget) {
+            fake.emplace(FakeUsb::OnGadget{}, std::move(ports.front()), say);
+            std::cerr << "ostrevan-fakeusb: " << firstName << " is the gadget's "
+                      << fake->portNames().front() << std::endl;
+        } else {
+            fake.emplace(std::move(ports), say);
+        }
         std::optional<Controller> controller;
         if (!controlFifo.empty())
-            controller.emplace(fake, controlFifo, say);
+            controller.emplace(*fake, controlFifo, say);
         return runChild(argv + i + 1, preload);
     } catch (const std::exception &error) {
         std::cerr << "ostrevan-fakeusb: " << error.what() << std::endl;
