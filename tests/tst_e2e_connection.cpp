@@ -234,8 +234,6 @@ void TestEndToEndConnection::lateReplyKeptForTheNextOpen()
     QVERIFY(!c.connect());
     QVERIFY(fake.waitForLateReply("ttyACM0"));
     fake.setBehaviour("ttyACM0", Behaviour::Normal);
-    QEXPECT_FAIL("", "the handshake does not yet flush what waits in the port before its command",
-                 Abort);
     QVERIFY(c.connect());
     QCOMPARE(c.store().settings()->serialNumber, 0x1234);
 }
