@@ -16,9 +16,9 @@
 
 // The window, its connection and its store driven through long random orders of cables,
 // looks, edits, dialogs and answers, as users do things in orders nobody wrote down. After
-// every step what must always hold is checked. Each run prints its seed; a failing sequence
-// is shrunk to a short one and printed with the seed that replays it:
-//   OSTREVAN_ORDERS_SEED=<seed> OSTREVAN_ORDERS_SEQUENCES=<n> OSTREVAN_ORDERS_STEPS=<n>
+// every step the invariants are checked. The starting number of the sequences is printed; a
+// sequence that breaks one is cut down to fewer steps and shown with the number that plays it:
+//   OSTREVAN_ORDERS_SEED=<n> OSTREVAN_ORDERS_SEQUENCES=<n> OSTREVAN_ORDERS_STEPS=<n>
 // (tools/soak-orders.sh runs many on demand).
 namespace {
 
