@@ -203,12 +203,14 @@ void TestEndToEndConnection::badRepliesAnswerNoAndTheNextConnectWorks()
 void TestEndToEndConnection::replyJustAfterTheReadWindow()
 {
     // 250 ms, and only once the tool has let go of the port: after the 200 ms read has ended
-    // with nothing (its length is checked over the scripted seam), so the answer is no; the
-    // reply reaches a closed port and is dropped, whatever the machine's load. (A real USB
-    // device keeps it for the next open: lateReplyKeptForTheNextOpen.)
+    // with nothing (its length is checked over the scripted seam), so the answer is no; here
+    // the reply reaches a closed port and is dropped, whatever the machine's load. (A real USB
+    // device keeps it for the next open, as the harness does by default:
+    // lateReplyKeptForTheNextOpen.)
     FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour::LateReply);
     portSpec.lateReplyDelay = std::chrono::milliseconds(250);
     portSpec.lateReplyAfterRelease = true;
+    portSpec.lateReplyKeptForTheNextOpen = false;
     FakeUsb fake({portSpec});
     Connection c;
     QVERIFY(!c.connect());
@@ -228,7 +230,6 @@ void TestEndToEndConnection::lateReplyKeptForTheNextOpen()
     FakeUsb::PortSpec portSpec = device("ttyACM0", Behaviour::LateReply);
     portSpec.lateReplyDelay = std::chrono::milliseconds(250);
     portSpec.lateReplyAfterRelease = true;
-    portSpec.lateReplyKeptForTheNextOpen = true;
     FakeUsb fake({portSpec});
     Connection c;
     QVERIFY(!c.connect());

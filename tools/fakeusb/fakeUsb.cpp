@@ -530,7 +530,9 @@ void FakeUsb::_sendDueReplies()
                     ::write(port->master, port->lateReply.data(), port->lateReply.size());
             }
             lines.push_back(port->portSpec.name +
-                            (held ? " late-reply sent" : " late-reply dropped"));
+                            (held                                         ? " late-reply sent"
+                             : port->portSpec.lateReplyKeptForTheNextOpen ? " late-reply kept"
+                                                                          : " late-reply dropped"));
             port->lateReply.clear();
             _changed.notify_all();
         }

@@ -42,8 +42,9 @@ public:
         bool lateReplyAfterRelease = false;
         // A late reply that comes while nobody holds the port waits for the next open, as on a
         // real USB serial device (the host reads nothing from the device while the port is
-        // closed, and reads what it has queued at the next open). Off: it is dropped.
-        bool lateReplyKeptForTheNextOpen = false;
+        // closed, and reads what it has queued at the next open). Off: it is dropped, as a pty
+        // alone would.
+        bool lateReplyKeptForTheNextOpen = true;
     };
 
     // Gives this process private mounts (as root, or in a new user namespace otherwise). Call it

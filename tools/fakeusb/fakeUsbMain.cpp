@@ -14,8 +14,9 @@
 // MANUFACTURER "-" means none; BEHAVIOUR is normal, wrong-tag, silent, short, garbage, late,
 // vanished or not-reading; ":full" gives the device 20 alarms (4000 m down to 2100 m) in place
 // of its usual three. --refuse-open has the shim make the command's opens of /dev/NAME fail
-// with that errno. Each command the devices take (and each late reply, "NAME late-reply sent"
-// or "dropped" when nobody held the port) is appended to FILE as one line,
+// with that errno. Each command the devices take (and each late reply, "NAME late-reply sent",
+// or "kept" when nobody held the port: it waits for the next open, as on a real USB serial
+// device) is appended to FILE as one line,
 // flushed at once; FILE may be a named pipe, opened at the first event. Lines written to the
 // named pipe FIFO change the devices while the command runs:
 //   vanish NAME             the device is pulled out; "NAME vanished" follows in FILE
