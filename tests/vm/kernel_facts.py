@@ -65,8 +65,7 @@ def plug(events, name):
     return line.split()[-1]
 
 
-def main():
-    events = Events(sys.argv[1])
+def main(events):
     port = Port("ttyACM0")
     cloexec = fcntl.fcntl(port.descriptor(), fcntl.F_GETFD) & fcntl.FD_CLOEXEC
     print("sp_open leaves FD_CLOEXEC", "on" if cloexec else "off")
@@ -131,8 +130,15 @@ def main():
 
 
 if __name__ == "__main__":
+    events = Events(sys.argv[1])
     try:
-        main()
+        main(events)
     except Failure as failure:
         print("FAILED:", failure)
+        print("the device's lines:", *events.lines, sep="\n  ")
+        os.system("dmesg | tail -40; ps -eo pid,ppid,etimes,args; "
+                  "for fd in /proc/[0-9]*/fd/*; do case $(readlink $fd) in *tty[AG]*) "
+                  "echo $fd $(readlink $fd);; esac; done 2>/dev/null; "
+                  "grep . /sys/bus/usb/devices/*/power/control "
+                  "/sys/bus/usb/devices/*/power/runtime_status")
         sys.exit(1)
