@@ -140,5 +140,8 @@ if __name__ == "__main__":
                   "for fd in /proc/[0-9]*/fd/*; do case $(readlink $fd) in *tty[AG]*) "
                   "echo $fd $(readlink $fd);; esac; done 2>/dev/null; "
                   "grep . /sys/bus/usb/devices/*/power/control "
-                  "/sys/bus/usb/devices/*/power/runtime_status")
+                  "/sys/bus/usb/devices/*/power/runtime_status; "
+                  "stty -F /dev/ttyGS0 -a; "
+                  "for task in /proc/%d/task/*; do echo $task $(cat $task/comm) $(cat $task/wchan); "
+                  "cat $task/stack; done" % os.getppid())
         sys.exit(1)
