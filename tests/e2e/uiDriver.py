@@ -346,32 +346,44 @@ class Events:
         self.buffer = b""
         self.lines = []
 
-    def wait_line(self, what, predicate, seconds=DEADLINE_SECONDS):
+    def _take(self, seconds):
+        """Reads what the pipe holds, waiting at most `seconds` for something to come."""
+        ready, _, _ = select.select([self.fd], [], [], max(seconds, 0))
+        if not ready:
+            return
+        self.buffer += os.read(self.fd, 65536)
+        while b"\n" in self.buffer:
+            line, self.buffer = self.buffer.split(b"\n", 1)
+            self.lines.append(line.decode().strip())
+
+    def mark(self):
+        """The number of lines so far, everything already in the pipe included: a line that
+        answers what is done after this comes at this index or later."""
+        self._take(0)
+        return len(self.lines)
+
+    def wait_line(self, what, predicate, seconds=DEADLINE_SECONDS, since=0):
+        """The first line from index `since` on for which `predicate` holds, waiting for it."""
         end = time.monotonic() + seconds
-        for line in self.lines:
-            if predicate(line):
-                return line
         while True:
+            for line in self.lines[since:]:
+                if predicate(line):
+                    return line
             left = end - time.monotonic()
             if left <= 0:
                 raise Failure("timed out waiting for the device to see " + what)
-            ready, _, _ = select.select([self.fd], [], [], left)
-            if not ready:
-                continue
-            self.buffer += os.read(self.fd, 65536)
-            while b"\n" in self.buffer:
-                line, self.buffer = self.buffer.split(b"\n", 1)
-                self.lines.append(line.decode().strip())
-            for line in self.lines:
-                if predicate(line):
-                    return line
+            self._take(left)
 
 
-def control(events, line, answer):
-    """Changes a simulated device (see ostrevan-fakeusb --control) and waits until it is done."""
+def control(events, line, answer, predicate=None):
+    """Changes a simulated device (see ostrevan-fakeusb --control) and waits until it is done:
+    until the simulator answers after the change was asked for. (The same answer to an earlier
+    change of the same kind does not count: the change might not have been made yet.) Gives
+    the answer."""
+    since = events.mark()
     with open(os.environ["OSTREVAN_E2E_CONTROL"], "w") as pipe:
         pipe.write(line + "\n")
-    events.wait_line(answer, lambda l: l == answer)
+    return events.wait_line(answer, predicate or (lambda l: l == answer), since=since)
 
 
 def decode_upload(line):

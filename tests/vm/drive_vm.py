@@ -52,9 +52,7 @@ def pull(display, events):
 
 def plug(events):
     """Binds the gadget again; gives the name the kernel gave its port."""
-    with open(os.environ["OSTREVAN_E2E_CONTROL"], "w") as pipe:
-        pipe.write("plug ttyACM0\n")
-    line = events.wait_line("the plug", lambda l: l.startswith("ttyACM0 plugged as "))
+    line = control(events, "plug ttyACM0", "the plug", lambda l: l.startswith("ttyACM0 plugged as "))
     name = line.split()[-1]
     say("plugged back as " + name)
     return name

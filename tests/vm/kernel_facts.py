@@ -59,9 +59,7 @@ class Port:
 
 
 def plug(events, name):
-    with open(os.environ["OSTREVAN_E2E_CONTROL"], "w") as pipe:
-        pipe.write("plug %s\n" % name)
-    line = events.wait_line("the plug", lambda l: l.startswith(name + " plugged as "))
+    line = control(events, "plug " + name, "the plug", lambda l: l.startswith(name + " plugged as "))
     return line.split()[-1]
 
 
@@ -114,11 +112,12 @@ def main(events):
 
     # The same, with the input flushed right after the open, before the read command.
     control(events, "behave ttyACM0 late", "ttyACM0 behaves late")
+    asked = events.mark()
     port = Port("ttyACM0")
     check(port.write(READ_SETTINGS, 1000) == 1, "the read command goes out")
     port.close()
-    events.wait_line("the second late reply", lambda l: l == "ttyACM0 late-reply sent" and
-                     events.lines.count(l) == 2)
+    events.wait_line("the second late reply", lambda l: l == "ttyACM0 late-reply sent",
+                     since=asked)
     control(events, "behave ttyACM0 normal", "ttyACM0 behaves normal")
     port = Port("ttyACM0")
     sp.sp_flush(port.handle, SP_BUF_INPUT)
