@@ -1,4 +1,4 @@
-#include "pages/homepage/homePage.h"
+#include "pages/homepage/screen/homePage.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"

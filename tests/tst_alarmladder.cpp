@@ -1,6 +1,6 @@
-#include "pages/homepage/alarmLadder.h"
-#include "pages/homepage/homePage.h"
-#include "pages/homepage/ladderScale.h"
+#include "pages/homepage/ladder/alarmLadder.h"
+#include "pages/homepage/screen/homePage.h"
+#include "pages/homepage/ladder/ladderScale.h"
 #include "uiRig.h"
 
 #include <QPaintEngine>

@@ -1,5 +1,5 @@
 #include "main/myApp.h"
-#include "pages/homepage/homePage.h"
+#include "pages/homepage/screen/homePage.h"
 #include "providers/models.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"

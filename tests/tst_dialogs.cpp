@@ -1,5 +1,5 @@
 #include "demo/deviceSimulator.h"
-#include "pages/homepage/homePage.h"
+#include "pages/homepage/screen/homePage.h"
 #include "providers/alarmProvider/planFile.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"

@@ -1,5 +1,5 @@
-#include "pages/homepage/alarmLadder.h"
-#include "pages/homepage/homePage.h"
+#include "pages/homepage/ladder/alarmLadder.h"
+#include "pages/homepage/screen/homePage.h"
 #include "uiRig.h"
 #include "widgets/alarmDetails/alarmDetails.h"
 #include "widgets/dialogHost/dialogFrame.h"

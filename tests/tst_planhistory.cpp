@@ -1,5 +1,5 @@
-#include "pages/homepage/homePage.h"
-#include "pages/homepage/planHistory.h"
+#include "pages/homepage/screen/homePage.h"
+#include "pages/homepage/history/planHistory.h"
 #include "uiRig.h"
 #include "widgets/alarmDetails/alarmDetails.h"
 #include "widgets/dialogHost/dialogFrame.h"

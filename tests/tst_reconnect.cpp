@@ -1,6 +1,6 @@
 #include "demo/deviceSimulator.h"
 #include "demo/scriptedSerialLibrary.h"
-#include "pages/homepage/homePage.h"
+#include "pages/homepage/screen/homePage.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 

@@ -1,8 +1,8 @@
 #include "main/closeGuard.h"
 
-#include "pages/homepage/knownPlanFiles.h"
-#include "pages/homepage/planCommands.h"
-#include "pages/homepage/settingsUpload.h"
+#include "pages/homepage/history/knownPlanFiles.h"
+#include "pages/homepage/planFiles/planCommands.h"
+#include "pages/homepage/planFiles/settingsUpload.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"

@@ -1,7 +1,7 @@
 #include "uiRig.h"
 
 #include "main/screenStack.h"
-#include "pages/homepage/homePage.h"
+#include "pages/homepage/screen/homePage.h"
 #include "providers/modelRegistry.h"
 #include "providers/models.h"
 #include "widgets/dialogHost/dialogFrame.h"

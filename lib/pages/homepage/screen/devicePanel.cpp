@@ -1,7 +1,7 @@
-#include "pages/homepage/devicePanel.h"
+#include "pages/homepage/screen/devicePanel.h"
 
-#include "pages/homepage/planHistory.h"
-#include "pages/homepage/planSteps.h"
+#include "pages/homepage/history/planHistory.h"
+#include "pages/homepage/history/planSteps.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "widgets/labelledList/labelledList.h"
 #include "widgets/switch/toggleSwitch.h"

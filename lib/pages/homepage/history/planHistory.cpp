@@ -1,4 +1,4 @@
-#include "pages/homepage/planHistory.h"
+#include "pages/homepage/history/planHistory.h"
 
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"

@@ -1,8 +1,8 @@
-#include "pages/homepage/planCommands.h"
+#include "pages/homepage/planFiles/planCommands.h"
 
-#include "pages/homepage/knownPlanFiles.h"
-#include "pages/homepage/planHistory.h"
-#include "pages/homepage/planSteps.h"
+#include "pages/homepage/history/knownPlanFiles.h"
+#include "pages/homepage/history/planHistory.h"
+#include "pages/homepage/history/planSteps.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planChanges.h"

@@ -1,4 +1,4 @@
-#include "pages/homepage/planSteps.h"
+#include "pages/homepage/history/planSteps.h"
 
 #include "providers/alarmProvider/alarmDisplay.h"
 

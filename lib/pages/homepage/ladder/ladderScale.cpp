@@ -1,4 +1,4 @@
-#include "pages/homepage/ladderScale.h"
+#include "pages/homepage/ladder/ladderScale.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
-#include "pages/homepage/headerIcons.h"
+#include "pages/homepage/table/headerIcons.h"
 
-#include "pages/homepage/checkBoxDelegate.h"
+#include "pages/homepage/table/checkBoxDelegate.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "pages/homepage/topBar.h"
+#include "pages/homepage/screen/topBar.h"
 
-#include "pages/homepage/historyControls.h"
-#include "pages/homepage/planCommands.h"
-#include "pages/homepage/planHistory.h"
+#include "pages/homepage/history/historyControls.h"
+#include "pages/homepage/planFiles/planCommands.h"
+#include "pages/homepage/history/planHistory.h"
 #include "pages/windowServices.h"
 #include "widgets/theme/colours.h"
 

@@ -1,4 +1,4 @@
-#include "pages/homepage/settingsUpload.h"
+#include "pages/homepage/planFiles/settingsUpload.h"
 
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmDisplay.h"

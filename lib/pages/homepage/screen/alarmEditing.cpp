@@ -1,7 +1,7 @@
-#include "pages/homepage/alarmEditing.h"
+#include "pages/homepage/screen/alarmEditing.h"
 
-#include "pages/homepage/planHistory.h"
-#include "pages/homepage/planSteps.h"
+#include "pages/homepage/history/planHistory.h"
+#include "pages/homepage/history/planSteps.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planChanges.h"

@@ -1,7 +1,7 @@
-#include "pages/homepage/alarmLadder.h"
+#include "pages/homepage/ladder/alarmLadder.h"
 
-#include "pages/homepage/alarmTableModel.h"
-#include "pages/homepage/ladderScale.h"
+#include "pages/homepage/table/alarmTableModel.h"
+#include "pages/homepage/ladder/ladderScale.h"
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "widgets/theme/colours.h"

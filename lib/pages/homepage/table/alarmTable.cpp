@@ -1,7 +1,7 @@
-#include "pages/homepage/alarmTable.h"
+#include "pages/homepage/table/alarmTable.h"
 
-#include "pages/homepage/alarmTableModel.h"
-#include "pages/homepage/checkBoxDelegate.h"
+#include "pages/homepage/table/alarmTableModel.h"
+#include "pages/homepage/table/checkBoxDelegate.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "widgets/focus/focusRing.h"
 

@@ -1,4 +1,4 @@
-#include "pages/homepage/knownPlanFiles.h"
+#include "pages/homepage/history/knownPlanFiles.h"
 
 #include <algorithm>
 

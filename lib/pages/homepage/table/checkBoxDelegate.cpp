@@ -1,4 +1,4 @@
-#include "pages/homepage/checkBoxDelegate.h"
+#include "pages/homepage/table/checkBoxDelegate.h"
 
 #include "widgets/theme/colours.h"
 

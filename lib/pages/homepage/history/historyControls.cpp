@@ -1,7 +1,7 @@
-#include "pages/homepage/historyControls.h"
+#include "pages/homepage/history/historyControls.h"
 
-#include "pages/homepage/planHistory.h"
-#include "pages/homepage/planSteps.h"
+#include "pages/homepage/history/planHistory.h"
+#include "pages/homepage/history/planSteps.h"
 #include "widgets/announcedNote/announcedNote.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "pages/homepage/alarmTableModel.h"
+#include "pages/homepage/table/alarmTableModel.h"
 
-#include "pages/homepage/headerIcons.h"
+#include "pages/homepage/table/headerIcons.h"
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/alarmProvider/alarmProvider.h"
 
