@@ -1,6 +1,7 @@
 // ostrevan-cli itself, through the real libserialport, against simulated altimeters on fake USB
 // ports. Needs a private mount namespace, made at start; when it cannot be made the test fails
 // and says why. The program runs as a child, inside the namespace, with the ioctl shim.
+#include "demo/specialBytes.h"
 #include "fakeUsb.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planBackupStore.h"
@@ -115,6 +116,7 @@ private slots:
     void writeAllGivesEachAltimeterItsOwnIdentity();
     void aDroppedUploadAndAPulledCableAreNamed();
     void listAnswersForEveryPort();
+    void repliesWithFlowControlBytesAreReadWrittenAndChecked();
 };
 
 void TestEndToEndCli::init()
@@ -197,6 +199,57 @@ void TestEndToEndCli::listAnswersForEveryPort()
                      "program's altimeter, or another key)\n"
                      "/dev/ttyACM2 (no USB manufacturer): not an altimeter\n"));
     QVERIFY(fake.received("ttyACM2").empty());
+}
+
+// The hub's ports start with the kernel's line settings (software flow control on). Replies that
+// hold XON (0x11) or XOFF (0x13), in the image or in the tag, are listed and read, and each
+// altimeter is written and checked; the fourth's settings after the plan give a tag with an
+// XOFF, so its read-back holds one.
+void TestEndToEndCli::repliesWithFlowControlBytesAreReadWrittenAndChecked()
+{
+    std::vector<FakeUsb::PortSpec> ports = threeAltimeters();
+    ports[0].image = imageWhoseTagHolds(0x11);
+    ports[1].image = imageHoldingByte(0x13);
+    ports[2].image = imageWhoseTagHolds(0x13);
+    int serialNumber = 5000;
+    for (;; ++serialNumber) {
+        const ByteString own = altimeter("ttyACM3", serialNumber, 0x04, 99).image;
+        const MessageTag tag = computeMessageTag(afterThePlan(own));
+        if (std::find(tag.begin(), tag.end(), 0x13) != tag.end())
+            break;
+    }
+    ports.push_back(altimeter("ttyACM3", serialNumber, 0x04, 99));
+    FakeUsb fake(ports);
+
+    Program list;
+    list.start({"list"});
+    QCOMPARE(list.finish(), 0);
+    const QString listed = list.process.readAllStandardOutput();
+    for (const FakeUsb::PortSpec &spec : ports) {
+        const int serial = spec.image[0] * 256 + spec.image[1];
+        QVERIFY2(listed.contains(QString("/dev/%1 (\"KYR7\"): altimeter %2,")
+                                     .arg(QString::fromStdString(spec.name))
+                                     .arg(serial)),
+                 qPrintable(listed));
+    }
+
+    Program read;
+    read.start({"read", "--port", "/dev/ttyACM1"});
+    QCOMPARE(read.finish(), 0);
+    QVERIFY(read.process.readAllStandardOutput().contains("\"volume\": 19"));
+
+    Program write;
+    write.process.setStandardInputFile(QProcess::nullDevice());
+    write.start({"write", QString::fromStdString(write.planFile()), "--all", "--yes"});
+    QCOMPARE(write.finish(), 0);
+    const QString out = write.process.readAllStandardOutput();
+    for (const FakeUsb::PortSpec &spec : ports) {
+        QCOMPARE(lastUpload(fake, spec.name), afterThePlan(spec.image));
+        QVERIFY2(out.contains(QString("/dev/%1 (altimeter %2): written and checked")
+                                  .arg(QString::fromStdString(spec.name))
+                                  .arg(spec.image[0] * 256 + spec.image[1])),
+                 qPrintable(out));
+    }
 }
 
 int main(int argc, char **argv)

@@ -1,6 +1,7 @@
 // The device connection with the production seam and the real libserialport, against simulated
 // devices on fake USB serial ports. Needs a private mount namespace, made at start; when it
 // cannot be made the test fails and says why.
+#include "demo/specialBytes.h"
 #include "fakeUsb.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/models.h"
@@ -10,6 +11,8 @@
 #include <QtTest>
 
 #include <sstream>
+
+Q_DECLARE_METATYPE(ByteString)
 
 using Behaviour = DeviceSimulator::Behaviour;
 using Kind = DeviceSimulator::Event::Kind;
@@ -38,6 +41,33 @@ struct Connection
     AlarmProvider &store() { return registry->lookup<AlarmProvider>(); }
     bool connect() { return provider().connectToDevice(*registry); }
 };
+
+std::string attemptsText(const SerialPortProvider &provider)
+{
+    std::string text;
+    for (const PortAttempt &attempt : provider.attempts())
+        text += attempt.portName + ": " + attempt.reason + "; ";
+    return text;
+}
+
+// The settings the store would upload, changed so that the message holds `value`: in its
+// image (a new alarm's volume), or in its tag (a new alarm whose altitude gives such a tag).
+ByteString uploadHolding(AlarmProvider &store, std::uint8_t value, bool inTag)
+{
+    if (!inTag) {
+        store.addAlarm(Alarm{2500, 4, value, 2000});
+        return store.createMessageFromSettings();
+    }
+    for (int altitude = 2500; altitude < 8000; ++altitude) {
+        store.addAlarm(Alarm{altitude, 4, 90, 2000});
+        ByteString message = store.createMessageFromSettings();
+        if (std::find(message.end() - 8, message.end(), value) != message.end())
+            return message;
+        store.selectAlarm(store.alarms().size() - 1);
+        store.deleteSelectedAlarm();
+    }
+    throw std::logic_error("no altitude gives a tag that holds the byte");
+}
 
 // The library's own listing, to be sure which port it tries first.
 std::vector<std::string> listedPortNames()
@@ -75,6 +105,8 @@ private slots:
     void pulledPortReadsNothingAndComesBackUnderTheKernelsName();
     void deviceThatStopsReadingCutsWritesShort();
     void aSecondConnectionFindsThePortBusy();
+    void everyByteValueCrossesThePort_data();
+    void everyByteValueCrossesThePort();
 };
 
 void TestEndToEndConnection::init()
@@ -342,6 +374,61 @@ void TestEndToEndConnection::aSecondConnectionFindsThePortBusy()
     QCOMPARE(FakeUsb::openDescriptors("ttyACM0"), 1);
     first.registry->disposeAll();
     QVERIFY(second.connect());
+}
+
+void TestEndToEndConnection::everyByteValueCrossesThePort_data()
+{
+    QTest::addColumn<ByteString>("image");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("inTag");
+    for (const std::uint8_t value : kTtySpecialBytes) {
+        const QByteArray hex = "0x" + QByteArray::number(value, 16).rightJustified(2, '0');
+        QTest::newRow(hex + " in the image") << imageHoldingByte(value) << int(value) << false;
+        QTest::newRow(hex + " in the tag") << imageWhoseTagHolds(value) << int(value) << true;
+    }
+}
+
+// The ports start as the kernel makes a tty (software flow control, line editing, newline
+// translation on): whatever the connection does not set, these rows meet as a user's machine
+// has it. Connect reads the image whole, an upload that holds the byte is checked by its
+// read-back, and a trial alarm after replies that held it still goes out whole (an XOFF taken
+// from a reply would stop every later write).
+void TestEndToEndConnection::everyByteValueCrossesThePort()
+{
+    QFETCH(ByteString, image);
+    QFETCH(int, value);
+    QFETCH(bool, inTag);
+    FakeUsb::PortSpec portSpec = device("ttyACM0");
+    portSpec.image = image;
+    FakeUsb fake({portSpec});
+    Connection c;
+
+    QVERIFY2(c.connect(), attemptsText(c.provider()).c_str());
+    QCOMPARE(c.store().createMessageFromSettings(), DeviceSimulator(image).settingsReply());
+
+    const ByteString message = uploadHolding(c.store(), std::uint8_t(value), inTag);
+    c.log.str("");
+    const SendReport report = c.provider().uploadAlarms(message);
+    QVERIFY(report.sent());
+    QVERIFY(report.readBack);
+    QCOMPARE(report.readBack->outcome, ReadBack::Outcome::Equal);
+    QVERIFY(fake.waitForReceived("ttyACM0", 1 + 1 + message.size() + 1));
+    QVERIFY(fake.events("ttyACM0")[1].tagValid);
+    QCOMPARE(fake.events("ttyACM0")[1].data, message);
+
+    c.provider().testAlarm(1, 1000, value);
+    QVERIFY(fake.waitForReceived("ttyACM0", 1 + 1 + message.size() + 1 + 1 + 4));
+    QCOMPARE(fake.events("ttyACM0").back().data,
+             (ByteString{0x01, 0x03, 0xE8, std::uint8_t(value)}));
+    QCOMPARE(c.log.str(), std::string("bytes written: 1\nbytes written: 157\n"
+                                      "bytes written: 1\nbytes written: 4\n"));
+
+    // And an upload after all of that is checked too.
+    const ByteString second = uploadHolding(c.store(), std::uint8_t(value), inTag);
+    const SendReport secondReport = c.provider().uploadAlarms(second);
+    QVERIFY(secondReport.readBack);
+    QCOMPARE(secondReport.readBack->outcome, ReadBack::Outcome::Equal);
+    QCOMPARE(fake.events("ttyACM0")[4].data, second);
 }
 
 int main(int argc, char **argv)

@@ -58,6 +58,7 @@ struct Rig
 
 const Calls kLaterConfiguration{"set_config_baudrate config1 57600", "set_config ttyACM0 config1",
                                 "set_config_bits config1 8", "set_config_stopbits config1 1",
+                                "set_config_xon_xoff config1 0",
                                 "set_config ttyACM0 config1"};
 
 Calls concat(std::initializer_list<Calls> parts)
@@ -77,6 +78,7 @@ Calls configurationFor(const std::string &port, int config)
             "set_config " + port + " " + record,
             "set_config_bits " + record + " 8",
             "set_config_stopbits " + record + " 1",
+            "set_config_xon_xoff " + record + " 0",
             "set_config " + port + " " + record};
 }
 
@@ -255,7 +257,8 @@ void TestSerialPortProvider::laterConfigurationsReadNothing()
     rig.connection().testAlarm(1, 2, 3);
     const Calls configuration =
         rig.library->callsNamed({"new_config", "get_config", "set_config_baudrate", "set_config",
-                                 "set_config_bits", "set_config_stopbits"});
+                                 "set_config_bits", "set_config_stopbits",
+                                 "set_config_xon_xoff"});
     QCOMPARE(configuration, concat({kLaterConfiguration, kLaterConfiguration}));
 }
 

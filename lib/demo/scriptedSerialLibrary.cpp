@@ -384,6 +384,14 @@ int ScriptedSerialLibrary::setConfigStopbits(sp_port_config *config, int stopbit
     return 0;
 }
 
+int ScriptedSerialLibrary::setConfigXonXoff(sp_port_config *config, int xonXoff)
+{
+    _calls.push_back("set_config_xon_xoff " + _configName(config) + " " + std::to_string(xonXoff));
+    if (const auto failed = _fail("set_config_xon_xoff"))
+        return *failed;
+    return 0;
+}
+
 int ScriptedSerialLibrary::setConfig(sp_port *port, const sp_port_config *config)
 {
     _calls.push_back("set_config " + _nameOf(port) + " " + _configName(config));

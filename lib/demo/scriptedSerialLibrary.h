@@ -95,6 +95,7 @@ public:
     int setConfigBaudrate(sp_port_config *config, int baudrate) override;
     int setConfigBits(sp_port_config *config, int bits) override;
     int setConfigStopbits(sp_port_config *config, int stopbits) override;
+    int setConfigXonXoff(sp_port_config *config, int xonXoff) override;
     int setConfig(sp_port *port, const sp_port_config *config) override;
     int nonblockingWrite(sp_port *port, const void *bytes, std::size_t count) override;
     int blockingRead(sp_port *port, void *buffer, std::size_t count,

@@ -81,6 +81,11 @@ int SerializedSerialLibrary::setConfigStopbits(sp_port_config *config, int stopb
     return _failing([&] { return _inner->setConfigStopbits(config, stopbits); });
 }
 
+int SerializedSerialLibrary::setConfigXonXoff(sp_port_config *config, int xonXoff)
+{
+    return _failing([&] { return _inner->setConfigXonXoff(config, xonXoff); });
+}
+
 int SerializedSerialLibrary::setConfig(sp_port *port, const sp_port_config *config)
 {
     return _failing([&] { return _inner->setConfig(port, config); });

@@ -933,6 +933,28 @@ def translator(language):
     return lambda source: texts[source]
 
 
+def scenario_flow_bytes(display, events, out):
+    """The altimeter's reply holds XOFF (0x13) in its tag, on a port that starts with the
+    kernel's software flow control on: Connect reads it whole, and an upload goes out whole and
+    is checked by its read-back (which holds the XOFF too)."""
+    connect(display)
+    wait_find(display.window, "push button", "Upload", "the home screen")
+    flip(display, "Climb Beeps")
+    press(find(display.window, "push button", "Upload"))
+    first = events.wait_line("an upload", lambda l: " upload " in l)
+    length, flags, _, tag_ok = decode_upload(first)
+    check(length == 157 and tag_ok, "a whole upload with a valid tag: %d bytes" % length)
+    check(flags & 2, "the climb beeps are uploaded: %#x" % flags)
+    wait_note(display, "the checked note", CHECKED_NOTE.match)
+    # The read-back held the XOFF too: the next write goes out all the same.
+    flip(display, "Climb Beeps")
+    press(find(display.window, "push button", "Upload"))
+    second = events.wait_line("the second upload", lambda l: " upload " in l and l != first)
+    check(decode_upload(second)[3], "the second upload carries a valid tag")
+    wait_for("both uploads logged",
+             lambda: read_output(display).count("bytes written: 157\n") == 2)
+
+
 def scenario_upload_de(display, events, out):
     """In German (LANGUAGE=de): Connect, a new alarm typed with a point, Upload. The window
     speaks German and the device gets the settings the English road gives: the same alarms in
@@ -976,6 +998,7 @@ SCREENS = {"small-screen": "1024x540"}
 SCENARIOS = {
     "upload": scenario_upload,
     "upload-de": scenario_upload_de,
+    "flow-bytes": scenario_flow_bytes,
     "names": scenario_names,
     "keyboard": scenario_keyboard,
     "small-screen": scenario_small_screen,

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::array<const char *, 15> kFailingCalls{"list_ports",
+const std::array<const char *, 16> kFailingCalls{"list_ports",
                                                  "get_port_usb_manufacturer",
                                                  "open",
                                                  "new_config",
@@ -27,6 +27,7 @@ const std::array<const char *, 15> kFailingCalls{"list_ports",
                                                  "set_config",
                                                  "set_config_bits",
                                                  "set_config_stopbits",
+                                                 "set_config_xon_xoff",
                                                  "nonblocking_write",
                                                  "blocking_read",
                                                  "get_port_name",

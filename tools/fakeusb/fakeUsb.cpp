@@ -242,8 +242,26 @@ FakeUsb::~FakeUsb()
     }
 }
 
-// A raw pseudo-terminal whose slave is bound over /dev/<name>; on a gadget, its device side, raw
-// at once (a tty echoes what comes in until it is told not to).
+// The line settings of a new /dev/ttyACM<n> as the kernel makes it (its tty_std_termios:
+// icrnl ixon opost onlcr isig icanon echo, 38400 baud), so that whatever the program leaves
+// unset is what a user's machine has, software flow control included. A pty's slave starts
+// close to this already; setting it whole keeps the harness from depending on that.
+void FakeUsb::_giveKernelDefaults(int terminal)
+{
+    termios settings{};
+    ::tcgetattr(terminal, &settings);
+    settings.c_iflag = ICRNL | IXON;
+    settings.c_oflag = OPOST | ONLCR;
+    settings.c_cflag = CS8 | CREAD | HUPCL;
+    settings.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | ECHOCTL | ECHOKE | IEXTEN;
+    ::cfsetispeed(&settings, B38400);
+    ::cfsetospeed(&settings, B38400);
+    ::tcsetattr(terminal, TCSANOW, &settings);
+}
+
+// A pseudo-terminal whose slave, with the kernel's default line settings, is bound over
+// /dev/<name>; on a gadget, its device side, raw at once (that side is the altimeter's, and a
+// tty echoes what comes in until it is told not to).
 void FakeUsb::_openTerminal(Port &port)
 {
     if (port.gadget) {
@@ -264,10 +282,7 @@ void FakeUsb::_openTerminal(Port &port)
     port.slave = ::open(slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (port.slave < 0)
         fail("open " + slavePath);
-    termios raw{};
-    ::tcgetattr(port.slave, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(port.slave, TCSANOW, &raw);
+    _giveKernelDefaults(port.slave);
     port.devPath = fs::path("/dev") / port.portSpec.name;
     std::ofstream{port.devPath};
     mountOrFail(slavePath, port.devPath, nullptr, MS_BIND);

@@ -99,6 +99,7 @@ private:
     struct Port;
 
     void _openTerminal(Port &port);
+    static void _giveKernelDefaults(int terminal);
     void _makeSysfsEntry(const PortSpec &portSpec, int index);
     void _serve();
     void _serveReadable(Port &port);

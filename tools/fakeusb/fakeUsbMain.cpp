@@ -2,9 +2,9 @@
 //
 //   ostrevan-fakeusb --preload SHIM.so [--events FILE] [--control FIFO]
 //                    [--refuse-open NAME:EACCES|EPERM|EBUSY]
-//                    --port NAME:MANUFACTURER:BEHAVIOUR[:full] ... -- COMMAND [ARGS...]
+//                    --port NAME:MANUFACTURER:BEHAVIOUR[:IMAGE] ... -- COMMAND [ARGS...]
 //   ostrevan-fakeusb --gadget [--events FILE] [--control FIFO]
-//                    --port NAME:MANUFACTURER:BEHAVIOUR[:full] -- COMMAND [ARGS...]
+//                    --port NAME:MANUFACTURER:BEHAVIOUR[:IMAGE] -- COMMAND [ARGS...]
 //
 // --gadget, on a real kernel with dummy_hcd (the VM tier, as root): the one device is a USB
 // gadget bound to dummy_udc.0, seen by the host's cdc-acm driver; no namespace and no shim.
@@ -12,8 +12,10 @@
 // only what it is called there).
 //
 // MANUFACTURER "-" means none; BEHAVIOUR is normal, wrong-tag, silent, short, garbage, late,
-// vanished or not-reading; ":full" gives the device 20 alarms (4000 m down to 2100 m) in place
-// of its usual three. --refuse-open has the shim make the command's opens of /dev/NAME fail
+// vanished or not-reading. IMAGE: "full" gives the device 20 alarms (4000 m down to 2100 m) in
+// place of its usual three; "image-byte-XX" an image that holds the byte 0xXX (an alarm's
+// volume) and a tag free of the bytes a tty treats specially; "tag-byte-XX" an image whose tag
+// holds 0xXX (its serial number chosen for it). --refuse-open has the shim make the command's opens of /dev/NAME fail
 // with that errno. Each command the devices take (and each late reply, "NAME late-reply sent",
 // or "kept" when nobody held the port: it waits for the next open, as on a real USB serial
 // device) is appended to FILE as one line,
@@ -31,6 +33,7 @@
 //   drops-upload NAME       the device takes uploads from now on and forgets them (it keeps
 //                           its settings); "NAME drops uploads" follows
 // A line that cannot be carried out is said on standard error, and nothing follows in FILE.
+#include "demo/specialBytes.h"
 #include "fakeUsb.h"
 
 #include <cerrno>
@@ -62,6 +65,34 @@ DeviceSimulator::Behaviour behaviourNamed(const std::string &name)
     return found->second;
 }
 
+// The byte XX of "image-byte-XX" or "tag-byte-XX" after `prefix`.
+std::optional<std::uint8_t> byteAfter(const std::string &text, const std::string &prefix)
+{
+    if (text.rfind(prefix, 0) != 0 || text.size() != prefix.size() + 2)
+        return std::nullopt;
+    std::size_t used = 0;
+    const unsigned long value = std::stoul(text.substr(prefix.size()), &used, 16);
+    if (used != 2)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+ByteString imageNamed(const std::string &name)
+{
+    if (name == "full") {
+        std::vector<std::vector<int>> alarms;
+        for (int slot = 0; slot < 20; ++slot)
+            alarms.push_back({4000 - 100 * slot, 1, 128, 1000});
+        return DeviceSimulator::image(0x1234, 0x01, 321, alarms);
+    }
+    if (const auto value = byteAfter(name, "image-byte-"))
+        return imageHoldingByte(*value);
+    if (const auto value = byteAfter(name, "tag-byte-"))
+        return imageWhoseTagHolds(*value);
+    throw std::invalid_argument("the image of --port is full, image-byte-XX or tag-byte-XX, not " +
+                                name);
+}
+
 FakeUsb::PortSpec portSpec(const std::string &text)
 {
     const auto first = text.find(':');
@@ -75,14 +106,8 @@ FakeUsb::PortSpec portSpec(const std::string &text)
         portSpec.manufacturer = manufacturer;
     const auto third = text.find(':', second + 1);
     portSpec.behaviour = behaviourNamed(text.substr(second + 1, third - second - 1));
-    if (third != std::string::npos) {
-        if (text.substr(third + 1) != "full")
-            throw std::invalid_argument("the image of --port can only be full, not " + text);
-        std::vector<std::vector<int>> alarms;
-        for (int slot = 0; slot < 20; ++slot)
-            alarms.push_back({4000 - 100 * slot, 1, 128, 1000});
-        portSpec.image = DeviceSimulator::image(0x1234, 0x01, 321, alarms);
-    }
+    if (third != std::string::npos)
+        portSpec.image = imageNamed(text.substr(third + 1));
     return portSpec;
 }
 

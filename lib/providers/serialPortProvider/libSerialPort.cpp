@@ -40,6 +40,10 @@ public:
     {
         return sp_set_config_stopbits(config, stopbits);
     }
+    int setConfigXonXoff(sp_port_config *config, int xonXoff) override
+    {
+        return sp_set_config_xon_xoff(config, static_cast<sp_xonxoff>(xonXoff));
+    }
     int setConfig(sp_port *port, const sp_port_config *config) override
     {
         return sp_set_config(port, config);

@@ -28,6 +28,8 @@ public:
     virtual int setConfigBaudrate(sp_port_config *config, int baudrate) = 0;
     virtual int setConfigBits(sp_port_config *config, int bits) = 0;
     virtual int setConfigStopbits(sp_port_config *config, int stopbits) = 0;
+    // `xonXoff` as the library's sp_xonxoff (0: software flow control off both ways).
+    virtual int setConfigXonXoff(sp_port_config *config, int xonXoff) = 0;
     virtual int setConfig(sp_port *port, const sp_port_config *config) = 0;
     virtual int nonblockingWrite(sp_port *port, const void *bytes, std::size_t count) = 0;
     virtual int blockingRead(sp_port *port, void *buffer, std::size_t count,
@@ -50,5 +52,8 @@ std::shared_ptr<SerialLibrary> makeLibSerialPort();
 
 // Read-write, as the library's SP_MODE_READ_WRITE.
 constexpr int kSerialModeReadWrite = 3;
+// Software flow control off, as the library's SP_XONXOFF_DISABLED. A tty's XON/XOFF would take
+// every byte 0x11 and 0x13 of a reply as a signal and drop it, and a 0x13 would stop our writes.
+constexpr int kSerialXonXoffDisabled = 0;
 // The input buffer alone, as the library's SP_BUF_INPUT.
 constexpr int kSerialInputBuffer = 1;

@@ -245,6 +245,8 @@ void SerialPortProvider::_configure(PortSession &port)
     _check(_library->setConfig(port.record(), config));
     _check(_library->setConfigBits(config, kDataBits));
     _check(_library->setConfigStopbits(config, kStopBits));
+    // Every byte value must pass both ways: a new tty has software flow control on.
+    _check(_library->setConfigXonXoff(config, kSerialXonXoffDisabled));
     _check(_library->setConfig(port.record(), config));
 }
 
