@@ -74,6 +74,7 @@ const char *const kLanguages[] = {
     "es",
     "fr",
     "it",
+    "pt_BR",
 };
 // clang-format on
 
@@ -92,6 +93,7 @@ bool sameInLanguage(const QString &language, const QString &source)
         {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
         {"es", {"Error"}},
         {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)"}},
+        {"pt_BR", {"OK", "Volume", "Volume: ", "volume", "Upgrade", "Backups"}},
     };
     QString words = source;
     words.remove(QRegularExpression("%[1-9n]|\\b(ft|ms|m|s)\\b"));
@@ -186,6 +188,11 @@ void TestTranslations::theLanguageFollowsTheSystem_data()
     QTest::newRow("Spanish of Argentina") << QStringList{"es-AR"} << "es";
     QTest::newRow("Italian") << QStringList{"it-IT"} << "it";
     QTest::newRow("Italian of Switzerland") << QStringList{"it-CH", "de-CH"} << "it";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("Brazilian Portuguese, as LANGUAGE writes it") << QStringList{"pt_BR"} << "pt_BR";
+    QTest::newRow("Brazilian Portuguese with its script") << QStringList{"pt-Latn-BR"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT", "en-GB"} << "pt_BR";
+    QTest::newRow("Portuguese alone") << QStringList{"pt"} << "pt_BR";
     QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
     QTest::newRow("unknown, then French") << QStringList{"pl-PL", "fr-FR"} << "fr";
     QTest::newRow("unknown only") << QStringList{"ja-JP"} << "en";

@@ -37,6 +37,7 @@ de
 es
 fr
 it
+pt_BR
 "
 pages=()
 for folder in man1 $(printf '%s/man1 ' $languages); do
@@ -73,6 +74,7 @@ declare -A name_heading=(
     [es]=NOMBRE
     [fr]=NOM
     [it]=NOME
+    [pt_BR]=NOME
 )
 for language in $languages; do
     for entry in "$app" "$app.Demo"; do
