@@ -74,6 +74,7 @@ const char *const kLanguages[] = {
     "es",
     "fr",
     "it",
+    "nl",
     "pt_BR",
 };
 // clang-format on
@@ -93,6 +94,9 @@ bool sameInLanguage(const QString &language, const QString &source)
         {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
         {"es", {"Error"}},
         {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)"}},
+        {"nl",
+         {"OK", "Volume", "Volume: ", "volume", "%1 (demo)", "Test", "Upgrade", "1 alarm",
+          "alarm %1"}},
         {"pt_BR", {"OK", "Volume", "Volume: ", "volume", "Upgrade", "Backups"}},
     };
     QString words = source;
@@ -188,6 +192,8 @@ void TestTranslations::theLanguageFollowsTheSystem_data()
     QTest::newRow("Spanish of Argentina") << QStringList{"es-AR"} << "es";
     QTest::newRow("Italian") << QStringList{"it-IT"} << "it";
     QTest::newRow("Italian of Switzerland") << QStringList{"it-CH", "de-CH"} << "it";
+    QTest::newRow("Dutch") << QStringList{"nl-NL"} << "nl";
+    QTest::newRow("Flemish") << QStringList{"nl-BE", "fr-BE"} << "nl";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
     QTest::newRow("Brazilian Portuguese, as LANGUAGE writes it") << QStringList{"pt_BR"} << "pt_BR";
     QTest::newRow("Brazilian Portuguese with its script") << QStringList{"pt-Latn-BR"} << "pt_BR";

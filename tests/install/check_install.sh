@@ -37,6 +37,7 @@ de
 es
 fr
 it
+nl
 pt_BR
 "
 pages=()
@@ -74,6 +75,7 @@ declare -A name_heading=(
     [es]=NOMBRE
     [fr]=NOM
     [it]=NOME
+    [nl]=NAAM
     [pt_BR]=NOME
 )
 for language in $languages; do
