@@ -21,17 +21,6 @@ QString languageOf(const QString &uiLanguage)
     return uiLanguage.left(end).toLower();
 }
 
-// "pt-BR", "pt_BR", "pt-Latn-BR" -> "BR"; "pt" -> "": the two letters of the country, past a
-// script's four.
-QString regionOf(const QString &uiLanguage)
-{
-    const QStringList parts = QString(uiLanguage).replace('_', '-').split('-');
-    for (qsizetype i = 1; i < parts.size(); ++i)
-        if (parts[i].size() == 2)
-            return parts[i].toUpper();
-    return QString();
-}
-
 void addTranslator(QCoreApplication &application, const QString &file, const QString &folder)
 {
     auto *translator = new QTranslator(&application);
@@ -52,9 +41,9 @@ QStringList Translations::available()
 }
 
 // In the order the user gave: English before German means English, even though German is
-// there, and an unknown language is passed over for the next one. A translation for one
-// country ("pt_BR") is that country's first, and the language's for any other country
-// ("pt-PT" reads Brazilian Portuguese rather than English).
+// there, and an unknown language is passed over for the next one. A translation made for one
+// country ("pt_BR") is its language's, for every country: "pt-BR", and "pt-PT" too, reads
+// Brazilian Portuguese rather than English.
 QString Translations::choose(const QStringList &uiLanguages)
 {
     const QStringList known = available();
@@ -62,9 +51,6 @@ QString Translations::choose(const QStringList &uiLanguages)
         const QString language = languageOf(uiLanguage);
         if (language == "en" || language == "c")
             return "en";
-        const QString forRegion = language + '_' + regionOf(uiLanguage);
-        if (known.contains(forRegion))
-            return forRegion;
         if (known.contains(language))
             return language;
         for (const QString &translation : known)
