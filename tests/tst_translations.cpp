@@ -94,9 +94,7 @@ bool sameInLanguage(const QString &language, const QString &source)
         {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
         {"es", {"Error"}},
         {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)"}},
-        {"nl",
-         {"OK", "Volume", "Volume: ", "volume", "%1 (demo)", "Test", "Upgrade", "1 alarm",
-          "alarm %1"}},
+        {"nl", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)", "1 alarm", "alarm %1"}},
         {"pt_BR", {"OK", "Volume", "Volume: ", "volume", "Upgrade", "Backups"}},
     };
     QString words = source;

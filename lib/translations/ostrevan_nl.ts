@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Check that the altimeter is plugged in and switched on, then press Test again. If it was unplugged, plug it in again: the window reconnects by itself.</source>
-        <translation>Controleer of de hoogtemeter aangesloten is en aanstaat en druk dan opnieuw op Test. Als hij losgekoppeld was, sluit hem dan weer aan: het venster maakt vanzelf weer verbinding.</translation>
+        <translation>Controleer of de hoogtemeter aangesloten is en aanstaat en druk dan opnieuw op Testen. Als hij losgekoppeld was, sluit hem dan weer aan: het venster maakt vanzelf weer verbinding.</translation>
     </message>
     <message>
         <source>Please enter a valid number</source>
@@ -34,7 +34,7 @@
     <message>
         <source>Test</source>
         <extracomment>Sounds the alarm as entered on the altimeter, without saving it.</extracomment>
-        <translation>Test</translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -617,7 +617,7 @@
     <message>
         <source>Upgrade</source>
         <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
-        <translation>Upgrade</translation>
+        <translation>Upgraden</translation>
     </message>
     <message>
         <source>About</source>
