@@ -3,15 +3,18 @@
 #include "pages/homepage/table/alarmTable.h"
 #include "pages/homepage/screen/homePage.h"
 #include "providers/alarmProvider/planFile.h"
+#include "providers/coreTexts.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
@@ -82,6 +85,34 @@ QStringList cutOff(const QWidget *root)
         if (button->sizeHint().width() > button->width())
             say(button, button->text(), button->sizeHint().width(), button->width());
     }
+    // A button wide enough for its text is still cut off when its parent ends before it does,
+    // or when a button beside it covers part of it.
+    const QList<QAbstractButton *> buttons = root->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *button : buttons) {
+        if (!button->isVisibleTo(root->window()) || button->text().isEmpty())
+            continue;
+        const QWidget *parent = button->parentWidget();
+        if (parent && !parent->rect().contains(button->geometry()))
+            found << QString("%1 %2: '%3' reaches past its parent (%4 in %5 x %6)")
+                         .arg(button->metaObject()->className(), button->objectName(),
+                              button->text())
+                         .arg(QString("%1,%2 %3 x %4")
+                                  .arg(button->x())
+                                  .arg(button->y())
+                                  .arg(button->width())
+                                  .arg(button->height()))
+                         .arg(parent->width())
+                         .arg(parent->height());
+        for (const QAbstractButton *other : buttons) {
+            if (other <= button || other->parentWidget() != parent ||
+                !other->isVisibleTo(root->window()))
+                continue;
+            if (button->geometry().intersects(other->geometry()))
+                found << QString("%1 '%2' and %3 '%4' overlap")
+                             .arg(button->objectName(), button->text(), other->objectName(),
+                                  other->text());
+        }
+    }
     for (const QComboBox *list : root->findChildren<QComboBox *>()) {
         if (list->isVisibleTo(root->window()) && list->sizeHint().width() > list->width())
             say(list, list->currentText(), list->sizeHint().width(), list->width());
@@ -105,6 +136,20 @@ QStringList cutOff(const QWidget *root)
         }
     }
     return found;
+}
+
+// With OSTREVAN_TEXTFIT_SHOTS=<folder>, each window checked is also saved there as a picture
+// ("it-1024x540-upload-failed.png"), to read a language through as its users see it.
+void saveShot(QWidget &window, const QString &language, QSize size, const char *screen)
+{
+    const QString folder = qEnvironmentVariable("OSTREVAN_TEXTFIT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QString name =
+        QString("%1-%2x%3-%4").arg(language).arg(size.width()).arg(size.height()).arg(screen);
+    name.replace(QRegularExpression("[^A-Za-z0-9_]+"), "-");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(window.grab().save(QDir(folder).filePath(name + ".png")));
 }
 
 using Setup = std::function<void(UiRig &)>;
@@ -270,10 +315,20 @@ class TestTextFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void nothingIsCutOff_data();
     void nothingIsCutOff();
     void thePseudoLanguageChangesEveryText();
 };
+
+// The core's texts (a plan's changes, a read-back's reasons) come through the translator
+// installed at the time, as the program has them said.
+void TestTextFit::initTestCase()
+{
+    CoreTexts::setTranslator([](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
+}
 
 void TestTextFit::nothingIsCutOff_data()
 {
@@ -312,6 +367,7 @@ void TestTextFit::nothingIsCutOff()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(rig.app->window().size(), size);
         const QStringList found = cutOff(&rig.app->window());
+        saveShot(rig.app->window(), language, size, screens()[std::size_t(screen)].first);
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
     }
     QCoreApplication::removeTranslator(&pseudo);

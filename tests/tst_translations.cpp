@@ -67,6 +67,18 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+// The languages besides English, one a line, in alphabetical order.
+// clang-format off
+const char *const kLanguages[] = {
+    "de",
+    "es",
+    "fr",
+    "it",
+    "nl",
+    "pt_BR",
+};
+// clang-format on
+
 QString tsPath(const QString &language)
 {
     return QStringLiteral(OSTREVAN_SOURCE_DIR "/lib/translations/ostrevan_%1.ts").arg(language);
@@ -80,7 +92,11 @@ bool sameInLanguage(const QString &language, const QString &source)
     static const QMap<QString, QSet<QString>> kWords{
         {"de", {"OK", "Version: %1", "Upgrade"}},
         {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
-        {"es", {"Error"}}};
+        {"es", {"Error"}},
+        {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)"}},
+        {"nl", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)", "1 alarm", "alarm %1"}},
+        {"pt_BR", {"OK", "Volume", "Volume: ", "volume", "Upgrade", "Backups"}},
+    };
     QString words = source;
     words.remove(QRegularExpression("%[1-9n]|\\b(ft|ms|m|s)\\b"));
     return !words.contains(QRegularExpression("[A-Za-z]{2,}")) ||
@@ -104,7 +120,7 @@ private slots:
 void TestTranslations::everyTextIsTranslated_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"de", "fr", "es"})
+    for (const char *language : kLanguages)
         QTest::newRow(language) << QString(language);
 }
 
@@ -160,7 +176,7 @@ void TestTranslations::theFilesHoldTheTextsOfTheSources()
     };
     const QStringList now = keys(readTs(fresh));
     QVERIFY(now.size() > 100);
-    for (const char *language : {"de", "fr", "es"})
+    for (const char *language : kLanguages)
         QCOMPARE(keys(readTs(tsPath(language))), now);
 }
 
@@ -172,6 +188,15 @@ void TestTranslations::theLanguageFollowsTheSystem_data()
     QTest::newRow("Austrian German") << QStringList{"de-AT", "en-US"} << "de";
     QTest::newRow("French") << QStringList{"fr"} << "fr";
     QTest::newRow("Spanish of Argentina") << QStringList{"es-AR"} << "es";
+    QTest::newRow("Italian") << QStringList{"it-IT"} << "it";
+    QTest::newRow("Italian of Switzerland") << QStringList{"it-CH", "de-CH"} << "it";
+    QTest::newRow("Dutch") << QStringList{"nl-NL"} << "nl";
+    QTest::newRow("Flemish") << QStringList{"nl-BE", "fr-BE"} << "nl";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("Brazilian Portuguese, as LANGUAGE writes it") << QStringList{"pt_BR"} << "pt_BR";
+    QTest::newRow("Brazilian Portuguese with its script") << QStringList{"pt-Latn-BR"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT", "en-GB"} << "pt_BR";
+    QTest::newRow("Portuguese alone") << QStringList{"pt"} << "pt_BR";
     QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
     QTest::newRow("unknown, then French") << QStringList{"pl-PL", "fr-FR"} << "fr";
     QTest::newRow("unknown only") << QStringList{"ja-JP"} << "en";

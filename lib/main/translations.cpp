@@ -41,7 +41,9 @@ QStringList Translations::available()
 }
 
 // In the order the user gave: English before German means English, even though German is
-// there, and an unknown language is passed over for the next one.
+// there, and an unknown language is passed over for the next one. A translation made for one
+// country ("pt_BR") is its language's, for every country: "pt-BR", and "pt-PT" too, reads
+// Brazilian Portuguese rather than English.
 QString Translations::choose(const QStringList &uiLanguages)
 {
     const QStringList known = available();
@@ -51,6 +53,9 @@ QString Translations::choose(const QStringList &uiLanguages)
             return "en";
         if (known.contains(language))
             return language;
+        for (const QString &translation : known)
+            if (translation.startsWith(language + '_'))
+                return translation;
     }
     return "en";
 }

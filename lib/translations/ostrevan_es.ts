@@ -617,7 +617,7 @@
     <message>
         <source>Upgrade</source>
         <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
-        <translation>Pasar a inalámbrico</translation>
+        <translation>Inalámbrico</translation>
     </message>
     <message>
         <source>About</source>

@@ -617,7 +617,7 @@
     <message>
         <source>Upgrade</source>
         <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
-        <translation>Passer au sans-fil</translation>
+        <translation>Sans fil</translation>
     </message>
     <message>
         <source>About</source>

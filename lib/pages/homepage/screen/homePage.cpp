@@ -167,7 +167,9 @@ QWidget *HomePageState::_makeButtons()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(14);
     const QColor ink = Colours::kGradientTop;
+    std::vector<std::vector<QPushButton *>> rows;
     const auto row = [&](std::initializer_list<QPushButton *> items) {
+        rows.emplace_back(items);
         auto *line = new QHBoxLayout;
         line->addStretch(1);
         for (QPushButton *item : items) {
@@ -192,21 +194,30 @@ QWidget *HomePageState::_makeButtons()
          _makeButton("upgradeButton", tr("Upgrade"), Icons::info(ink),
                      &HomePageState::_openUpgrade),
          _makeButton("aboutButton", tr("About"), Icons::info(ink), &HomePageState::_openAbout)});
-    _evenButtonWidths(buttons);
+    _evenButtonWidths(rows);
     return buttons;
 }
 
-// The body's buttons are all as wide as the widest needs, 135 px at least: in English they
-// all are 135; a longer word in another language widens them all alike.
-void HomePageState::_evenButtonWidths(QWidget *buttons)
+// The body's buttons line up in columns, each column as wide as its widest button needs,
+// 135 px at least: in English they all are 135; a longer word in another language widens its
+// column, not the others, so that three columns still fit beside the table at the least
+// window size. The reconnect button, alone on its line, is as wide as the widest column.
+void HomePageState::_evenButtonWidths(const std::vector<std::vector<QPushButton *>> &rows)
 {
-    QList<QPushButton *> all = buttons->findChildren<QPushButton *>();
-    all << _reconnectButton;
-    int width = kButtonWidth;
-    for (const QPushButton *button : all)
-        width = std::max(width, button->sizeHint().width());
-    for (QPushButton *button : all)
-        button->setFixedWidth(width);
+    std::vector<int> columns;
+    for (const std::vector<QPushButton *> &row : rows)
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (columns.size() <= column)
+                columns.push_back(kButtonWidth);
+            columns[column] = std::max(columns[column], row[column]->sizeHint().width());
+        }
+    for (const std::vector<QPushButton *> &row : rows)
+        for (std::size_t column = 0; column < row.size(); ++column)
+            row[column]->setFixedWidth(columns[column]);
+    int widest = kButtonWidth;
+    for (int width : columns)
+        widest = std::max(widest, width);
+    _reconnectButton->setFixedWidth(std::max(widest, _reconnectButton->sizeHint().width()));
 }
 
 void HomePageState::_redraw()

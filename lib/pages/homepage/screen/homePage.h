@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class AlarmProvider;
 class AlarmEditing;
@@ -58,7 +59,7 @@ private:
     QWidget *_makeButtons();
     // The note after each undo and redo ("Undone: delete the alarm at 1000 m.").
     AnnouncedNote *_makeHistoryNote(QWidget *parent);
-    void _evenButtonWidths(QWidget *buttons);
+    void _evenButtonWidths(const std::vector<std::vector<QPushButton *>> &rows);
     // `objectName` is fixed English ("uploadButton"); `text` is the translated label.
     QPushButton *_makeButton(const char *objectName, const QString &text, const QIcon &icon,
                              void (HomePageState::*action)());
