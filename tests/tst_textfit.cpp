@@ -7,11 +7,14 @@
 #include "widgets/dialogHost/dialogFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
@@ -20,7 +23,8 @@
 // Nothing cut off, in any language: every screen and dialog, in English, in each language
 // built in and in a pseudo-language (every text 40 % longer, with accents), at the default
 // window size, at 1024 x 540 and at the least size, is searched for a label, button, list or
-// table cell whose text does not fit it.
+// table cell whose text does not fit it, and for a label or button that hangs over the
+// window's edge or lies under its neighbour.
 namespace {
 
 // Each text 40 % longer and with accents on its vowels; placeholders (%1, %n) stay whole, so
@@ -103,6 +107,44 @@ QStringList cutOff(const QWidget *root)
             if (needs > shows)
                 say(header, text, needs, shows);
         }
+    }
+    return found;
+}
+
+// A label or button as wide as its text may still hang over the window's edge, or lie under
+// its neighbour when a row of them is wider than the room it has: what does so under `root`.
+QStringList misplaced(const QWidget *root)
+{
+    QStringList found;
+    const QRect window = root->window()->rect();
+    const auto placed = [&root](const QWidget *widget) {
+        return QRect(widget->mapTo(root->window(), QPoint(0, 0)), widget->size());
+    };
+    QList<const QWidget *> texts;
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        if ((!label || label->text().isEmpty() || !label->pixmap().isNull()) &&
+            (!button || button->text().isEmpty()))
+            continue;
+        if (!widget->isVisibleTo(root->window()))
+            continue;
+        bool scrolls = false; // inside a scroll area it may lie outside while scrolled away
+        for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+            scrolls = scrolls || qobject_cast<const QAbstractScrollArea *>(up);
+        if (scrolls)
+            continue;
+        const QString text = label ? label->text() : button->text();
+        if (!window.contains(placed(widget)))
+            found << QString("%1 %2: '%3' lies outside the window")
+                         .arg(widget->metaObject()->className(), widget->objectName(), text);
+        for (const QWidget *other : texts)
+            if (other->parentWidget() == widget->parentWidget() &&
+                placed(other).intersects(placed(widget)))
+                found << QString("%1 %2: '%3' overlaps %4")
+                             .arg(widget->metaObject()->className(), widget->objectName(), text,
+                                  other->objectName());
+        texts << widget;
     }
     return found;
 }
@@ -311,8 +353,26 @@ void TestTextFit::nothingIsCutOff()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(rig.app->window().size(), size);
+        // OSTREVAN_TEXTFIT_SHOTS=folder keeps each case as a picture, to be looked at.
+        if (const QString folder = qEnvironmentVariable("OSTREVAN_TEXTFIT_SHOTS");
+            !folder.isEmpty()) {
+            QString name = QString::fromUtf8(QTest::currentDataTag());
+            name.replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(rig.app->window().grab().save(folder + "/" + name + ".png"));
+        }
         const QStringList found = cutOff(&rig.app->window());
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
+        // Spanish's home-screen buttons (Pasar a inalámbrico, 198 px each when evened) need
+        // more than the half of the window they have at every size, French's at the least
+        // size: they overlap and the last hangs over the edge. Marked until the layout or the
+        // words change; a row that passes fails here.
+        const QStringList astray = misplaced(&rig.app->window());
+        const QWidget *home = rig.app->window().findChild<QWidget *>("homePageBody");
+        if (home && home->isVisibleTo(&rig.app->window()) &&
+            (language == "es" || (language == "fr" && size == QSize(940, 480))))
+            QEXPECT_FAIL("", "the home screen's buttons overlap in this language", Continue);
+        QVERIFY2(astray.isEmpty(), qPrintable(astray.join("\n")));
     }
     QCoreApplication::removeTranslator(&pseudo);
     QCoreApplication::removeTranslator(&translation);
