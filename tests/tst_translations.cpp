@@ -67,6 +67,14 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+// The window's languages besides English, one a line.
+const char *const kLanguages[] = {
+    "de", // German
+    "fr", // French
+    "es", // Spanish
+    "pl", // Polish
+};
+
 QString tsPath(const QString &language)
 {
     return QStringLiteral(OSTREVAN_SOURCE_DIR "/lib/translations/ostrevan_%1.ts").arg(language);
@@ -80,7 +88,8 @@ bool sameInLanguage(const QString &language, const QString &source)
     static const QMap<QString, QSet<QString>> kWords{
         {"de", {"OK", "Version: %1", "Upgrade"}},
         {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
-        {"es", {"Error"}}};
+        {"es", {"Error"}},
+        {"pl", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}}};
     QString words = source;
     words.remove(QRegularExpression("%[1-9n]|\\b(ft|ms|m|s)\\b"));
     return !words.contains(QRegularExpression("[A-Za-z]{2,}")) ||
@@ -99,12 +108,14 @@ private slots:
     void theFilesHoldTheTextsOfTheSources();
     void theLanguageFollowsTheSystem_data();
     void theLanguageFollowsTheSystem();
+    void pluralFormsFollowTheLanguage_data();
+    void pluralFormsFollowTheLanguage();
 };
 
 void TestTranslations::everyTextIsTranslated_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"de", "fr", "es"})
+    for (const char *language : kLanguages)
         QTest::newRow(language) << QString(language);
 }
 
@@ -160,7 +171,7 @@ void TestTranslations::theFilesHoldTheTextsOfTheSources()
     };
     const QStringList now = keys(readTs(fresh));
     QVERIFY(now.size() > 100);
-    for (const char *language : {"de", "fr", "es"})
+    for (const char *language : kLanguages)
         QCOMPARE(keys(readTs(tsPath(language))), now);
 }
 
@@ -173,7 +184,9 @@ void TestTranslations::theLanguageFollowsTheSystem_data()
     QTest::newRow("French") << QStringList{"fr"} << "fr";
     QTest::newRow("Spanish of Argentina") << QStringList{"es-AR"} << "es";
     QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
-    QTest::newRow("unknown, then French") << QStringList{"pl-PL", "fr-FR"} << "fr";
+    QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
+    QTest::newRow("unknown, then Polish") << QStringList{"sk-SK", "pl-PL"} << "pl";
+    QTest::newRow("unknown, then French") << QStringList{"fi-FI", "fr-FR"} << "fr";
     QTest::newRow("unknown only") << QStringList{"ja-JP"} << "en";
     QTest::newRow("none") << QStringList{} << "en";
 }
@@ -185,6 +198,65 @@ void TestTranslations::theLanguageFollowsTheSystem()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
     QCOMPARE(Translations::choose(uiLanguages), chosen);
+}
+
+// Polish counts in three forms: one, a few (2 to 4, 22 to 24, 32 to 34, ...) and many (5
+// to 21, 25 to 31, ...). Each plural message has
+// its three forms, and the built translation picks the right one for the number.
+void TestTranslations::pluralFormsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *language, const char *context, const char *source, int count,
+                        const char *expected) {
+        QTest::addRow("%s %s %d", language, context, count)
+            << QString(language) << QString(context) << QString(source) << count
+            << QString::fromUtf8(expected);
+    };
+    const char *alarms = "%n alarms";
+    row("pl", "PlanCommands", alarms, 1, "1 alarm");
+    row("pl", "PlanCommands", alarms, 2, "2 alarmy");
+    row("pl", "PlanCommands", alarms, 5, "5 alarmów");
+    row("pl", "PlanCommands", alarms, 22, "22 alarmy");
+    row("pl", "PlanCommands", alarms, 12, "12 alarmów");
+    row("pl", "PlanCommands", alarms, 0, "0 alarmów");
+    // The verb agrees with the number too: "zostaną" for a few, "zostanie" for many.
+    const char *beyond = "The altimeter has room for %1 alarms. These %n will not be written: %2.";
+    row("pl", "SettingsUpload", beyond, 2,
+        "Wysokościomierz ma miejsce na %1 alarmów. Te 2 nie zostaną zapisane: %2.");
+    row("pl", "SettingsUpload", beyond, 5,
+        "Wysokościomierz ma miejsce na %1 alarmów. Tych 5 nie zostanie zapisanych: %2.");
+    row("pl", "SettingsUpload", beyond, 22,
+        "Wysokościomierz ma miejsce na %1 alarmów. Te 22 nie zostaną zapisane: %2.");
+}
+
+void TestTranslations::pluralFormsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    int forms = 0;
+    for (const Message &message : readTs(tsPath(language)))
+        if (message.numerus) {
+            QVERIFY2(message.translations.size() == 3 &&
+                         QSet<QString>(message.translations.begin(), message.translations.end())
+                                 .size() == 3,
+                     qPrintable(message.source));
+            ++forms;
+        }
+    QVERIFY(forms > 0);
+    QTranslator translator;
+    QVERIFY(translator.load("ostrevan_" + language, ":/i18n"));
+    QCoreApplication::installTranslator(&translator);
+    const QString said =
+        QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(said, expected);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -7,7 +7,7 @@
 # the metainfo, the plan files' MIME type and the udev rule; the desktop entry and the
 # metainfo pass their validators, the entry opens plan files (%f, MimeType) and
 # update-mime-database takes the type with its *.altplan glob;
-# in German, French and Spanish, as in the window: both desktop entries, the metainfo and the
+# in the window's other languages (German, French, Spanish, Czech, Polish, ...): both desktop entries, the metainfo and the
 # MIME type carry their texts, and both manual pages are installed under share/man/<language>;
 # udevadm applies the rule to a KYR7 port and to no other;
 # the Debian package from `cpack -G DEB` holds the rule, both programs with their desktop
@@ -31,7 +31,7 @@ for program in bin/ostrevan-classic bin/ostrevan-classic-demo bin/ostrevan-cli; 
     [ -x "$stage/$program" ] || fail "$program is not installed as a program"
 done
 docs=share/doc/ostrevan-classic
-languages="de fr es"
+languages="de fr es pl"
 pages=()
 for folder in man1 $(printf '%s/man1 ' $languages); do
     pages+=("share/man/$folder/ostrevan-classic.1.gz"
@@ -62,7 +62,8 @@ completes() {
 
 # Each language has its own texts, and its manual pages are written in it (their NAME
 # section has the language's own heading), not copies of the English ones.
-declare -A name_heading=([de]=BEZEICHNUNG [fr]=NOM [es]=NOMBRE)
+declare -A name_heading=([de]=BEZEICHNUNG [fr]=NOM [es]=NOMBRE
+                         [pl]=NAZWA)
 for language in $languages; do
     for entry in "$app" "$app.Demo"; do
         for key in Name GenericName Comment Keywords; do
