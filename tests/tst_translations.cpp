@@ -72,6 +72,7 @@ const char *const kLanguages[] = {
     "de", // German
     "fr", // French
     "es", // Spanish
+    "cs", // Czech
     "pl", // Polish
 };
 
@@ -89,6 +90,7 @@ bool sameInLanguage(const QString &language, const QString &source)
         {"de", {"OK", "Version: %1", "Upgrade"}},
         {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
         {"es", {"Error"}},
+        {"cs", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}},
         {"pl", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}}};
     QString words = source;
     words.remove(QRegularExpression("%[1-9n]|\\b(ft|ms|m|s)\\b"));
@@ -185,6 +187,8 @@ void TestTranslations::theLanguageFollowsTheSystem_data()
     QTest::newRow("Spanish of Argentina") << QStringList{"es-AR"} << "es";
     QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
     QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
+    QTest::newRow("Czech") << QStringList{"cs-CZ", "en-US"} << "cs";
+    QTest::newRow("Czech before Polish") << QStringList{"cs", "pl"} << "cs";
     QTest::newRow("unknown, then Polish") << QStringList{"sk-SK", "pl-PL"} << "pl";
     QTest::newRow("unknown, then French") << QStringList{"fi-FI", "fr-FR"} << "fr";
     QTest::newRow("unknown only") << QStringList{"ja-JP"} << "en";
@@ -200,8 +204,8 @@ void TestTranslations::theLanguageFollowsTheSystem()
     QCOMPARE(Translations::choose(uiLanguages), chosen);
 }
 
-// Polish counts in three forms: one, a few (2 to 4, 22 to 24, 32 to 34, ...) and many (5
-// to 21, 25 to 31, ...). Each plural message has
+// Polish and Czech count in three forms: one, a few (2 to 4; in Polish also 22 to 24, 32 to
+// 34, ...) and many (5 to 21, 25 to 31, ...; in Czech also 22 and on). Each plural message has
 // its three forms, and the built translation picks the right one for the number.
 void TestTranslations::pluralFormsFollowTheLanguage_data()
 {
@@ -223,6 +227,11 @@ void TestTranslations::pluralFormsFollowTheLanguage_data()
     row("pl", "PlanCommands", alarms, 22, "22 alarmy");
     row("pl", "PlanCommands", alarms, 12, "12 alarmów");
     row("pl", "PlanCommands", alarms, 0, "0 alarmów");
+    row("cs", "PlanCommands", alarms, 1, "1 alarm");
+    row("cs", "PlanCommands", alarms, 2, "2 alarmy");
+    row("cs", "PlanCommands", alarms, 5, "5 alarmů");
+    row("cs", "PlanCommands", alarms, 22, "22 alarmů");
+    row("cs", "PlanCommands", alarms, 0, "0 alarmů");
     // The verb agrees with the number too: "zostaną" for a few, "zostanie" for many.
     const char *beyond = "The altimeter has room for %1 alarms. These %n will not be written: %2.";
     row("pl", "SettingsUpload", beyond, 2,
@@ -231,6 +240,12 @@ void TestTranslations::pluralFormsFollowTheLanguage_data()
         "Wysokościomierz ma miejsce na %1 alarmów. Tych 5 nie zostanie zapisanych: %2.");
     row("pl", "SettingsUpload", beyond, 22,
         "Wysokościomierz ma miejsce na %1 alarmów. Te 22 nie zostaną zapisane: %2.");
+    row("cs", "SettingsUpload", beyond, 2,
+        "Do výškoměru se vejde %1 alarmů. Tyto 2 se nezapíšou: %2.");
+    row("cs", "SettingsUpload", beyond, 5,
+        "Do výškoměru se vejde %1 alarmů. Těchto 5 se nezapíše: %2.");
+    row("cs", "SettingsUpload", beyond, 22,
+        "Do výškoměru se vejde %1 alarmů. Těchto 22 se nezapíše: %2.");
 }
 
 void TestTranslations::pluralFormsFollowTheLanguage()

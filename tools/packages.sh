@@ -78,6 +78,7 @@ install_for() {
 # decimal point is a comma, which a fresh machine does not have. The window's language follows
 # the locale alone too (LC_ALL=cs_CZ.UTF-8), which its tests set up the same way.
 test_locales=(
+    cs_CZ
     de_DE
     pl_PL
 )

@@ -1270,13 +1270,13 @@
     <message>
         <source>The altimeter has room for %1 alarms. This one will not be written: %2.</source>
         <extracomment>%1 is the device&apos;s number of alarm slots (20), %2 the altitude of the one alarm beyond them (&quot;300 m&quot;).</extracomment>
-        <translation>Wysokościomierz ma miejsce na %1 alarmów. Ten jeden nie zostanie zapisany: %2.</translation>
+        <translation>Wysokościomierz ma miejsce na %1 alarmów. Ten alarm nie zostanie zapisany: %2.</translation>
     </message>
     <message numerus="yes">
         <source>The altimeter has room for %1 alarms. These %n will not be written: %2.</source>
         <extracomment>%n is how many alarms are beyond the device&apos;s slots (2 or more), %1 the number of slots (20), %2 their altitudes (&quot;300 m, 200 m&quot;).</extracomment>
         <translation>
-            <numerusform>Wysokościomierz ma miejsce na %1 alarmów. Ten %n nie zostanie zapisany: %2.</numerusform>
+            <numerusform>Wysokościomierz ma miejsce na %1 alarmów. %n alarm nie zostanie zapisany: %2.</numerusform>
             <numerusform>Wysokościomierz ma miejsce na %1 alarmów. Te %n nie zostaną zapisane: %2.</numerusform>
             <numerusform>Wysokościomierz ma miejsce na %1 alarmów. Tych %n nie zostanie zapisanych: %2.</numerusform>
         </translation>
