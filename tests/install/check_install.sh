@@ -31,7 +31,7 @@ for program in bin/ostrevan-classic bin/ostrevan-classic-demo bin/ostrevan-cli; 
     [ -x "$stage/$program" ] || fail "$program is not installed as a program"
 done
 docs=share/doc/ostrevan-classic
-languages="de fr es pl"
+languages="de fr es cs pl"
 pages=()
 for folder in man1 $(printf '%s/man1 ' $languages); do
     pages+=("share/man/$folder/ostrevan-classic.1.gz"
@@ -63,6 +63,7 @@ completes() {
 # Each language has its own texts, and its manual pages are written in it (their NAME
 # section has the language's own heading), not copies of the English ones.
 declare -A name_heading=([de]=BEZEICHNUNG [fr]=NOM [es]=NOMBRE
+                         [cs]=JMÉNO
                          [pl]=NAZWA)
 for language in $languages; do
     for entry in "$app" "$app.Demo"; do
