@@ -829,7 +829,7 @@
     <message>
         <source>From %1, saved %2.</source>
         <extracomment>The preview&apos;s first line for a plan file; %1 is the file&apos;s name (&quot;team.altplan&quot;), %2 when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
-        <translation>Ze souboru %1, uloženo %2.</translation>
+        <translation>Ze souboru %1, uloženého %2.</translation>
     </message>
 </context>
 <context>
@@ -854,11 +854,11 @@
     </message>
     <message>
         <source>%1 %2 is more than %3</source>
-        <translation>%1 %2 je víc než %3</translation>
+        <translation>%1 %2 přesahuje %3</translation>
     </message>
     <message>
         <source>%1 %2 is less than 0</source>
-        <translation>%1 %2 je méně než 0</translation>
+        <translation>%1 %2 je menší než 0</translation>
     </message>
     <message>
         <source>%1 must be a whole number</source>
@@ -1205,12 +1205,12 @@
     <message>
         <source>Sent, not on the altimeter: %1</source>
         <extracomment>%1 is an alarm that was sent but that the altimeter does not hold (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
-        <translation>Odesláno, ve výškoměru není: %1</translation>
+        <translation>Odesláno, ale ve výškoměru není: %1</translation>
     </message>
     <message>
         <source>On the altimeter, not sent: %1</source>
         <extracomment>%1 is an alarm that the altimeter holds but that was not sent.</extracomment>
-        <translation>Je ve výškoměru, ale neodesláno: %1</translation>
+        <translation>Ve výškoměru je, ale nebylo odesláno: %1</translation>
     </message>
     <message>
         <source>The alarms are in another order.</source>

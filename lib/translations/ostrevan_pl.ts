@@ -854,11 +854,11 @@
     </message>
     <message>
         <source>%1 %2 is more than %3</source>
-        <translation>%1 %2 to więcej niż %3</translation>
+        <translation>%1 %2 przekracza %3</translation>
     </message>
     <message>
         <source>%1 %2 is less than 0</source>
-        <translation>%1 %2 to mniej niż 0</translation>
+        <translation>%1 %2 jest poniżej 0</translation>
     </message>
     <message>
         <source>%1 must be a whole number</source>
