@@ -8,6 +8,7 @@
 #include "widgets/dialogHost/dialogFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,8 @@
 // Nothing cut off, in any language: every screen and dialog, in English, in each language
 // built in and in a pseudo-language (every text 40 % longer, with accents), at the default
 // window size, at 1024 x 540 and at the least size, is searched for a label, button, list or
-// table cell whose text does not fit it.
+// table cell whose text does not fit it, and for a label or button that hangs over the
+// window's edge or lies under its neighbour.
 namespace {
 
 // Each text 40 % longer and with accents on its vowels; placeholders (%1, %n) stay whole, so
@@ -150,6 +152,44 @@ void saveShot(QWidget &window, const QString &language, QSize size, const char *
     name.replace(QRegularExpression("[^A-Za-z0-9_]+"), "-");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(window.grab().save(QDir(folder).filePath(name + ".png")));
+}
+
+// A label or button as wide as its text may still hang over the window's edge, or lie under
+// its neighbour when a row of them is wider than the room it has: what does so under `root`.
+QStringList misplaced(const QWidget *root)
+{
+    QStringList found;
+    const QRect window = root->window()->rect();
+    const auto placed = [&root](const QWidget *widget) {
+        return QRect(widget->mapTo(root->window(), QPoint(0, 0)), widget->size());
+    };
+    QList<const QWidget *> texts;
+    for (const QWidget *widget : root->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        if ((!label || label->text().isEmpty() || !label->pixmap().isNull()) &&
+            (!button || button->text().isEmpty()))
+            continue;
+        if (!widget->isVisibleTo(root->window()))
+            continue;
+        bool scrolls = false; // inside a scroll area it may lie outside while scrolled away
+        for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+            scrolls = scrolls || qobject_cast<const QAbstractScrollArea *>(up);
+        if (scrolls)
+            continue;
+        const QString text = label ? label->text() : button->text();
+        if (!window.contains(placed(widget)))
+            found << QString("%1 %2: '%3' lies outside the window")
+                         .arg(widget->metaObject()->className(), widget->objectName(), text);
+        for (const QWidget *other : texts)
+            if (other->parentWidget() == widget->parentWidget() &&
+                placed(other).intersects(placed(widget)))
+                found << QString("%1 %2: '%3' overlaps %4")
+                             .arg(widget->metaObject()->className(), widget->objectName(), text,
+                                  other->objectName());
+        texts << widget;
+    }
+    return found;
 }
 
 using Setup = std::function<void(UiRig &)>;
@@ -369,6 +409,9 @@ void TestTextFit::nothingIsCutOff()
         const QStringList found = cutOff(&rig.app->window());
         saveShot(rig.app->window(), language, size, screens()[std::size_t(screen)].first);
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
+        // Nor may a label or button hang over the window's edge or lie under its neighbour.
+        const QStringList astray = misplaced(&rig.app->window());
+        QVERIFY2(astray.isEmpty(), qPrintable(astray.join("\n")));
     }
     QCoreApplication::removeTranslator(&pseudo);
     QCoreApplication::removeTranslator(&translation);

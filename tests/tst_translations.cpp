@@ -70,11 +70,13 @@ QStringList placeholders(const QString &text)
 // The languages besides English, one a line, in alphabetical order.
 // clang-format off
 const char *const kLanguages[] = {
+    "cs",
     "de",
     "es",
     "fr",
     "it",
     "nl",
+    "pl",
     "pt_BR",
 };
 // clang-format on
@@ -93,9 +95,11 @@ bool sameInLanguage(const QString &language, const QString &source)
         {"de", {"OK", "Version: %1", "Upgrade"}},
         {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
         {"es", {"Error"}},
+        {"cs", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}},
         {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)"}},
         {"nl", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)", "1 alarm", "alarm %1"}},
         {"pt_BR", {"OK", "Volume", "Volume: ", "volume", "Upgrade", "Backups"}},
+        {"pl", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}},
     };
     QString words = source;
     words.remove(QRegularExpression("%[1-9n]|\\b(ft|ms|m|s)\\b"));
@@ -115,6 +119,8 @@ private slots:
     void theFilesHoldTheTextsOfTheSources();
     void theLanguageFollowsTheSystem_data();
     void theLanguageFollowsTheSystem();
+    void pluralFormsFollowTheLanguage_data();
+    void pluralFormsFollowTheLanguage();
 };
 
 void TestTranslations::everyTextIsTranslated_data()
@@ -198,7 +204,11 @@ void TestTranslations::theLanguageFollowsTheSystem_data()
     QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT", "en-GB"} << "pt_BR";
     QTest::newRow("Portuguese alone") << QStringList{"pt"} << "pt_BR";
     QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "en";
-    QTest::newRow("unknown, then French") << QStringList{"pl-PL", "fr-FR"} << "fr";
+    QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
+    QTest::newRow("Czech") << QStringList{"cs-CZ", "en-US"} << "cs";
+    QTest::newRow("Czech before Polish") << QStringList{"cs", "pl"} << "cs";
+    QTest::newRow("unknown, then Polish") << QStringList{"sk-SK", "pl-PL"} << "pl";
+    QTest::newRow("unknown, then French") << QStringList{"fi-FI", "fr-FR"} << "fr";
     QTest::newRow("unknown only") << QStringList{"ja-JP"} << "en";
     QTest::newRow("none") << QStringList{} << "en";
 }
@@ -210,6 +220,76 @@ void TestTranslations::theLanguageFollowsTheSystem()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
     QCOMPARE(Translations::choose(uiLanguages), chosen);
+}
+
+// Polish and Czech count in three forms: one, a few (2 to 4; in Polish also 22 to 24, 32 to
+// 34, ...) and many (5 to 21, 25 to 31, ...; in Czech also 22 and on). Each plural message has
+// its three forms, and the built translation picks the right one for the number.
+void TestTranslations::pluralFormsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *language, const char *context, const char *source, int count,
+                        const char *expected) {
+        QTest::addRow("%s %s %d", language, context, count)
+            << QString(language) << QString(context) << QString(source) << count
+            << QString::fromUtf8(expected);
+    };
+    const char *alarms = "%n alarms";
+    row("pl", "PlanCommands", alarms, 1, "1 alarm");
+    row("pl", "PlanCommands", alarms, 2, "2 alarmy");
+    row("pl", "PlanCommands", alarms, 5, "5 alarmów");
+    row("pl", "PlanCommands", alarms, 22, "22 alarmy");
+    row("pl", "PlanCommands", alarms, 12, "12 alarmów");
+    row("pl", "PlanCommands", alarms, 0, "0 alarmów");
+    row("cs", "PlanCommands", alarms, 1, "1 alarm");
+    row("cs", "PlanCommands", alarms, 2, "2 alarmy");
+    row("cs", "PlanCommands", alarms, 5, "5 alarmů");
+    row("cs", "PlanCommands", alarms, 22, "22 alarmů");
+    row("cs", "PlanCommands", alarms, 0, "0 alarmů");
+    // The verb agrees with the number too: "zostaną" for a few, "zostanie" for many.
+    const char *beyond = "The altimeter has room for %1 alarms. These %n will not be written: %2.";
+    row("pl", "SettingsUpload", beyond, 2,
+        "Wysokościomierz ma miejsce na %1 alarmów. Te 2 nie zostaną zapisane: %2.");
+    row("pl", "SettingsUpload", beyond, 5,
+        "Wysokościomierz ma miejsce na %1 alarmów. Tych 5 nie zostanie zapisanych: %2.");
+    row("pl", "SettingsUpload", beyond, 22,
+        "Wysokościomierz ma miejsce na %1 alarmów. Te 22 nie zostaną zapisane: %2.");
+    row("cs", "SettingsUpload", beyond, 2,
+        "Do výškoměru se vejde %1 alarmů. Tyto 2 se nezapíšou: %2.");
+    row("cs", "SettingsUpload", beyond, 5,
+        "Do výškoměru se vejde %1 alarmů. Těchto 5 se nezapíše: %2.");
+    row("cs", "SettingsUpload", beyond, 22,
+        "Do výškoměru se vejde %1 alarmů. Těchto 22 se nezapíše: %2.");
+}
+
+void TestTranslations::pluralFormsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    int forms = 0;
+    for (const Message &message : readTs(tsPath(language)))
+        if (message.numerus) {
+            QVERIFY2(message.translations.size() == 3 &&
+                         QSet<QString>(message.translations.begin(), message.translations.end())
+                                 .size() == 3,
+                     qPrintable(message.source));
+            ++forms;
+        }
+    QVERIFY(forms > 0);
+    QTranslator translator;
+    QVERIFY(translator.load("ostrevan_" + language, ":/i18n"));
+    QCoreApplication::installTranslator(&translator);
+    const QString said =
+        QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(said, expected);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

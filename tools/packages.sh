@@ -20,7 +20,7 @@ build_packages=(
 # database's tool for the plan files' type, and what cpack
 # needs to compute a Debian package's dependencies, and Debian's package checker; udevadm to
 # try the udev rule; valgrind; the locales package, to make a comma-decimal locale for
-# the number readers' test (below); and Qt's window-system interface headers, through which a
+# the number readers' test and the locales of the language tests (below); and Qt's window-system interface headers, through which a
 # widget test adds a screen with panels (the offscreen platform's screen has none). The
 # screen-reader runs add the screen reader Orca, a window manager (openbox) and
 # speech-dispatcher, whose dummy voice Orca speaks to. The VM tier (tests/vm) adds qemu, to boot
@@ -75,19 +75,30 @@ install_for() {
 }
 
 # The number readers must not follow the user's locale; their test runs under one whose
-# decimal point is a comma, which a fresh machine does not have.
-make_test_locale() {
-    locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && return 0
-    local sudo=()
+# decimal point is a comma, which a fresh machine does not have. The window's language follows
+# the locale alone too (LC_ALL=cs_CZ.UTF-8), which its tests set up the same way.
+test_locales=(
+    cs_CZ
+    de_DE
+    it_IT
+    nl_NL
+    pl_PL
+    pt_BR
+)
+make_test_locales() {
+    local sudo=() name
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+    for name in "${test_locales[@]}"; do
+        locale -a 2>/dev/null | grep -qix "$name.utf8" && continue
+        "${sudo[@]}" localedef -i "$name" -c -f UTF-8 "$name.UTF-8"
+    done
 }
 
 case "${1:-}" in
 list) packages_for "${2:?run, test or bench}" ;;
 install)
     install_for "${2:?run, test or bench}"
-    if [ "$2" = test ]; then make_test_locale; fi
+    if [ "$2" = test ]; then make_test_locales; fi
     ;;
 *) echo "usage: $0 list|install run|test|bench" >&2; exit 2 ;;
 esac

@@ -33,11 +33,13 @@ done
 docs=share/doc/ostrevan-classic
 # One language a line, in alphabetical order.
 languages="
+cs
 de
 es
 fr
 it
 nl
+pl
 pt_BR
 "
 pages=()
@@ -71,11 +73,13 @@ completes() {
 # Each language has its own texts, and its manual pages are written in it (their NAME
 # section has the language's own heading), not copies of the English ones.
 declare -A name_heading=(
+    [cs]=JMÉNO
     [de]=BEZEICHNUNG
     [es]=NOMBRE
     [fr]=NOM
     [it]=NOME
     [nl]=NAAM
+    [pl]=NAZWA
     [pt_BR]=NOME
 )
 for language in $languages; do

@@ -1,0 +1,1312 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AlarmDetails</name>
+    <message>
+        <source>Trial alarm failed</source>
+        <translation>Alarm testowy nie powiódł się</translation>
+    </message>
+    <message>
+        <source>The altimeter did not sound the trial alarm.</source>
+        <translation>Wysokościomierz nie odtworzył alarmu testowego.</translation>
+    </message>
+    <message>
+        <source>Check that the altimeter is plugged in and switched on, then press Test again. If it was unplugged, plug it in again: the window reconnects by itself.</source>
+        <translation>Sprawdź, czy wysokościomierz jest podłączony i włączony, a potem naciśnij ponownie Testuj. Jeśli został odłączony, podłącz go ponownie: program sam połączy się znowu.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid number</source>
+        <translation>Wpisz poprawną liczbę</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation>Szczegóły alarmu</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>Sounds the alarm as entered on the altimeter, without saving it.</extracomment>
+        <translation>Testuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <extracomment>The unit beside the altitude field.</extracomment>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <extracomment>The unit beside the altitude field.</extracomment>
+        <translation>stopy</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <extracomment>The unit beside the duration field.</extracomment>
+        <translation>sekundy</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <extracomment>The alarm&apos;s tone, chosen by its number (0 to 7).</extracomment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Volume: </source>
+        <extracomment>The caption before the volume slider, with its space before the slider.</extracomment>
+        <translation>Głośność: </translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>Altitude must be between 0 and %1 meters</source>
+        <translation>Wysokość musi wynosić od 0 do %1 metrów</translation>
+    </message>
+    <message>
+        <source>Altitude must be between 0 and %1 feet</source>
+        <translation>Wysokość musi wynosić od 0 do %1 stóp</translation>
+    </message>
+    <message>
+        <source>Duration must be between 0 and %1 seconds</source>
+        <translation>Czas trwania musi wynosić od 0 do %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmEditing</name>
+    <message>
+        <source>The alarm list was replaced</source>
+        <translation>Lista alarmów została zastąpiona</translation>
+    </message>
+    <message>
+        <source>While the alarm dialog was open, the window took the altimeter&apos;s settings, so nothing was saved into its list. You typed: %1.</source>
+        <extracomment>%1 is the alarm typed in the dialog (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Gdy okno alarmu było otwarte, program wczytał ustawienia z wysokościomierza, więc nic nie trafiło na listę. Wpisane wartości: %1.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Add as a new alarm</source>
+        <translation>Dodaj jako nowy alarm</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmLadder</name>
+    <message>
+        <source>Alarm plan</source>
+        <extracomment>The name of the picture of the alarms on an altitude scale.</extracomment>
+        <translation>Plan alarmów</translation>
+    </message>
+    <message>
+        <source>%1 m, tone %2, %3 s</source>
+        <extracomment>An alarm&apos;s label: altitude in metres, tone number, duration in seconds (&quot;1500 m, tone 2, 2.5 s&quot;).</extracomment>
+        <translation>%1 m, ton %2, %3 s</translation>
+    </message>
+    <message>
+        <source>%1 ft, tone %2, %3 s</source>
+        <extracomment>An alarm&apos;s label: altitude in feet, tone number, duration in seconds (&quot;4000 ft, tone 2, 2.5 s&quot;).</extracomment>
+        <translation>%1 ft, ton %2, %3 s</translation>
+    </message>
+    <message>
+        <source>No alarms</source>
+        <translation>Brak alarmów</translation>
+    </message>
+    <message>
+        <source>%1 (not uploaded)</source>
+        <extracomment>%1 is an alarm&apos;s label (&quot;300 m, tone 2, 2.5 s&quot;) of an alarm after the 20th.</extracomment>
+        <translation>%1 (niewysłany)</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <extracomment>A tick of the altitude scale, in metres.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>A tick of the altitude scale, in feet.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTable</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmy</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTableModel</name>
+    <message>
+        <source>Only the first 20 alarms fit on the device; this one is not uploaded.</source>
+        <extracomment>The tooltip of an alarm row after the 20th.</extracomment>
+        <translation>Do urządzenia trafia tylko pierwszych 20 alarmów; ten nie zostanie wysłany.</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <extracomment>What assistive technology says of a row&apos;s tick box.</extracomment>
+        <translation>Zaznaczony</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Niezaznaczony</translation>
+    </message>
+    <message>
+        <source>Select rows</source>
+        <extracomment>The tick-box column&apos;s name for assistive technology.</extracomment>
+        <translation>Zaznacz wiersze</translation>
+    </message>
+    <message>
+        <source>%1. Not uploaded: %2</source>
+        <extracomment>A cell&apos;s description for assistive technology: %1 is its column (&quot;Tone&quot;), %2 why the row is not uploaded.</extracomment>
+        <translation>%1. Niewysłany: %2</translation>
+    </message>
+    <message>
+        <source>sorted ascending</source>
+        <extracomment>How the altitude column is sorted, said by assistive technology.</extracomment>
+        <translation>posortowane rosnąco</translation>
+    </message>
+    <message>
+        <source>sorted descending</source>
+        <translation>posortowane malejąco</translation>
+    </message>
+    <message>
+        <source>all rows selected</source>
+        <translation>zaznaczono wszystkie wiersze</translation>
+    </message>
+    <message>
+        <source>some rows selected</source>
+        <translation>zaznaczono część wierszy</translation>
+    </message>
+    <message>
+        <source>no row selected</source>
+        <translation>nie zaznaczono żadnego wiersza</translation>
+    </message>
+    <message>
+        <source>Altitude (m)</source>
+        <translation>Wysokość (m)</translation>
+    </message>
+    <message>
+        <source>Altitude (ft)</source>
+        <translation>Wysokość (ft)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <extracomment>A column header: the alarm&apos;s tone number.</extracomment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListDialog</name>
+    <message>
+        <source>Restore backup</source>
+        <translation>Przywróć kopię zapasową</translation>
+    </message>
+    <message>
+        <source>Altimeter %1 held these settings before an upload. The one you open is shown with its changes before anything is applied.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Takie ustawienia miał wysokościomierz %1 przed wysłaniem nowych. Wybraną kopię zobaczysz najpierw razem z jej zmianami, zanim cokolwiek zostanie zastosowane.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Kopie zapasowe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
+        <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
+    <name>CloseGuard</name>
+    <message>
+        <source>Upload your changes?</source>
+        <translation>Wysłać zmiany?</translation>
+    </message>
+    <message>
+        <source>Save the alarms past the 20th?</source>
+        <translation>Zapisać alarmy poza pierwszą dwudziestką?</translation>
+    </message>
+    <message>
+        <source>The settings shown differ from those on the altimeter. If you close without uploading, your changes are lost.</source>
+        <translation>Wyświetlane ustawienia różnią się od tych w wysokościomierzu. Jeśli zamkniesz okno bez wysyłania, stracisz zmiany.</translation>
+    </message>
+    <message>
+        <source>1 alarm will not be on the altimeter, which has room for %1, and no plan file holds the window&apos;s alarms as they are. Save the plan to keep it: if you close without saving, it is lost.</source>
+        <extracomment>%1 is how many alarms the altimeter has room for (20).</extracomment>
+        <translation>1 alarm nie trafi do wysokościomierza, który ma miejsce na %1, a żaden plik planu nie zawiera alarmów w obecnej postaci. Zapisz plan, aby zachować ten alarm: jeśli zamkniesz okno bez zapisywania, przepadnie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms will not be on the altimeter, which has room for %1, and no plan file holds the window&apos;s alarms as they are. Save the plan to keep them: if you close without saving, they are lost.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more), %1 how many alarms the altimeter has room for (20).</extracomment>
+        <translation>
+            <numerusform>%n alarm nie trafi do wysokościomierza, który ma miejsce na %1, a żaden plik planu nie zawiera alarmów w obecnej postaci. Zapisz plan, aby zachować ten alarm: jeśli zamkniesz okno bez zapisywania, przepadnie.</numerusform>
+            <numerusform>%n alarmy nie trafią do wysokościomierza, który ma miejsce na %1, a żaden plik planu nie zawiera alarmów w obecnej postaci. Zapisz plan, aby je zachować: jeśli zamkniesz okno bez zapisywania, przepadną.</numerusform>
+            <numerusform>%n alarmów nie trafi do wysokościomierza, który ma miejsce na %1, a żaden plik planu nie zawiera alarmów w obecnej postaci. Zapisz plan, aby je zachować: jeśli zamkniesz okno bez zapisywania, przepadną.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Close without uploading</source>
+        <translation>Zamknij bez wysyłania</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Zamknij bez zapisywania</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Zapisz plan…</translation>
+    </message>
+    <message>
+        <source>Settings not checked</source>
+        <translation>Ustawienia niesprawdzone</translation>
+    </message>
+    <message>
+        <source>The settings went out, but the altimeter did not answer the check: %1.</source>
+        <extracomment>%1 is the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
+        <translation>Ustawienia zostały wysłane, ale wysokościomierz nie odpowiedział na sprawdzenie: %1.</translation>
+    </message>
+    <message>
+        <source>The window stays open. Press Upload to send them again, or close the window again to leave anyway.</source>
+        <translation>Okno pozostaje otwarte. Naciśnij Wyślij, aby wysłać je ponownie, albo zamknij okno jeszcze raz, aby mimo to wyjść.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Reads, edits and writes the settings of an Ostrevan audible altimeter on a USB serial port. A plan file given is shown with its changes once the altimeter is connected.</source>
+        <translation>Odczytuje, edytuje i zapisuje ustawienia dźwiękowego wysokościomierza Ostrevan podłączonego do portu szeregowego USB. Podany plik planu zostanie pokazany razem ze zmianami, gdy tylko wysokościomierz się połączy.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>An alarm plan file (.%1) to open.</source>
+        <extracomment>%1 is the plan files&apos; extension, altplan.</extracomment>
+        <translation>Plik planu alarmów (.%1) do otwarcia.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <extracomment>%1 is the program&apos;s name; &quot;--help&quot; is the option as it is typed.</extracomment>
+        <translation>Spróbuj „%1 --help”.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The start of the help; %1 is the program&apos;s name and all that follows it: &quot;ostrevan-classic [options] [plan]&quot;, then the description and the options.</extracomment>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <source>one plan file at a time, not %1</source>
+        <extracomment>Said after the program&apos;s name when more than one plan is given; %1 is how many were.</extracomment>
+        <translation>tylko jeden plik planu naraz, a nie %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectScreen</name>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Plug in the altimeter by USB.</source>
+        <translation>Podłącz wysokościomierz przez USB.</translation>
+    </message>
+    <message>
+        <source>Altimeter found on %1.</source>
+        <extracomment>%1 is the serial port&apos;s name, such as /dev/ttyACM0 or COM3.</extracomment>
+        <translation>Znaleziono wysokościomierz na porcie %1.</translation>
+    </message>
+    <message>
+        <source>Device not found or connection failed</source>
+        <translation>Nie znaleziono urządzenia lub połączenie się nie powiodło</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port tried and its reason: &quot;/dev/ttyACM0: Device or resource busy&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionPrompt</name>
+    <message>
+        <source>%1 The altimeter on %2 did not answer yet; the window tries again.</source>
+        <extracomment>%1 is the away note; %2 the port&apos;s name (&quot;/dev/ttyACM0&quot;).</extracomment>
+        <translation>%1 Wysokościomierz na porcie %2 jeszcze nie odpowiedział; program próbuje ponownie.</translation>
+    </message>
+    <message>
+        <source>Reconnected to altimeter %1.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number.</extracomment>
+        <translation>Ponownie połączono z wysokościomierzem %1.</translation>
+    </message>
+    <message>
+        <source>Its own settings changed meanwhile; yours are kept, and Upload would replace them.</source>
+        <translation>W międzyczasie zmieniły się jego własne ustawienia; twoje zostają, a Wyślij nadpisze te z wysokościomierza.</translation>
+    </message>
+    <message>
+        <source>%1 Your changes are kept; they are not on the device yet.</source>
+        <extracomment>%1 is the sentence before it: &quot;Connected to altimeter 2718.&quot;</extracomment>
+        <translation>%1 Twoje zmiany zostają; nie ma ich jeszcze na urządzeniu.</translation>
+    </message>
+    <message>
+        <source>Not reconnected</source>
+        <translation>Nie połączono ponownie</translation>
+    </message>
+    <message>
+        <source>No altimeter answered. Plug it in by USB and switch it on: the window reconnects by itself when it appears.</source>
+        <translation>Żaden wysokościomierz nie odpowiedział. Podłącz go przez USB i włącz: program połączy się sam, gdy tylko go wykryje.</translation>
+    </message>
+    <message>
+        <source>This is altimeter %1, not %2.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>To jest wysokościomierz %1, a nie %2.</translation>
+    </message>
+    <message>
+        <source>The altimeter plugged in now is not the one whose settings the window shows. Keep the window&apos;s switches and alarms to upload them to altimeter %1, or show the settings altimeter %1 holds (the window&apos;s are then dropped).</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in.</extracomment>
+        <translation>Podłączony teraz wysokościomierz nie jest tym, którego ustawienia pokazuje okno. Zachowaj przełączniki i alarmy z okna, aby wysłać je do wysokościomierza %1, albo pokaż ustawienia zapisane w wysokościomierzu %1 (te z okna zostaną wtedy odrzucone).</translation>
+    </message>
+    <message>
+        <source>Connected to altimeter %1.</source>
+        <translation>Połączono z wysokościomierzem %1.</translation>
+    </message>
+    <message>
+        <source>Keep my changes for this altimeter</source>
+        <translation>Zachowaj moje zmiany dla tego wysokościomierza</translation>
+    </message>
+    <message>
+        <source>Show this altimeter&apos;s settings</source>
+        <translation>Pokaż ustawienia tego wysokościomierza</translation>
+    </message>
+</context>
+<context>
+    <name>CustomAboutDialog</name>
+    <message>
+        <source>About the app</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic version %1</source>
+        <extracomment>Read by a screen reader in place of &quot;Version: %1&quot;; keep it three words or more.</extracomment>
+        <translation>Ostrevan Classic w wersji %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Ostrevan Instruments Ltd. All rights reserved.</source>
+        <translation>© 2026 Ostrevan Instruments Ltd. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic Desktop is a configuration tool for Ostrevan audible altimeters.</source>
+        <translation>Ostrevan Classic Desktop to narzędzie do konfiguracji dźwiękowych wysokościomierzy Ostrevan.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>DemoMain</name>
+    <message>
+        <source>%1 (demo)</source>
+        <extracomment>The demo&apos;s window title; %1 is the program&apos;s name, Ostrevan Classic.</extracomment>
+        <translation>%1 (demo)</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePanel</name>
+    <message>
+        <source>N/A</source>
+        <extracomment>Shown for the serial number, firmware ID and jump count before any are read.</extracomment>
+        <translation>b.d.</translation>
+    </message>
+    <message>
+        <source>Metric Units: </source>
+        <extracomment>A switch&apos;s caption, with its space before the switch.</extracomment>
+        <translation>Jednostki metryczne: </translation>
+    </message>
+    <message>
+        <source>Climb Beeps: </source>
+        <extracomment>A switch&apos;s caption, with its space before the switch: beeps while the altimeter climbs.</extracomment>
+        <translation>Pikanie przy wznoszeniu: </translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed: </source>
+        <extracomment>The caption of the hard-deck speed list, with its space before the list.</extracomment>
+        <translation>Prędkość hard decku: </translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <extracomment>The metric-units switch&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Jednostki metryczne</translation>
+    </message>
+    <message>
+        <source>Climb Beeps</source>
+        <extracomment>The climb-beeps switch&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Pikanie przy wznoszeniu</translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed</source>
+        <extracomment>The hard-deck speed list&apos;s name for assistive technology, its caption without the colon.</extracomment>
+        <translation>Prędkość hard decku</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <extracomment>The lower of the two hard-deck speeds (a speed, not a volume or a pitch).</extracomment>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The higher of the two hard-deck speeds (a speed, not a volume or a pitch).</extracomment>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Serial Number: %1</source>
+        <extracomment>%1 is the altimeter&apos;s serial number, or N/A.</extracomment>
+        <translation>Numer seryjny: %1</translation>
+    </message>
+    <message>
+        <source>Firmware ID: %1</source>
+        <extracomment>%1 is the firmware&apos;s identifier in hex digits (0A1B00FF), or N/A.</extracomment>
+        <translation>ID firmware&apos;u: %1</translation>
+    </message>
+    <message>
+        <source>Jump Count: %1</source>
+        <extracomment>%1 is how many jumps the altimeter counted, or N/A.</extracomment>
+        <translation>Liczba skoków: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Alarm plans (*.%1)</source>
+        <extracomment>A file dialog&apos;s filter; keep the pattern in brackets as it is (%1 is altplan).</extracomment>
+        <translation>Plany alarmów (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A file dialog&apos;s filter; keep the pattern in brackets as it is.</extracomment>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Otwórz plan</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Zapisz plan</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryControls</name>
+    <message>
+        <source>Nothing to undo</source>
+        <extracomment>The Undo button&apos;s tooltip while there is no step to take back.</extracomment>
+        <translation>Nie ma czego cofnąć</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <extracomment>The Redo button&apos;s tooltip while there is no step to make again.</extracomment>
+        <translation>Nie ma czego ponowić</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s tooltip: %1 is its label, %2 its keyboard shortcut (&quot;Ctrl+S&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>Takes back the last change to the window&apos;s switches and alarms.</extracomment>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>Makes again the change last taken back.</extracomment>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Save plan…</source>
+        <translation>Zapisz plan…</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Otwórz plan…</translation>
+    </message>
+    <message>
+        <source>Restore backup…</source>
+        <translation>Przywróć kopię…</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageState</name>
+    <message>
+        <source>Ostrevan logo</source>
+        <translation>Logo Ostrevan</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Połącz znowu</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Adds a new alarm.</extracomment>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Edits the selected alarm.</extracomment>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Deletes the selected alarm.</extracomment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <extracomment>Sends the settings to the altimeter.</extracomment>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <extracomment>Shows the wireless altimeter one can upgrade to.</extracomment>
+        <translation>Ulepsz</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Settings sent and checked at %1.</source>
+        <extracomment>%1 is the time of day (&quot;14:02:11&quot;).</extracomment>
+        <translation>Ustawienia wysłane i sprawdzone o %1.</translation>
+    </message>
+    <message>
+        <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
+        <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
+        <translation>Ustawienia wysłane o %1, ale wysokościomierz nie odpowiedział na sprawdzenie. Przyczyna: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlanBackups</name>
+    <message>
+        <source>the system names no folder for this user&apos;s data</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;.</extracomment>
+        <translation>system nie wskazuje folderu na dane tego użytkownika</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>A reason, said after &quot;No backup could be saved: &quot;; %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanChanges</name>
+    <message>
+        <source>on</source>
+        <translation>wł.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wył.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <extracomment>The hard-deck speed, as its list on the home screen says it.</extracomment>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <extracomment>%1 is what changes (a switch&apos;s name and a colon, or &quot;tone&quot;), %2 its value now, %3 the new one.</extracomment>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>%1 is a switch&apos;s name, as on the home screen.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds, one digit after the point: &quot;1.5 s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, tone %2, volume %3, %4</source>
+        <extracomment>One alarm: %1 its altitude (&quot;3000 m&quot;), %2 its tone number, %3 its volume (0 to 255), %4 its duration (&quot;1.5 s&quot;).</extracomment>
+        <translation>%1, ton %2, głośność %3, %4</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>czas trwania</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>ton</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>głośność</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two changes of one alarm: &quot;tone from 1 to 2, volume from 200 to 180&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One alarm&apos;s changes: %1 its altitude (&quot;3000 m&quot;), %2 what changes.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <translation>Jednostki metryczne</translation>
+    </message>
+    <message>
+        <source>Climb Beeps</source>
+        <translation>Pikanie przy wznoszeniu</translation>
+    </message>
+    <message>
+        <source>Hard Deck Speed</source>
+        <translation>Prędkość hard decku</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; this one is %2</source>
+        <extracomment>%1 is the serial number in the plan file, %2 that of the altimeter connected.</extracomment>
+        <translation>Ten plan zapisano z wysokościomierza %1; podłączony to %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCommands</name>
+    <message>
+        <source>Plan not saved</source>
+        <translation>Nie zapisano planu</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved to %1.</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
+        <translation>Nie udało się zapisać planu w %1.</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
+        <translation>Przyczyna: %1.</translation>
+    </message>
+    <message>
+        <source>A file that was there before is unchanged.</source>
+        <translation>Plik, który już tam był, pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>1 alarm</source>
+        <translation>1 alarm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <extracomment>How many alarms a backup holds (0, or 2 or more).</extracomment>
+        <translation>
+            <numerusform>%n alarm</numerusform>
+            <numerusform>%n alarmy</numerusform>
+            <numerusform>%n alarmów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <extracomment>A backup&apos;s units, at the end of its row in the list of backups.</extracomment>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <extracomment>A backup&apos;s units, at the end of its row in the list of backups.</extracomment>
+        <translation>stopy</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A row of the list of backups: %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;), %2 how many alarms it holds (&quot;6 alarms&quot;), %3 its units (&quot;feet&quot;).</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Nie ma jeszcze kopii zapasowych</translation>
+    </message>
+    <message>
+        <source>There is no backup of altimeter %1 yet. One is saved before every upload, in %2.</source>
+        <extracomment>%1 is the altimeter&apos;s serial number, %2 the folder its backups go to.</extracomment>
+        <translation>Nie ma jeszcze kopii zapasowej wysokościomierza %1. Kopia jest zapisywana przed każdym wysłaniem, w folderze %2.</translation>
+    </message>
+    <message>
+        <source>The backup of %1.</source>
+        <extracomment>The preview&apos;s first line for a backup; %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>Kopia zapasowa z %1.</translation>
+    </message>
+    <message>
+        <source>Plan not opened</source>
+        <translation>Nie otwarto planu</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <extracomment>%1 is the file&apos;s name (&quot;team.altplan&quot;), %2 why, starting in lower case (&quot;alarm 3: volume 300 is more than 255&quot;).</extracomment>
+        <translation>Nie udało się otworzyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing in the window has changed.</source>
+        <translation>W oknie nic się nie zmieniło.</translation>
+    </message>
+    <message>
+        <source>From %1, saved %2.</source>
+        <extracomment>The preview&apos;s first line for a plan file; %1 is the file&apos;s name (&quot;team.altplan&quot;), %2 when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>Z pliku %1, zapisanego %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A fault in a plan file: %1 where it is (&quot;alarm 3&quot;, &quot;switches&quot;), %2 what it is.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 is a field&apos;s name in the file.</extracomment>
+        <translation>brak pola %1</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>nieznane pole „%1”</translation>
+    </message>
+    <message>
+        <source>%1 must be an object: { ... }</source>
+        <translation>%1 musi być obiektem: { ... }</translation>
+    </message>
+    <message>
+        <source>%1 %2 is more than %3</source>
+        <translation>%1 %2 przekracza %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is less than 0</source>
+        <translation>%1 %2 jest poniżej 0</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number</source>
+        <translation>%1 musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number</source>
+        <translation>%1 %2 nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false</source>
+        <translation>%1 musi mieć wartość true lub false</translation>
+    </message>
+    <message>
+        <source>%1 must be a text in quotes</source>
+        <translation>%1 musi być tekstem w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>firmwareId must be 8 hex digits, such as 01AB00FF</source>
+        <translation>firmwareId musi mieć 8 cyfr szesnastkowych, np. 01AB00FF</translation>
+    </message>
+    <message>
+        <source>hardDeckSpeed must be &quot;Low&quot; or &quot;High&quot;</source>
+        <translation>hardDeckSpeed musi mieć wartość &quot;Low&quot; lub &quot;High&quot;</translation>
+    </message>
+    <message>
+        <source>alarm %1</source>
+        <extracomment>Where a fault in a plan file is: %1 is the alarm&apos;s number in the file, from 1.</extracomment>
+        <translation>alarm %1</translation>
+    </message>
+    <message>
+        <source>must be an object: { &quot;altitudeMetres&quot;: ..., ... }</source>
+        <translation>musi być obiektem: { &quot;altitudeMetres&quot;: ..., ... }</translation>
+    </message>
+    <message>
+        <source>alarms must be a list: [ ... ]</source>
+        <translation>alarms musi być listą: [ ... ]</translation>
+    </message>
+    <message>
+        <source>not an alarm plan</source>
+        <translation>to nie jest plan alarmów</translation>
+    </message>
+    <message>
+        <source>version must be a whole number</source>
+        <translation>version musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>made by a newer version (format %1)</source>
+        <translation>utworzony przez nowszą wersję (format %1)</translation>
+    </message>
+    <message>
+        <source>format %1 is not known</source>
+        <translation>nieznany format %1</translation>
+    </message>
+    <message>
+        <source>saved must be a UTC time such as 2024-05-01T12:34:56Z</source>
+        <translation>saved musi być czasem UTC, np. 2024-05-01T12:34:56Z</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Where a plan file cannot be read as JSON: %1 is the line number, %2 the parser&apos;s reason.</extracomment>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>not an alarm plan: nested too deep</source>
+        <translation>to nie jest plan alarmów: zbyt głębokie zagnieżdżenie</translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is given twice</source>
+        <translation>pole „%1” występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>plik jest większy niż 1 MiB</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a plan file could not be opened, said after &quot;team.altplan could not be opened: &quot;.</extracomment>
+        <translation>to jest folder</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPreviewDialog</name>
+    <message>
+        <source>Changed: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm and what changes in it (&quot;3000 m: volume from 200 to 180&quot;).</extracomment>
+        <translation>Zmieniony: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan drops (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Usunięty: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <extracomment>A row of the plan&apos;s changes; %1 is the alarm the plan adds.</extracomment>
+        <translation>Dodany: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Te same alarmy w innej kolejności</translation>
+    </message>
+    <message>
+        <source>Apply this plan?</source>
+        <translation>Zastosować ten plan?</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the window shows.</source>
+        <translation>Nic się nie zmieni: plan zawiera to, co pokazuje okno.</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Zmiany</translation>
+    </message>
+    <message>
+        <source>Apply puts the plan into the window. Upload then sends it to the altimeter.</source>
+        <extracomment>&quot;Apply&quot; and &quot;Upload&quot; are the buttons of that name.</extracomment>
+        <translation>Zastosuj wstawia plan do okna. Potem Wyślij przesyła go do wysokościomierza.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSteps</name>
+    <message>
+        <source>%1 m</source>
+        <extracomment>An altitude in a step&apos;s name.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>An altitude in a step&apos;s name.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>add the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the new alarm&apos;s altitude (&quot;1000 m&quot;).</extracomment>
+        <translation>dodanie alarmu na wysokości %1</translation>
+    </message>
+    <message>
+        <source>change the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the altitude of the alarm edited (&quot;1000 m&quot;).</extracomment>
+        <translation>zmiana alarmu na wysokości %1</translation>
+    </message>
+    <message>
+        <source>change the alarm at %1 to %2</source>
+        <extracomment>A step of the history: the alarm edited, from its old altitude (%1) to its new one (%2).</extracomment>
+        <translation>zmiana wysokości alarmu z %1 na %2</translation>
+    </message>
+    <message>
+        <source>delete the alarm at %1</source>
+        <extracomment>A step of the history: %1 is the deleted alarm&apos;s altitude (&quot;1000 m&quot;).</extracomment>
+        <translation>usunięcie alarmu na wysokości %1</translation>
+    </message>
+    <message>
+        <source>sort by altitude, lowest first</source>
+        <extracomment>A step of the history: a click on the Altitude header.</extracomment>
+        <translation>sortowanie według wysokości, od najniższej</translation>
+    </message>
+    <message>
+        <source>sort by altitude, highest first</source>
+        <extracomment>A step of the history: a click on the Altitude header.</extracomment>
+        <translation>sortowanie według wysokości, od najwyższej</translation>
+    </message>
+    <message>
+        <source>turn %1 on</source>
+        <extracomment>A step of the history: %1 is a switch&apos;s name (&quot;Metric Units&quot;).</extracomment>
+        <translation>włączenie „%1”</translation>
+    </message>
+    <message>
+        <source>turn %1 off</source>
+        <extracomment>A step of the history: %1 is a switch&apos;s name (&quot;Metric Units&quot;).</extracomment>
+        <translation>wyłączenie „%1”</translation>
+    </message>
+    <message>
+        <source>set %1 to %2</source>
+        <extracomment>A step of the history: %1 is a list&apos;s name (&quot;Hard Deck Speed&quot;), %2 the entry chosen (&quot;High&quot;).</extracomment>
+        <translation>ustawienie „%1” na „%2”</translation>
+    </message>
+    <message>
+        <source>apply the plan %1</source>
+        <extracomment>A step of the history: Apply in the preview of a plan file; %1 is its name (&quot;team.altplan&quot;).</extracomment>
+        <translation>zastosowanie planu %1</translation>
+    </message>
+    <message>
+        <source>restore the backup of %1</source>
+        <extracomment>A step of the history: Apply in the preview of a backup; %1 is when it was saved (&quot;2024-05-01 14:34:56&quot;).</extracomment>
+        <translation>przywrócenie kopii zapasowej z %1</translation>
+    </message>
+    <message>
+        <source>show altimeter %1&apos;s settings</source>
+        <extracomment>A step of the history: the settings of another altimeter plugged in taken into the window; %1 is its serial number.</extracomment>
+        <translation>pokazanie ustawień wysokościomierza %1</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <extracomment>The Undo button&apos;s tooltip; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <extracomment>The Redo button&apos;s tooltip; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <extracomment>Said after an undo; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Cofnięto: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <extracomment>Said after a redo; %1 is the step (&quot;delete the alarm at 1000 m&quot;).</extracomment>
+        <translation>Ponowiono: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PortErrorDialog</name>
+    <message>
+        <source>Ostrevan Classic could not list the serial ports: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, as the serial library gives it.</extracomment>
+        <translation>Ostrevan Classic nie może wyświetlić listy portów szeregowych: %1.</translation>
+    </message>
+    <message>
+        <source>Ostrevan Classic could not use the port %1: %2.</source>
+        <extracomment>%1 is the port&apos;s name (/dev/ttyACM0, COM3), %2 the system&apos;s reason, as the serial library gives it.</extracomment>
+        <translation>Ostrevan Classic nie może użyć portu %1: %2.</translation>
+    </message>
+    <message>
+        <source>You may not open this port yet. Install the ostrevan-classic package, whose udev rule gives you access, then unplug the altimeter and plug it in again. Or join the dialout group (sudo usermod -aG dialout $USER) and log out and in again.</source>
+        <extracomment>Keep the package name, the group name and the command as they are.</extracomment>
+        <translation>Nie masz jeszcze uprawnień do otwarcia tego portu. Zainstaluj pakiet ostrevan-classic, którego reguła udev daje ci dostęp, a potem odłącz wysokościomierz i podłącz go ponownie. Możesz też dołączyć do grupy dialout (sudo usermod -aG dialout $USER), a potem wylogować się i zalogować ponownie.</translation>
+    </message>
+    <message>
+        <source>Then press Connect again.</source>
+        <translation>Potem naciśnij ponownie Połącz.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port, such as a serial terminal or another copy of this tool. Close it, then press Connect again.</source>
+        <translation>Port zajmuje inny program, np. terminal szeregowy albo druga kopia tego narzędzia. Zamknij go, a potem naciśnij ponownie Połącz.</translation>
+    </message>
+    <message>
+        <source>Unplug the altimeter, plug it in again and press Connect.</source>
+        <translation>Odłącz wysokościomierz, podłącz go ponownie i naciśnij Połącz.</translation>
+    </message>
+    <message>
+        <source>Cannot use the altimeter&apos;s port</source>
+        <translation>Nie można użyć portu wysokościomierza</translation>
+    </message>
+    <message>
+        <source>Altimeter disconnected. Plug it in again: your changes are kept.</source>
+        <translation>Wysokościomierz odłączony. Podłącz go ponownie: twoje zmiany zostają.</translation>
+    </message>
+    <message>
+        <source>Altimeter disconnected</source>
+        <translation>Wysokościomierz odłączony</translation>
+    </message>
+</context>
+<context>
+    <name>RowList</name>
+    <message>
+        <source>%1:</source>
+        <extracomment>The heading over a list in a dialog: %1 is the list&apos;s name (&quot;Changes&quot;), then a colon.</extracomment>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>SendFailure</name>
+    <message>
+        <source>the serial library reported a failure without a reason (result %1)</source>
+        <extracomment>%1 is the library&apos;s negative result code.</extracomment>
+        <translation>biblioteka portu szeregowego zgłosiła błąd bez podania przyczyny (wynik %1)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out before the write gave up (the command byte), so its data was not sent</source>
+        <extracomment>The write cut short was that of the command byte (&quot;only 0 of 1 bytes&quot;); the command&apos;s data was then not sent at all.</extracomment>
+        <translation>zapis przerwano po wysłaniu bajtów: %1 z %2 (bajt polecenia), więc danych polecenia nie wysłano</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out before the write gave up</source>
+        <translation>zapis przerwano po wysłaniu bajtów: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <extracomment>%1 is why, starting in lower case: the system&apos;s reason or &quot;only 3 of 157 bytes went out before the write gave up&quot;.</extracomment>
+        <translation>Przyczyna: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortProvider</name>
+    <message>
+        <source>the settings reply could not be read (result %1)</source>
+        <translation>nie udało się odczytać odpowiedzi z ustawieniami (wynik %1)</translation>
+    </message>
+    <message>
+        <source>no reply within %1 ms</source>
+        <translation>brak odpowiedzi w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>a reply of %1 bytes, too short to hold the settings</source>
+        <translation>odpowiedź o długości %1 B, za krótka na ustawienia</translation>
+    </message>
+    <message>
+        <source>the reply&apos;s tag is wrong</source>
+        <translation>odpowiedź ma błędny znacznik kontrolny</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsUpload</name>
+    <message>
+        <source>Upload failed</source>
+        <translation>Wysyłanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>The altimeter did not get the settings. Your changes are still here, not on the device.</source>
+        <translation>Wysokościomierz nie otrzymał ustawień. Twoje zmiany wciąż są tutaj, ale nie na urządzeniu.</translation>
+    </message>
+    <message>
+        <source>Check that the altimeter is plugged in and switched on, then press Upload again. If it was unplugged, plug it in again: the window reconnects by itself and keeps your changes.</source>
+        <translation>Sprawdź, czy wysokościomierz jest podłączony i włączony, a potem naciśnij ponownie Wyślij. Jeśli został odłączony, podłącz go ponownie: program sam połączy się znowu i zachowa twoje zmiany.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <extracomment>An altitude in metres.</extracomment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <extracomment>An altitude in feet.</extracomment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>Sent, not on the altimeter: %1</source>
+        <extracomment>%1 is an alarm that was sent but that the altimeter does not hold (&quot;1000 m, tone 2, volume 128, 1.3 s&quot;).</extracomment>
+        <translation>Wysłany, ale nie ma go w wysokościomierzu: %1</translation>
+    </message>
+    <message>
+        <source>On the altimeter, not sent: %1</source>
+        <extracomment>%1 is an alarm that the altimeter holds but that was not sent.</extracomment>
+        <translation>Jest w wysokościomierzu, ale nie został wysłany: %1</translation>
+    </message>
+    <message>
+        <source>The alarms are in another order.</source>
+        <translation>Alarmy są w innej kolejności.</translation>
+    </message>
+    <message>
+        <source>Serial number: from %1 to %2</source>
+        <extracomment>%1 is the serial number sent, %2 the one the altimeter holds.</extracomment>
+        <translation>Numer seryjny: %1 → %2</translation>
+    </message>
+    <message>
+        <source>The difference is in bytes the window does not show.</source>
+        <translation>Różnica dotyczy bajtów, których okno nie pokazuje.</translation>
+    </message>
+    <message>
+        <source>The settings went out, but the altimeter answered the check with others. Each line says what was sent, then what it holds:</source>
+        <translation>Ustawienia zostały wysłane, ale przy sprawdzeniu wysokościomierz odpowiedział innymi. Każdy wiersz podaje, co wysłano, a potem, co jest w wysokościomierzu:</translation>
+    </message>
+    <message>
+        <source>Your changes are still here, not on the device. Press Upload again; if this comes back, the altimeter may need service.</source>
+        <translation>Twoje zmiany wciąż są tutaj, ale nie na urządzeniu. Naciśnij ponownie Wyślij; jeśli to się powtórzy, wysokościomierz może wymagać serwisu.</translation>
+    </message>
+    <message>
+        <source>The altimeter does not hold the new settings</source>
+        <translation>Wysokościomierz nie ma nowych ustawień</translation>
+    </message>
+    <message>
+        <source>Not uploaded</source>
+        <translation>Nie wysłano</translation>
+    </message>
+    <message>
+        <source>Altimeter %1 is plugged in, and the window&apos;s settings are from altimeter %2. Answer the question about altimeter %1 first: keep your changes for it, or show its settings.</source>
+        <extracomment>%1 is the serial number of the altimeter plugged in, %2 that of the one the window&apos;s settings are from.</extracomment>
+        <translation>Podłączony jest wysokościomierz %1, a ustawienia w oknie pochodzą z wysokościomierza %2. Najpierw odpowiedz na pytanie o wysokościomierz %1: zachowaj dla niego swoje zmiany albo pokaż jego ustawienia.</translation>
+    </message>
+    <message>
+        <source>Upload without a backup?</source>
+        <translation>Wysłać bez kopii zapasowej?</translation>
+    </message>
+    <message>
+        <source>No backup could be saved: %1.</source>
+        <extracomment>%1 is why, starting in lower case (&quot;cannot make the folder /home/ann/...: Permission denied&quot;).</extracomment>
+        <translation>Nie udało się zapisać kopii zapasowej: %1.</translation>
+    </message>
+    <message>
+        <source>If you upload anyway, what the altimeter holds now cannot be restored from this computer.</source>
+        <translation>Jeśli mimo to wyślesz, obecnych ustawień wysokościomierza nie da się przywrócić z tego komputera.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Upload anyway</source>
+        <translation>Wyślij mimo to</translation>
+    </message>
+    <message>
+        <source>The altimeter has room for %1 alarms. This one will not be written: %2.</source>
+        <extracomment>%1 is the device&apos;s number of alarm slots (20), %2 the altitude of the one alarm beyond them (&quot;300 m&quot;).</extracomment>
+        <translation>Wysokościomierz ma miejsce na %1 alarmów. Ten alarm nie zostanie zapisany: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The altimeter has room for %1 alarms. These %n will not be written: %2.</source>
+        <extracomment>%n is how many alarms are beyond the device&apos;s slots (2 or more), %1 the number of slots (20), %2 their altitudes (&quot;300 m, 200 m&quot;).</extracomment>
+        <translation>
+            <numerusform>Wysokościomierz ma miejsce na %1 alarmów. %n alarm nie zostanie zapisany: %2.</numerusform>
+            <numerusform>Wysokościomierz ma miejsce na %1 alarmów. Te %n nie zostaną zapisane: %2.</numerusform>
+            <numerusform>Wysokościomierz ma miejsce na %1 alarmów. Tych %n nie zostanie zapisanych: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Upload the first 20 alarms?</source>
+        <translation>Wysłać pierwszych 20 alarmów?</translation>
+    </message>
+    <message>
+        <source>Upload the first 20</source>
+        <translation>Wyślij pierwszych 20</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>Upgrade to Wireless</source>
+        <translation>Przejdź na model bezprzewodowy</translation>
+    </message>
+    <message>
+        <source>A wireless Ostrevan altimeter</source>
+        <translation>Bezprzewodowy wysokościomierz Ostrevan</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Odwiedź stronę</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+</TS>
