@@ -162,6 +162,8 @@ private slots:
     void readGivesThePlanOfTheAltimeterAsked();
     void writeAllGivesEachAltimeterItsOwnIdentity();
     void writeAllNamesEachFailureAndTheOthersGoOn();
+    void aPortHeldElsewhereStopsTheWholeWrite_data();
+    void aPortHeldElsewhereStopsTheWholeWrite();
     void theQuestion_data();
     void theQuestion();
     void dryRunShowsThePreviewsAndWritesNothing();
@@ -429,6 +431,45 @@ void TestCli::writeAllNamesEachFailureAndTheOthersGoOn()
              "ostrevan-cli: 2 of 3 altimeters were not written and checked: ttyACM0 (altimeter "
              "4660): the altimeter answered the check with other settings than were sent; "
              "ttyACM2 (altimeter 3141): Input/output error\n");
+}
+
+// Another run or a window holds one port: no byte of a write, and no backup, reaches any
+// altimeter of the run, and each port is let go again.
+void TestCli::aPortHeldElsewhereStopsTheWholeWrite_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("--all, the middle one") << QStringList{"--all"} << "ttyACM1";
+    QTest::newRow("--all, the last one") << QStringList{"--all"} << "ttyACM2";
+    QTest::newRow("the first, no --all") << QStringList{} << "ttyACM0";
+    QTest::newRow("--port") << QStringList{"--port", "ttyACM1"} << "ttyACM1";
+}
+
+void TestCli::aPortHeldElsewhereStopsTheWholeWrite()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, held);
+    CliRig rig(threeAltimeters());
+    rig.library->holdElsewhere(held.toStdString(), true);
+    Lines command{"--json", "write", rig.planFile(), "--yes"};
+    for (const QString &argument : arguments)
+        command.push_back(argument.toStdString());
+    QCOMPARE(rig.run(command), 1);
+    for (const std::string name : {"ttyACM0", "ttyACM1", "ttyACM2"}) {
+        QCOMPARE(rig.uploads(name), std::size_t(0));
+        QVERIFY(!rig.library->isOpen(name));
+    }
+    QVERIFY(!std::filesystem::exists(rig.backupRoot()));
+    QVERIFY2(contains(rig.errors.str(),
+                      "ostrevan-cli: nothing was written, to any altimeter: " + held.toStdString() +
+                          " is held by another program (Device or resource "
+                          "busy)\n"),
+             rig.errors.str().c_str());
+    for (const auto &object : objectsOf(rig.out.str())) {
+        QCOMPARE(object["written"], false);
+        QCOMPARE(object["outcome"],
+                 object["port"] == held.toStdString() ? "failed" : "not-written");
+    }
 }
 
 void TestCli::theQuestion_data()

@@ -11,6 +11,9 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <map>
+#include <set>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -83,10 +86,10 @@ struct Program
         environment.insert("XDG_DATA_HOME", data.path());
         process.setProcessEnvironment(environment);
     }
-    std::string planFile()
+    std::string planFile(const AlarmPlan &plan = teamPlan())
     {
         const std::string path = data.path().toStdString() + "/team.altplan";
-        if (!PlanFileDisk::store(path, teamPlan()).empty())
+        if (!PlanFileDisk::store(path, plan).empty())
             qFatal("the plan file could not be written");
         return path;
     }
@@ -115,6 +118,8 @@ private slots:
     void writeAllGivesEachAltimeterItsOwnIdentity();
     void aDroppedUploadAndAPulledCableAreNamed();
     void listAnswersForEveryPort();
+    void aHeldPortNamesItsHolderAndNothingIsWritten();
+    void twoRunsAtOnceNeverSplitTheHub();
 };
 
 void TestEndToEndCli::init()
@@ -197,6 +202,78 @@ void TestEndToEndCli::listAnswersForEveryPort()
                      "program's altimeter, or another key)\n"
                      "/dev/ttyACM2 (no USB manufacturer): not an altimeter\n"));
     QVERIFY(fake.received("ttyACM2").empty());
+}
+
+// The lock as another program takes it: an advisory lock on an open descriptor of the port.
+void TestEndToEndCli::aHeldPortNamesItsHolderAndNothingIsWritten()
+{
+    FakeUsb fake(threeAltimeters());
+    const int held = ::open("/dev/ttyACM1", O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    Program program;
+    program.process.setStandardInputFile(QProcess::nullDevice());
+    program.start({"write", QString::fromStdString(program.planFile()), "--all", "--yes"});
+    QCOMPARE(program.finish(), 1);
+    ::close(held);
+    const QString said = program.process.readAllStandardError();
+    QVERIFY2(said.contains(QString("nothing was written, to any altimeter: /dev/ttyACM1 is held "
+                                   "by tst_e2e_cli, process %1\n")
+                               .arg(QCoreApplication::applicationPid())),
+             qPrintable(said));
+    for (const FakeUsb::PortSpec &spec : threeAltimeters()) {
+        QVERIFY(lastUpload(fake, spec.name).empty());
+        QCOMPARE(program.backups(spec.image[0] * 256 + spec.image[1]).size(), std::size_t(0));
+    }
+}
+
+// Two runs with different plans, started together on six altimeters: whichever way their
+// handshakes interleave, the hub ends with one plan on every altimeter (the first run's, the
+// second's, or the one it held), never a mix. OSTREVAN_RACE_TRIES sets the number of tries.
+void TestEndToEndCli::twoRunsAtOnceNeverSplitTheHub()
+{
+    std::vector<FakeUsb::PortSpec> six = threeAltimeters();
+    six.push_back(altimeter("ttyACM3", 1001, 0x04, 1));
+    six.push_back(altimeter("ttyACM4", 1002, 0x05, 2));
+    six.push_back(altimeter("ttyACM5", 1003, 0x06, 3));
+    AlarmPlan other = teamPlan();
+    other.alarms = {{2500, 2, 40, 3000}};
+    const int tries = qEnvironmentVariableIsSet("OSTREVAN_RACE_TRIES")
+                          ? qEnvironmentVariableIntValue("OSTREVAN_RACE_TRIES")
+                          : 10;
+    std::map<std::string, int> endings;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        FakeUsb fake(six);
+        Program first;
+        Program second;
+        for (Program *program : {&first, &second})
+            program->process.setStandardInputFile(QProcess::nullDevice());
+        first.start({"write", QString::fromStdString(first.planFile()), "--all", "--yes"});
+        second.start({"write", QString::fromStdString(second.planFile(other)), "--all", "--yes"});
+        const int firstStatus = first.finish();
+        const int secondStatus = second.finish();
+        QVERIFY(firstStatus == 0 || firstStatus == 1);
+        QVERIFY(secondStatus == 0 || secondStatus == 1);
+        // Each altimeter's last upload names the plan it ends with.
+        std::set<std::string> holds;
+        for (const FakeUsb::PortSpec &spec : six) {
+            const ByteString last = lastUpload(fake, spec.name);
+            if (last.empty()) {
+                holds.insert("its own");
+                continue;
+            }
+            const DeviceSettings settings = AlarmProvider::decodeImage(last);
+            holds.insert(settings.alarms->size() == 1 ? "the second's" : "the first's");
+        }
+        QVERIFY2(
+            holds.size() == 1,
+            qPrintable(
+                QString("try %1: a hub split between %2 plans").arg(attempt).arg(holds.size())));
+        ++endings[*holds.begin() + " (statuses " + std::to_string(firstStatus) + ", " +
+                  std::to_string(secondStatus) + ")"];
+    }
+    for (const auto &[ending, count] : endings)
+        qInfo("%d of %d tries: every altimeter holds %s", count, tries, ending.c_str());
 }
 
 int main(int argc, char **argv)

@@ -37,6 +37,12 @@ void AltimeterWrite::write(const AlarmPlan &plan, const std::filesystem::path &b
     _session->close();
 }
 
+void AltimeterWrite::forgo(const std::string &reason)
+{
+    _session->close();
+    _reason = reason;
+}
+
 std::string AltimeterWrite::_backUp(const std::filesystem::path &backupRoot,
                                     FolderLocks &folderLocks)
 {

@@ -31,6 +31,11 @@ public:
     void write(const AlarmPlan &plan, const std::filesystem::path &backupRoot,
                FolderLocks &folderLocks);
 
+    // Another program held the port's lock at the handshake.
+    bool heldElsewhere() const { return _session->heldElsewhere(); }
+    // Nothing is written to this one: the run stops before its writes. The port is let go.
+    void forgo(const std::string &reason);
+
     const std::string &portName() const { return _session->portName(); }
     // What the altimeter held when it was connected; none when it did not answer.
     const std::optional<DeviceSettings> &device() const { return _session->device(); }

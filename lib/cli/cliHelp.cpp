@@ -46,6 +46,8 @@ constexpr const char *kWrite =
     "each on its own connection at the same time. For each: what the plan changes,\n"
     "a backup of what it holds, the write, and a read-back compared with what was\n"
     "sent. Each altimeter keeps its own serial number, firmware ID and jump count.\n"
+    "Every port is locked before the first write: when another program holds one,\n"
+    "nothing is written to any altimeter, and the run says who holds which port.\n"
     "  --port PORT  the altimeter on PORT; without it and --all, the first that\n"
     "               answers\n"
     "  --all        every altimeter plugged in\n"

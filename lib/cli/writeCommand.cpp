@@ -5,6 +5,7 @@
 #include "cli/altimeterWrite.h"
 #include "cli/confirmation.h"
 #include "cli/eachAtOnce.h"
+#include "cli/portHolder.h"
 #include "cli/writeReport.h"
 #include "providers/alarmProvider/planFileDisk.h"
 #include "providers/alarmProvider/settingsImage.h"
@@ -53,6 +54,8 @@ public:
     CliStatus run()
     {
         _prepare();
+        if (_anyHeld())
+            return _refuseHeld();
         _showPreviews();
         if (_options.dryRun)
             return _finish(Outcome::Previewed);
@@ -86,15 +89,52 @@ private:
             eachAtOnce(_writes, [this](AltimeterWrite &write) { write.prepare(_plan); });
             return;
         }
+        // A held port on the way is kept: it may be the altimeter meant.
+        std::vector<AltimeterWrite> chosen;
         for (AltimeterWrite &write : _writes) {
             write.prepare(_plan);
-            if (write.outcome() == Outcome::Previewed) {
-                std::vector<AltimeterWrite> first;
-                first.push_back(std::move(write));
-                _writes = std::move(first);
+            if (write.heldElsewhere() || write.outcome() == Outcome::Previewed)
+                chosen.push_back(std::move(write));
+            if (!chosen.empty() && chosen.back().outcome() == Outcome::Previewed) {
+                _writes = std::move(chosen);
                 return;
             }
         }
+        if (!chosen.empty())
+            _writes = std::move(chosen);
+    }
+
+    bool _anyHeld() const
+    {
+        return std::any_of(_writes.begin(), _writes.end(),
+                           [](const AltimeterWrite &write) { return write.heldElsewhere(); });
+    }
+
+    // One run owns the hub: each handshake locks its port, and every chosen port is locked
+    // before the first backup or write. One that another program holds (another run, a
+    // window) stops the run whole, and every port is let go: two runs never leave a hub
+    // holding two plans.
+    CliStatus _refuseHeld()
+    {
+        std::string named;
+        for (AltimeterWrite &write : _writes) {
+            if (!write.heldElsewhere())
+                continue;
+            const std::string holder = portHolder(write.portName());
+            const std::string held =
+                write.portName() + " is held by " +
+                (holder.empty() ? "another program (" + write.reason() + ")" : holder);
+            named += (named.empty() ? "" : "; ") + held;
+            write.forgo(held);
+        }
+        for (AltimeterWrite &write : _writes) {
+            if (!write.heldElsewhere())
+                write.forgo("nothing was written: another program holds a port of this run");
+            if (_options.json)
+                AltimeterJson::print(_console.out, WriteReport::jsonOf(write, false));
+        }
+        _console.errors << "ostrevan-cli: nothing was written, to any altimeter: " << named << "\n";
+        return CliStatus::Failed;
     }
 
     // In JSON the previews come with the outcomes; on a terminal they go before the question.
