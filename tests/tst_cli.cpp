@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+Q_DECLARE_METATYPE(Alarm)
+
 using Port = ScriptedSerialLibrary::Port;
 using Kind = DeviceSimulator::Event::Kind;
 using Lines = std::vector<std::string>;
@@ -170,6 +172,8 @@ private slots:
     void withoutPortTheFirstThatAnswersIsWritten();
     void aBadPlanFileChangesNothing_data();
     void aBadPlanFileChangesNothing();
+    void valuesTheDialogRefusesNeedForce_data();
+    void valuesTheDialogRefusesNeedForce();
     void testAlarmSendsItsFourBytes();
     void backupsNewestFirst();
 };
@@ -586,6 +590,51 @@ void TestCli::aBadPlanFileChangesNothing()
              "ostrevan-cli: " + path + " " + said.toStdString() + "; nothing was written\n");
     QVERIFY(rig.library->calls().empty());
     QVERIFY(rig.out.str().empty());
+}
+
+// The window's alarm dialog's limits hold for a plan file too: past them, the run refuses
+// before any port is opened, naming the alarm, the field and the range; --force writes it.
+void TestCli::valuesTheDialogRefusesNeedForce_data()
+{
+    QTest::addColumn<Alarm>("alarm");
+    QTest::addColumn<QString>("refusal"); // empty: written without --force
+    QTest::newRow("the edges: 8000 m, tone 7, 10 s") << Alarm{8000, 7, 255, 10000} << QString();
+    QTest::newRow("the shortest: 1 ms") << Alarm{0, 0, 0, 1} << QString();
+    QTest::newRow("8001 m") << Alarm{8001, 1, 128, 1000}
+                            << "alarm 2 (26243 ft): altitude 26243 ft is outside 0 to 26240 ft";
+    QTest::newRow("tone 8") << Alarm{1000, 8, 128, 1000}
+                            << "alarm 2 (3280 ft): tone 8 is outside 0 to 7";
+    QTest::newRow("0 s") << Alarm{1000, 1, 128, 0}
+                         << "alarm 2 (3280 ft): duration 0.0 s is outside more than 0 s, up to "
+                            "10 s";
+    QTest::newRow("30 s") << Alarm{1000, 1, 128, 30000}
+                          << "alarm 2 (3280 ft): duration 30.0 s is outside more than 0 s, up to "
+                             "10 s";
+}
+
+void TestCli::valuesTheDialogRefusesNeedForce()
+{
+    QFETCH(Alarm, alarm);
+    QFETCH(QString, refusal);
+    CliRig rig({altimeter("ttyACM0", imageOf(4660, 0x01, 321))});
+    AlarmPlan plan = teamPlan();
+    plan.alarms = {plan.alarms[0], alarm};
+    const std::string file = rig.planFile(plan);
+    const int refused = refusal.isEmpty() ? 0 : 2;
+    QCOMPARE(rig.run({"write", file, "--yes"}), refused);
+    if (refused) {
+        QVERIFY2(contains(rig.errors.str(), "ostrevan-cli: " + file + ": " + refusal.toStdString() +
+                                                ", the alarm dialog's range (--force writes it "
+                                                "all the same); nothing was written\n"),
+                 rig.errors.str().c_str());
+        QVERIFY(rig.library->calls().empty());
+        QCOMPARE(rig.run({"write", file, "--yes", "--force"}), 0);
+        // The preview says it in the altimeter's units.
+        QVERIFY2(contains(rig.out.str(), "  Note: alarm 2 ("), rig.out.str().c_str());
+    }
+    QCOMPARE(rig.uploads("ttyACM0"), std::size_t(1));
+    const DeviceSettings held = AlarmProvider::decodeImage(rig.held("ttyACM0"));
+    QCOMPARE(held.alarms->at(1), alarm);
 }
 
 void TestCli::testAlarmSendsItsFourBytes()

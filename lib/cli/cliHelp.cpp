@@ -41,7 +41,8 @@ constexpr const char *kRead =
     "  -o, --output FILE the plan file to write (replaced whole, never in place)\n";
 
 constexpr const char *kWrite =
-    "Usage: ostrevan-cli write FILE [--port PORT | --all] [--dry-run] [--yes] [--json]\n"
+    "Usage: ostrevan-cli write FILE [--port PORT | --all] [--dry-run] [--yes] [--force]\n"
+    "                           [--json]\n"
     "Writes the plan file FILE to the altimeter, or with --all to every altimeter,\n"
     "each on its own connection at the same time. For each: what the plan changes,\n"
     "a backup of what it holds, the write, and a read-back compared with what was\n"
@@ -52,6 +53,9 @@ constexpr const char *kWrite =
     "               answers\n"
     "  --all        every altimeter plugged in\n"
     "  --dry-run    shows what would change and writes nothing, backups neither\n"
+    "  --force      writes values the window's alarm dialog refuses (an altitude\n"
+    "               above 8000 m, a tone above 7, a duration of 0 or above 10 s);\n"
+    "               without it such a plan is refused, with status 2\n"
     "  --yes        writes without asking; needed when standard input is not a\n"
     "               terminal (on one, the program asks once before writing)\n";
 

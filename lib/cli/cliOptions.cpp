@@ -26,7 +26,7 @@ const std::map<Command, std::vector<std::string>> &optionsByCommand()
         {Command::None, {}},
         {Command::List, {}},
         {Command::Read, {"--port", "-o", "--output"}},
-        {Command::Write, {"--port", "--all", "--dry-run", "--yes"}},
+        {Command::Write, {"--port", "--all", "--dry-run", "--yes", "--force"}},
         {Command::TestAlarm, {"--port", "--tone", "--seconds", "--volume"}},
         {Command::Backups, {"--serial"}}};
     return kOptions;
@@ -137,6 +137,8 @@ private:
             _options.dryRun = true;
         else if (option == "--yes")
             _options.yes = true;
+        else if (option == "--force")
+            _options.force = true;
         else if (option == "--tone")
             _options.tone = wholeNumber(option, value, 0, 255);
         else if (option == "--volume")

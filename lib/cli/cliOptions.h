@@ -19,6 +19,7 @@ struct CliOptions
     bool all = false;                      // write --all
     bool dryRun = false;                   // write --dry-run
     bool yes = false;                      // write --yes
+    bool force = false;                    // write --force: values the alarm dialog refuses
     std::string planFile;                  // write FILE
     std::optional<std::string> outputFile; // read -o FILE
 

@@ -7,6 +7,7 @@
 #include "cli/eachAtOnce.h"
 #include "cli/portHolder.h"
 #include "cli/writeReport.h"
+#include "providers/alarmProvider/alarmLimits.h"
 #include "providers/alarmProvider/planFileDisk.h"
 #include "providers/alarmProvider/settingsImage.h"
 
@@ -22,7 +23,9 @@ struct PlanReading
     std::string failure;
 };
 
-PlanReading readPlan(const std::string &file)
+// The values the alarm dialog would refuse pass only with --force; the settings image's own
+// limits hold whatever is forced (the plan file's reading checks them).
+PlanReading readPlan(const std::string &file, bool force)
 {
     PlanFileLoad load = PlanFileDisk::load(file);
     if (!load.plan)
@@ -31,6 +34,14 @@ PlanReading readPlan(const std::string &file)
         return {std::nullopt, file + " holds " + std::to_string(load.plan->alarms.size()) +
                                   " alarms, and an altimeter has room for " +
                                   std::to_string(SettingsImage::kSlotCount)};
+    if (!force) {
+        std::string outside;
+        for (const AlarmLimits::Breach &breach :
+             AlarmLimits::breaches(load.plan->alarms, load.plan->metricUnits))
+            outside += (outside.empty() ? "" : "; ") + breach.text;
+        if (!outside.empty())
+            return {std::nullopt, file + ": " + outside + " (--force writes it all the same)"};
+    }
     return {std::move(load.plan), {}};
 }
 
@@ -181,7 +192,7 @@ private:
 CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
                           CliConsole &console)
 {
-    PlanReading reading = readPlan(options.planFile);
+    PlanReading reading = readPlan(options.planFile, options.force || options.dryRun);
     if (!reading.plan) {
         console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
         return CliStatus::Usage;

@@ -46,6 +46,8 @@ std::vector<std::string> WriteReport::previewLines(const PlanChanges &changes)
         lines.push_back("The same alarms, in another order");
     if (changes.none())
         lines.push_back("Nothing changes: the plan holds what the altimeter holds.");
+    for (const std::string &line : changes.outsideLimits)
+        lines.push_back("Note: " + line);
     return lines;
 }
 
