@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -100,6 +101,7 @@ struct CliRig
     std::istringstream in;
     bool terminal = false;
     int status = -1;
+    std::string backupFolder = "backups"; // under data
 
     explicit CliRig(std::vector<Port> ports)
         : library(std::make_shared<ScriptedSerialLibrary>(std::move(ports)))
@@ -107,7 +109,7 @@ struct CliRig
 
     std::filesystem::path backupRoot() const
     {
-        return std::filesystem::path(data.path().toStdString()) / "backups";
+        return std::filesystem::path(data.path().toStdString()) / backupFolder;
     }
     std::string planFile(const AlarmPlan &plan = teamPlan())
     {
@@ -176,6 +178,20 @@ private slots:
     void valuesTheDialogRefusesNeedForce();
     void testAlarmSendsItsFourBytes();
     void backupsNewestFirst();
+    void jsonTakesNamesThatAreNotUtf8();
+    void aFailedStandardOutputIsAFailure();
+    void controlCharactersFromADeviceAreShownEscaped();
+};
+
+// A stream on a full disk: every write fails, as the system says.
+class FullBuffer : public std::streambuf
+{
+protected:
+    int_type overflow(int_type) override
+    {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
 };
 
 void TestCli::helpAndVersion_data()
@@ -699,6 +715,64 @@ void TestCli::backupsNewestFirst()
     rig.out.str("");
     QCOMPARE(rig.run({"backups", "--serial", "1"}), 0);
     QCOMPARE(rig.out.str(), "altimeter 1 (" + folder + "/1): no backups yet\n");
+}
+
+// A backup folder whose name is not UTF-8: the altimeters are written, and every record is
+// JSON all the same, the bad bytes replaced.
+void TestCli::jsonTakesNamesThatAreNotUtf8()
+{
+    CliRig rig(threeAltimeters());
+    rig.backupFolder = "backups-\xff\xfe";
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all", "--yes", "--json"}), 0);
+    const auto objects = objectsOf(rig.out.str());
+    QCOMPARE(objects.size(), std::size_t(3));
+    for (const auto &object : objects) {
+        QCOMPARE(object["outcome"], "checked");
+        QVERIFY(contains(object["backup"].get<std::string>(), "backups-\xEF\xBF\xBD\xEF\xBF\xBD/"));
+    }
+    rig.out.str("");
+    QCOMPARE(rig.run({"backups", "--serial", "4660", "--json"}), 0);
+    QCOMPARE(objectsOf(rig.out.str()).at(0)["backups"].size(), std::size_t(1));
+}
+
+void TestCli::aFailedStandardOutputIsAFailure()
+{
+    CliRig rig({altimeter("ttyACM0", imageOf(4660, 0x01, 321))});
+    FullBuffer full;
+    std::ostream out(&full);
+    CliConsole console{out, rig.errors, rig.in, false, rig.backupRoot()};
+    const auto library = std::make_shared<SerializedSerialLibrary>(rig.library);
+    QCOMPARE(runCli({"read", "--port", "ttyACM0"}, library, console), 1);
+    QCOMPARE(rig.errors.str(),
+             std::string("ostrevan-cli: standard output could not be written: No space left on "
+                         "device\n"));
+    rig.errors.str("");
+    out.clear();
+    QCOMPARE(runCli({"list", "--json"}, library, console), 1);
+    QVERIFY(contains(rig.errors.str(), "No space left on device"));
+    // A failed standard error leaves only the status to say it.
+    std::ostream errors(&full);
+    CliConsole silent{rig.out, errors, rig.in, false, rig.backupRoot()};
+    QCOMPARE(runCli({"read", "--port", "ttyACM9"}, library, silent), 1);
+    errors.clear();
+    QCOMPARE(runCli({"list"}, library, silent), 0); // nothing to say, nothing failed
+}
+
+// A manufacturer string that would set the terminal's title and clear its screen, and a C1
+// control in UTF-8, are printed escaped; JSON escapes them its own way.
+void TestCli::controlCharactersFromADeviceAreShownEscaped()
+{
+    CliRig rig({Port{"ttyUSB0", std::string("\x1b]0;owned\x07\x1b[2J\xc2\x9b"
+                                            "1m\x7f caf\xc3\xa9")}});
+    QCOMPARE(rig.run({"list"}), 3);
+    QCOMPARE(rig.out.str(),
+             std::string("ttyUSB0 (\"\\u001b]0;owned\\u0007\\u001b[2J\\u009b1m\\u007f "
+                         "caf\xc3\xa9\"): not an altimeter\n"));
+    rig.out.str("");
+    QCOMPARE(rig.run({"list", "--json"}), 3);
+    QCOMPARE(objectsOf(rig.out.str()).at(0)["manufacturer"], "\x1b]0;owned\x07\x1b[2J\xc2\x9b"
+                                                             "1m\x7f caf\xc3\xa9");
+    QVERIFY(!contains(rig.out.str(), "\x1b"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

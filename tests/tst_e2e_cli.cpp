@@ -120,6 +120,7 @@ private slots:
     void listAnswersForEveryPort();
     void aHeldPortNamesItsHolderAndNothingIsWritten();
     void twoRunsAtOnceNeverSplitTheHub();
+    void aFullDiskBehindStandardOutputIsAFailure();
 };
 
 void TestEndToEndCli::init()
@@ -274,6 +275,19 @@ void TestEndToEndCli::twoRunsAtOnceNeverSplitTheHub()
     }
     for (const auto &[ending, count] : endings)
         qInfo("%d of %d tries: every altimeter holds %s", count, tries, ending.c_str());
+}
+
+// A script that saves a plan with "read > FILE" on a full disk is told so.
+void TestEndToEndCli::aFullDiskBehindStandardOutputIsAFailure()
+{
+    FakeUsb fake(threeAltimeters());
+    Program program;
+    program.process.setStandardOutputFile("/dev/full");
+    program.start({"read", "--port", "ttyACM0"});
+    QCOMPARE(program.finish(), 1);
+    QCOMPARE(QString(program.process.readAllStandardError()),
+             QString("ostrevan-cli: standard output could not be written: No space left on "
+                     "device\n"));
 }
 
 int main(int argc, char **argv)

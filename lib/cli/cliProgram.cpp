@@ -3,10 +3,13 @@
 #include "cli/backupsCommand.h"
 #include "cli/cliHelp.h"
 #include "cli/cliOptions.h"
+#include "cli/escapingStream.h"
 #include "cli/listCommand.h"
 #include "cli/readCommand.h"
 #include "cli/testAlarmCommand.h"
 #include "cli/writeCommand.h"
+
+#include <cstring>
 
 namespace {
 
@@ -30,10 +33,8 @@ CliStatus runCommand(const CliOptions &options, const std::shared_ptr<SerialLibr
     return CliStatus::Usage;
 }
 
-} // namespace
-
-int runCli(const std::vector<std::string> &arguments, const std::shared_ptr<SerialLibrary> &library,
-           CliConsole &console)
+CliStatus runOptions(const std::vector<std::string> &arguments,
+                     const std::shared_ptr<SerialLibrary> &library, CliConsole &console)
 {
     CliOptions options;
     try {
@@ -41,15 +42,52 @@ int runCli(const std::vector<std::string> &arguments, const std::shared_ptr<Seri
     } catch (const CliUsageError &error) {
         console.errors << "ostrevan-cli: " << error.what() << "\n"
                        << "Try \"ostrevan-cli --help\".\n";
-        return static_cast<int>(CliStatus::Usage);
+        return CliStatus::Usage;
     }
     if (options.help) {
         console.out << CliHelp::usage(options.command);
-        return static_cast<int>(CliStatus::Done);
+        return CliStatus::Done;
     }
     if (options.version) {
         console.out << CliHelp::version();
-        return static_cast<int>(CliStatus::Done);
+        return CliStatus::Done;
     }
-    return static_cast<int>(runCommand(options, library, console));
+    return runCommand(options, library, console);
+}
+
+// Whatever went out must have gone out: a full disk behind standard output is a failure, with
+// the system's reason. When standard error fails too, only the status can say it.
+CliStatus checkOutput(CliStatus status, EscapingStream &out, EscapingStream &errors)
+{
+    out.flush();
+    if (out.failure() != 0) {
+        errors << "ostrevan-cli: standard output could not be written: "
+               << std::strerror(out.failure()) << "\n";
+        status = CliStatus::Failed;
+    }
+    errors.flush();
+    if (errors.failure() != 0)
+        status = CliStatus::Failed;
+    return status;
+}
+
+} // namespace
+
+// The streams escape the control characters that a device or a file put into the texts, and
+// no exception leaves: one that comes ends the run with status 1 and says what it was.
+int runCli(const std::vector<std::string> &arguments, const std::shared_ptr<SerialLibrary> &library,
+           CliConsole &console)
+{
+    EscapingStream out(console.out);
+    EscapingStream errors(console.errors);
+    CliConsole shown{out, errors, console.in, console.terminal, console.backupRoot};
+    CliStatus status = CliStatus::Failed;
+    try {
+        status = runOptions(arguments, library, shown);
+    } catch (const std::exception &error) {
+        errors << "ostrevan-cli: the run stopped on an unexpected fault: " << error.what() << "\n";
+    } catch (...) {
+        errors << "ostrevan-cli: the run stopped on an unexpected fault\n";
+    }
+    return static_cast<int>(checkOutput(status, out, errors));
 }
