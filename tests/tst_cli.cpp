@@ -171,7 +171,8 @@ private slots:
     void theQuestion_data();
     void theQuestion();
     void dryRunShowsThePreviewsAndWritesNothing();
-    void withoutPortTheFirstThatAnswersIsWritten();
+    void whichAltimeterIsAlwaysSaid_data();
+    void whichAltimeterIsAlwaysSaid();
     void aBadPlanFileChangesNothing_data();
     void aBadPlanFileChangesNothing();
     void valuesTheDialogRefusesNeedForce_data();
@@ -240,7 +241,12 @@ void TestCli::usageMistakesEndWithTwoAndOpenNothing_data()
         << QStringList{"write", "a.altplan", "b.altplan"} << "write takes no \"b.altplan\"";
     QTest::newRow("--port and --all")
         << QStringList{"write", "a.altplan", "--all", "--port", "ttyACM0"}
-        << "write takes --port or --all, not both";
+        << "write takes one of --port, --serial and --all";
+    QTest::newRow("--serial and --all")
+        << QStringList{"write", "a.altplan", "--serial", "4660", "--all"}
+        << "write takes one of --port, --serial and --all";
+    QTest::newRow("read, two --serial") << QStringList{"read", "--serial", "4660", "--serial=2718"}
+                                        << "read serves one altimeter: one --serial";
     QTest::newRow("--port without its value")
         << QStringList{"read", "--port"} << "--port needs a value";
     QTest::newRow("a value for a switch")
@@ -374,7 +380,7 @@ void TestCli::readGivesThePlanOfTheAltimeterAsked()
 
     // Without a file: the plan file's text itself, or in JSON with the altimeter.
     rig.out.str("");
-    QCOMPARE(rig.run({"read"}), 0);
+    QCOMPARE(rig.run({"read", "--serial", "4660"}), 0);
     QCOMPARE(PlanFile::read(rig.out.str()).serialNumber, 4660);
     rig.out.str("");
     QCOMPARE(rig.run({"read", "--json", "--port=ttyACM2"}), 0);
@@ -525,7 +531,8 @@ void TestCli::theQuestion()
     if (yes)
         arguments.push_back("--yes");
     QCOMPARE(rig.run(arguments, answer.toStdString()), status);
-    const std::string question = "Write this plan to 2 altimeters? [y/N] ";
+    const std::string question =
+        "Write this plan to 2 altimeters (4660 on ttyACM0, 2718 on ttyACM1)? [y/N] ";
     QCOMPARE(contains(rig.errors.str(), question), asked);
     const std::size_t uploads = status == 0 ? 1 : 0;
     QCOMPARE(rig.uploads("ttyACM0"), uploads);
@@ -565,17 +572,83 @@ void TestCli::dryRunShowsThePreviewsAndWritesNothing()
     QCOMPARE(objects[0]["changes"][1], "Changed: 3000 m: volume from 200 to 180");
 }
 
-void TestCli::withoutPortTheFirstThatAnswersIsWritten()
+// With several altimeters answering, --port, --serial (repeatable) or --all says which; without
+// any of them write, read and test-alarm do nothing, status 2, and list what answered. One
+// alone that answers is the one, whatever else is plugged in.
+void TestCli::whichAltimeterIsAlwaysSaid_data()
 {
+    QTest::addColumn<QStringList>("arguments"); // after the command (and write's file)
+    QTest::addColumn<bool>("firstAnswers");     // else ttyACM0's tag is wrong
+    QTest::addColumn<QString>("written");       // the ports that took the plan or the trial
+    QTest::addColumn<int>("status");
+    for (const QString command : {"write", "read", "test-alarm"}) {
+        const QStringList base = command == "test-alarm"
+                                     ? QStringList{"--tone=1", "--seconds=1", "--volume=9"}
+                                     : QStringList{};
+        QTest::addRow("%s: three answer, none said", qPrintable(command))
+            << (QStringList{command} + base) << true << "" << 2;
+        QTest::addRow("%s: two answer, none said", qPrintable(command))
+            << (QStringList{command} + base) << false << "" << 2;
+        QTest::addRow("%s: --serial 2718", qPrintable(command))
+            << (QStringList{command, "--serial", "2718"} + base) << true << "ttyACM1" << 0;
+        QTest::addRow("%s: --serial of none", qPrintable(command))
+            << (QStringList{command, "--serial", "9999"} + base) << true << "" << 3;
+        QTest::addRow("%s: --port", qPrintable(command))
+            << (QStringList{command, "--port", "ttyACM2"} + base) << true << "ttyACM2" << 0;
+    }
+    QTest::newRow("write: two --serial")
+        << QStringList{"write", "--serial", "3141", "--serial=4660"} << true << "ttyACM0 ttyACM2"
+        << 0;
+    QTest::newRow("write: one --serial of two missing")
+        << QStringList{"write", "--serial", "3141", "--serial=9999"} << true << "" << 3;
+    QTest::newRow("list: --serial") << QStringList{"list", "--serial", "2718"} << true << "" << 0;
+}
+
+void TestCli::whichAltimeterIsAlwaysSaid()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, firstAnswers);
+    QFETCH(QString, written);
+    QFETCH(int, status);
     std::vector<Port> ports = threeAltimeters();
-    ports[0].device->behaviour = DeviceSimulator::Behaviour::WrongTag;
+    if (!firstAnswers)
+        ports[0].device->behaviour = DeviceSimulator::Behaviour::WrongTag;
     CliRig rig(std::move(ports));
-    QCOMPARE(rig.run({"write", rig.planFile(), "--yes"}), 0);
-    QCOMPARE(rig.uploads("ttyACM0"), std::size_t(0));
-    QCOMPARE(rig.uploads("ttyACM1"), std::size_t(1));
-    QCOMPARE(rig.uploads("ttyACM2"), std::size_t(0));
-    QVERIFY(rig.library->written("ttyACM2").empty()); // not even asked
-    QCOMPARE(rig.held("ttyACM1"), expectedImage(imageOf(2718, 0x02, 12)));
+    const std::string command = arguments.takeFirst().toStdString();
+    Lines line{command};
+    if (command == "write")
+        line.push_back(rig.planFile());
+    for (const QString &argument : arguments)
+        line.push_back(argument.toStdString());
+    line.push_back("--yes");
+    if (command != "write")
+        line.pop_back();
+    QCOMPARE(rig.run(line), status);
+    for (const std::string name : {"ttyACM0", "ttyACM1", "ttyACM2"}) {
+        const bool took = written.contains(QString::fromStdString(name));
+        if (command == "write")
+            QCOMPARE(rig.uploads(name), std::size_t(took ? 1 : 0));
+        if (command == "test-alarm")
+            QCOMPARE(contains(rig.out.str(), name + ": altimeter"), took);
+        QVERIFY(!rig.library->isOpen(name));
+    }
+    if (command == "read" && status == 0)
+        QCOMPARE(PlanFile::read(rig.out.str()).serialNumber, written == "ttyACM1" ? 2718 : 3141);
+    if (command == "list")
+        QCOMPARE(
+            linesOf(rig.out.str()),
+            Lines{"ttyACM1 (\"KYR7\"): altimeter 2718, firmware 01AB0002, 12 jumps, 3 alarms"});
+    if (status == 2) {
+        const std::string listed =
+            std::string(firstAnswers ? "3" : "2") + " altimeters answer; say which with ";
+        QVERIFY2(contains(rig.errors.str(), listed), rig.errors.str().c_str());
+        QVERIFY(
+            contains(rig.errors.str(), "\n  ttyACM2: altimeter 3141, firmware 01AB0003, 7 jumps"));
+        QCOMPARE(contains(rig.errors.str(), "\n  ttyACM0: altimeter 4660"), firstAnswers);
+    }
+    if (status == 3)
+        QVERIFY2(contains(rig.errors.str(), "no altimeter answered with serial number 9999"),
+                 rig.errors.str().c_str());
 }
 
 void TestCli::aBadPlanFileChangesNothing_data()
@@ -672,7 +745,8 @@ void TestCli::testAlarmSendsItsFourBytes()
         if (++writes == 2)
             rig.library->unplug("ttyACM0");
     };
-    QCOMPARE(rig.run({"test-alarm", "--tone=1", "--seconds=0.25", "--volume=9"}), 1);
+    QCOMPARE(rig.run({"test-alarm", "--tone=1", "--seconds=0.25", "--volume=9", "--serial=4660"}),
+             1);
     QCOMPARE(rig.errors.str(), std::string("ostrevan-cli: ttyACM0: the trial alarm was not sent: "
                                            "Input/output error\n"));
 }

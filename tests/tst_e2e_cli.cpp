@@ -163,7 +163,8 @@ void TestEndToEndCli::aDroppedUploadAndAPulledCableAreNamed()
     program.start({"write", QString::fromStdString(program.planFile()), "--all"});
     program.process.setReadChannel(QProcess::StandardError);
     QByteArray said;
-    while (!said.contains("Write this plan to 3 altimeters? [y/N] ") &&
+    while (!said.contains("Write this plan to 3 altimeters (4660 on /dev/ttyACM0, 2718 on "
+                          "/dev/ttyACM1, 3141 on /dev/ttyACM2)? [y/N] ") &&
            program.process.waitForReadyRead(30000))
         said += program.process.readAllStandardError();
     QVERIFY2(said.contains("[y/N] "), said.constData());

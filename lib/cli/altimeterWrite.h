@@ -37,6 +37,7 @@ public:
     void forgo(const std::string &reason);
 
     const std::string &portName() const { return _session->portName(); }
+    const AltimeterSession &session() const { return *_session; }
     // What the altimeter held when it was connected; none when it did not answer.
     const std::optional<DeviceSettings> &device() const { return _session->device(); }
     Outcome outcome() const { return _outcome; }

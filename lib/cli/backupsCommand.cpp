@@ -52,7 +52,7 @@ CliStatus runBackupsCommand(const CliOptions &options, CliConsole &console)
 {
     const PlanBackupStore store(console.backupRoot);
     const std::vector<int> serialNumbers =
-        options.serialNumber ? std::vector<int>{*options.serialNumber} : store.serialNumbers();
+        options.serialNumbers.empty() ? store.serialNumbers() : options.serialNumbers;
     if (serialNumbers.empty() && !options.json)
         console.out << "no backups yet in " << store.root().string() << "\n";
     for (const int serialNumber : serialNumbers) {

@@ -22,36 +22,41 @@ constexpr const char *kProgram =
     "  --version   the version\n"
     "\n"
     "Exit status: 0 every altimeter served and checked, 1 at least one failed or\n"
-    "was not checked (each is named with its reason), 2 a usage mistake, 3 no\n"
-    "altimeter found.\n";
+    "was not checked (each is named with its reason), 2 a usage mistake (or\n"
+    "several altimeters answering and none named), 3 no altimeter found.\n";
 
 constexpr const char *kList =
-    "Usage: ostrevan-cli list [--json]\n"
+    "Usage: ostrevan-cli list [--serial N]... [--json]\n"
     "Every serial port with its USB manufacturer; each port of the altimeter's\n"
     "manufacturer (KYR7) is asked for its settings, all at once, and shows its\n"
     "serial number, firmware ID, jump count and number of alarms, or why it did\n"
-    "not answer.\n";
+    "not answer.\n"
+    "  --serial N   only the altimeters of serial number N (repeatable)\n";
 
 constexpr const char *kRead =
-    "Usage: ostrevan-cli read [--port PORT] [-o FILE] [--json]\n"
+    "Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]\n"
     "The altimeter's plan (its three switches and its alarms), as a plan file\n"
-    "(.altplan) written to FILE, or on standard output.\n"
-    "  --port PORT       the altimeter on PORT (/dev/ttyACM0 or ttyACM0); without\n"
-    "                    it, the first that answers\n"
+    "(.altplan) written to FILE, or on standard output. With several altimeters\n"
+    "plugged in, say which: without --port or --serial it refuses (status 2) and\n"
+    "lists them.\n"
+    "  --port PORT       the altimeter on PORT (/dev/ttyACM0 or ttyACM0)\n"
+    "  --serial N        the altimeter of serial number N\n"
     "  -o, --output FILE the plan file to write (replaced whole, never in place)\n";
 
 constexpr const char *kWrite =
-    "Usage: ostrevan-cli write FILE [--port PORT | --all] [--dry-run] [--yes] [--force]\n"
-    "                           [--json]\n"
+    "Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]\n"
+    "                           [--yes] [--force] [--json]\n"
     "Writes the plan file FILE to the altimeter, or with --all to every altimeter,\n"
     "each on its own connection at the same time. For each: what the plan changes,\n"
     "a backup of what it holds, the write, and a read-back compared with what was\n"
     "sent. Each altimeter keeps its own serial number, firmware ID and jump count.\n"
     "Every port is locked before the first write: when another program holds one,\n"
     "nothing is written to any altimeter, and the run says who holds which port.\n"
-    "  --port PORT  the altimeter on PORT; without it and --all, the first that\n"
-    "               answers\n"
+    "  --port PORT  the altimeter on PORT\n"
+    "  --serial N   the altimeter of serial number N (repeatable: each of them)\n"
     "  --all        every altimeter plugged in\n"
+    "               Without any of these, the only altimeter that answers; with\n"
+    "               several, nothing is written (status 2) and they are listed.\n"
     "  --dry-run    shows what would change and writes nothing, backups neither\n"
     "  --force      writes values the window's alarm dialog refuses (an altitude\n"
     "               above 8000 m, a tone above 7, a duration of 0 or above 10 s);\n"
@@ -60,17 +65,21 @@ constexpr const char *kWrite =
     "               terminal (on one, the program asks once before writing)\n";
 
 constexpr const char *kTestAlarm =
-    "Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V [--port PORT] [--json]\n"
+    "Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V\n"
+    "                               [--port PORT | --serial N] [--json]\n"
     "Sounds a trial alarm on the altimeter.\n"
     "  --tone N      the tone, 0 to 255 (the window offers 0 to 7)\n"
     "  --seconds S   how long, 0.001 to 65.535 seconds\n"
     "  --volume V    0 to 255\n"
-    "  --port PORT   the altimeter on PORT; without it, the first that answers\n";
+    "  --port PORT   the altimeter on PORT\n"
+    "  --serial N    the altimeter of serial number N\n"
+    "                Without either, the only altimeter that answers; with several,\n"
+    "                nothing is sent (status 2) and they are listed.\n";
 
 constexpr const char *kBackups =
-    "Usage: ostrevan-cli backups [--serial N] [--json]\n"
+    "Usage: ostrevan-cli backups [--serial N]... [--json]\n"
     "The backups that the window and ostrevan-cli keep before each write, newest\n"
-    "first, for every altimeter or for altimeter N. They are in\n"
+    "first, for every altimeter or for altimeter N (repeatable). They are in\n"
     "$XDG_DATA_HOME/Ostrevan Classic/backups/<serial>/ (~/.local/share unless\n"
     "XDG_DATA_HOME is set).\n";
 

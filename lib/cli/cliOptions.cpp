@@ -24,10 +24,10 @@ const std::map<Command, std::vector<std::string>> &optionsByCommand()
 {
     static const std::map<Command, std::vector<std::string>> kOptions{
         {Command::None, {}},
-        {Command::List, {}},
-        {Command::Read, {"--port", "-o", "--output"}},
-        {Command::Write, {"--port", "--all", "--dry-run", "--yes", "--force"}},
-        {Command::TestAlarm, {"--port", "--tone", "--seconds", "--volume"}},
+        {Command::List, {"--serial"}},
+        {Command::Read, {"--port", "--serial", "-o", "--output"}},
+        {Command::Write, {"--port", "--serial", "--all", "--dry-run", "--yes", "--force"}},
+        {Command::TestAlarm, {"--port", "--serial", "--tone", "--seconds", "--volume"}},
         {Command::Backups, {"--serial"}}};
     return kOptions;
 }
@@ -146,7 +146,7 @@ private:
         else if (option == "--seconds")
             _options.durationMs = durationMsOf(value);
         else if (option == "--serial")
-            _options.serialNumber = wholeNumber(option, value, 0, 0xFFFF);
+            _options.serialNumbers.push_back(wholeNumber(option, value, 0, 0xFFFF));
     }
 
     void _checkWhole() const
@@ -157,8 +157,17 @@ private:
             throw CliUsageError("a command is needed (list, read, write, test-alarm, backups)");
         if (_options.command == Command::Write && _options.planFile.empty())
             throw CliUsageError("write needs a plan file");
-        if (_options.all && _options.port)
-            throw CliUsageError("write takes --port or --all, not both");
+        const int picks = (_options.all ? 1 : 0) + (_options.port ? 1 : 0) +
+                          (_options.serialNumbers.empty() ? 0 : 1);
+        if (picks > 1 && _options.command != Command::Backups)
+            throw CliUsageError(commandName(_options.command) +
+                                (_options.command == Command::Write
+                                     ? " takes one of --port, --serial and --all"
+                                     : " takes --port or --serial, not both"));
+        if ((_options.command == Command::Read || _options.command == Command::TestAlarm) &&
+            _options.serialNumbers.size() > 1)
+            throw CliUsageError(commandName(_options.command) +
+                                " serves one altimeter: one --serial");
         if (_options.command == Command::TestAlarm &&
             (_options.tone < 0 || _options.durationMs < 0 || _options.volume < 0))
             throw CliUsageError("test-alarm needs --tone, --seconds and --volume");

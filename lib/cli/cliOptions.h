@@ -29,7 +29,9 @@ struct CliOptions
     int durationMs = -1;
     int volume = -1;
 
-    std::optional<int> serialNumber; // backups --serial 0 to 65535
+    // --serial 0 to 65535, repeatable: the altimeters of these serial numbers (read and
+    // test-alarm take one), or backups of these altimeters
+    std::vector<int> serialNumbers;
 };
 
 // A command line the program does not take; the message says what is wrong, for the user.

@@ -7,7 +7,7 @@
 CliStatus runReadCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
                          CliConsole &console)
 {
-    const ConnectedAltimeter altimeter = connectOneAltimeter(library, options.port);
+    const ConnectedAltimeter altimeter = connectOneAltimeter(library, options);
     if (!altimeter.session) {
         console.errors << "ostrevan-cli: " << altimeter.failure << "\n";
         return altimeter.status;

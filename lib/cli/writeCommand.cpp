@@ -12,6 +12,7 @@
 #include "providers/alarmProvider/settingsImage.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -45,10 +46,19 @@ PlanReading readPlan(const std::string &file, bool force)
     return {std::move(load.plan), {}};
 }
 
-std::string question(std::size_t altimeters)
+// "Write this plan to 2 altimeters (4660 on /dev/ttyACM0, 2718 on /dev/ttyACM1)? [y/N] "
+std::string question(const std::vector<AltimeterWrite> &writes)
 {
-    return "Write this plan to " + std::to_string(altimeters) +
-           (altimeters == 1 ? " altimeter" : " altimeters") + "? [y/N] ";
+    std::string named;
+    std::size_t count = 0;
+    for (const AltimeterWrite &write : writes) {
+        if (write.outcome() != AltimeterWrite::Outcome::Previewed)
+            continue;
+        ++count;
+        named += (named.empty() ? "" : ", ") + serialAndPort(write.session());
+    }
+    return "Write this plan to " + std::to_string(count) +
+           (count == 1 ? " altimeter" : " altimeters") + " (" + named + ")? [y/N] ";
 }
 
 class WriteRun
@@ -64,16 +74,16 @@ public:
 
     CliStatus run()
     {
-        _prepare();
+        if (const std::optional<CliStatus> refused = _prepare())
+            return *refused;
         if (_anyHeld())
             return _refuseHeld();
         _showPreviews();
         if (_options.dryRun)
             return _finish(Outcome::Previewed);
-        const std::size_t ready = _count(Outcome::Previewed);
-        if (ready == 0)
+        if (_count(Outcome::Previewed) == 0)
             return _finish(Outcome::Checked);
-        switch (confirm(_console, _options.yes, question(ready))) {
+        switch (confirm(_console, _options.yes, question(_writes))) {
         case Confirmation::Given:
             break;
         case Confirmation::Refused:
@@ -92,27 +102,51 @@ public:
     }
 
 private:
-    // With --all, every altimeter at once; else the one on --port, or the first that answers,
-    // in the listing's order (all of them are named when none does).
-    void _prepare()
+    // Every altimeter of the choice is asked at once. With --all each is written, with --port
+    // that one, with --serial those of these serial numbers, and without any of them the only
+    // one that answers: several answering with none named is refused (status 2), listed.
+    std::optional<CliStatus> _prepare()
     {
-        if (_options.all || _options.port) {
-            eachAtOnce(_writes, [this](AltimeterWrite &write) { write.prepare(_plan); });
-            return;
-        }
-        // A held port on the way is kept: it may be the altimeter meant.
+        eachAtOnce(_writes, [this](AltimeterWrite &write) { write.prepare(_plan); });
+        if (_options.all || _options.port || _anyHeld())
+            return std::nullopt;
+        const std::vector<int> &wanted = _options.serialNumbers;
         std::vector<AltimeterWrite> chosen;
+        std::string failures;
         for (AltimeterWrite &write : _writes) {
-            write.prepare(_plan);
-            if (write.heldElsewhere() || write.outcome() == Outcome::Previewed)
+            if (write.outcome() != Outcome::Previewed) {
+                failures +=
+                    (failures.empty() ? "" : "; ") + write.portName() + ": " + write.reason();
+                continue;
+            }
+            if (wanted.empty() || std::find(wanted.begin(), wanted.end(),
+                                            write.device()->serialNumber) != wanted.end())
                 chosen.push_back(std::move(write));
-            if (!chosen.empty() && chosen.back().outcome() == Outcome::Previewed) {
-                _writes = std::move(chosen);
-                return;
+            else
+                write.forgo("not chosen");
+        }
+        for (const int serialNumber : wanted) {
+            if (std::none_of(chosen.begin(), chosen.end(), [serialNumber](const auto &write) {
+                    return write.device()->serialNumber == serialNumber;
+                })) {
+                _console.errors << "ostrevan-cli: nothing was written: no altimeter answered "
+                                   "with serial number "
+                                << serialNumber << (failures.empty() ? "" : " (" + failures + ")")
+                                << "\n";
+                return CliStatus::NoAltimeter;
             }
         }
+        if (wanted.empty() && chosen.size() > 1) {
+            std::vector<const AltimeterSession *> answering;
+            for (const AltimeterWrite &write : chosen)
+                answering.push_back(&write.session());
+            _console.errors << "ostrevan-cli: nothing was written: "
+                            << whichAltimeter(answering, "write") << "\n";
+            return CliStatus::Usage;
+        }
         if (!chosen.empty())
-            _writes = std::move(chosen);
+            _writes = std::move(chosen); // else the ports that failed, each named with its reason
+        return std::nullopt;
     }
 
     bool _anyHeld() const
