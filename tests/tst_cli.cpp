@@ -1,6 +1,7 @@
 // ostrevan-cli over the scripted seam: every command, the exit statuses, --json, the question
 // with and without a terminal, and --all with one thread per altimeter.
 #include "cli/cliProgram.h"
+#include "cli/interruption.h"
 #include "demo/scriptedSerialLibrary.h"
 #include "demo/serializedSerialLibrary.h"
 #include "providers/alarmProvider/alarmProvider.h"
@@ -121,6 +122,7 @@ struct CliRig
     int run(const Lines &arguments, const std::string &answer = {})
     {
         in.str(answer);
+        Interruption::clear();
         CliConsole console{out, errors, in, terminal, backupRoot()};
         status = runCli(arguments, std::make_shared<SerializedSerialLibrary>(library), console);
         return status;
@@ -166,6 +168,8 @@ private slots:
     void readGivesThePlanOfTheAltimeterAsked();
     void writeAllGivesEachAltimeterItsOwnIdentity();
     void writeAllNamesEachFailureAndTheOthersGoOn();
+    void anInterruptionIsAnsweredWithAReport_data();
+    void anInterruptionIsAnsweredWithAReport();
     void aPortHeldElsewhereStopsTheWholeWrite_data();
     void aPortHeldElsewhereStopsTheWholeWrite();
     void theQuestion_data();
@@ -457,6 +461,61 @@ void TestCli::writeAllNamesEachFailureAndTheOthersGoOn()
              "ostrevan-cli: 2 of 3 altimeters were not written and checked: ttyACM0 (altimeter "
              "4660): the altimeter answered the check with other settings than were sent; "
              "ttyACM2 (altimeter 3141): Input/output error\n");
+}
+
+// Ctrl+C or SIGTERM during a write: what is in flight finishes, no write starts after, and every
+// altimeter is named with what it holds. 130, or 1 where a write failed.
+void TestCli::anInterruptionIsAnsweredWithAReport_data()
+{
+    QTest::addColumn<QString>("port"); // whose call brings the signal
+    QTest::addColumn<int>("call");     // its nth write: 1 the handshake, 2 the upload
+    QTest::addColumn<bool>("drops");   // that altimeter forgets the upload
+    QTest::addColumn<int>("status");
+    QTest::newRow("during a handshake") << "ttyACM1" << 1 << false << 130;
+    QTest::newRow("during an upload") << "ttyACM0" << 2 << false << 130;
+    QTest::newRow("during an upload that fails its check") << "ttyACM2" << 2 << true << 1;
+}
+
+void TestCli::anInterruptionIsAnsweredWithAReport()
+{
+    QFETCH(QString, port);
+    QFETCH(int, call);
+    QFETCH(bool, drops);
+    QFETCH(int, status);
+    std::vector<Port> ports = threeAltimeters();
+    CliRig rig(std::move(ports));
+    const std::string name = port.toStdString();
+    rig.library->port(name).device->dropsUploads = drops;
+    rig.library->port(name).duringWrite = [call, writes = 0]() mutable {
+        if (++writes == call)
+            Interruption::request();
+    };
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all", "--yes"}), status);
+    const Lines out = linesOf(rig.out.str());
+    const std::vector<std::pair<std::string, int>> altimeters{
+        {"ttyACM0", 4660}, {"ttyACM1", 2718}, {"ttyACM2", 3141}};
+    for (const auto &[each, serialNumber] : altimeters) {
+        const std::size_t uploads = rig.uploads(each);
+        if (each == name && call == 2)
+            QCOMPARE(uploads, std::size_t(1)); // in flight: finished
+        if (call == 1)
+            QCOMPARE(uploads, std::size_t(0)); // before the question: nothing
+        const std::string start = each + " (altimeter " + std::to_string(serialNumber) + "): ";
+        const auto line = std::find_if(out.begin(), out.end(), [&start](const std::string &l) {
+            return l.rfind(start, 0) == 0;
+        });
+        QVERIFY2(line != out.end(), rig.out.str().c_str());
+        if (uploads == 1)
+            QVERIFY2(contains(*line, "written and checked") || contains(*line, "NOT CHECKED"),
+                     line->c_str());
+        else
+            QCOMPARE(*line, start + "not written: the run was interrupted before its write");
+        QCOMPARE(rig.backups(serialNumber).size(), uploads);
+        QVERIFY(!rig.library->isOpen(each));
+    }
+    QVERIFY2(contains(rig.errors.str(), "ostrevan-cli: interrupted; each altimeter is named above "
+                                        "with what it holds\n"),
+             rig.errors.str().c_str());
 }
 
 // Another run or a window holds one port: no byte of a write, and no backup, reaches any

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <csignal>
 #include <fcntl.h>
 #include <map>
 #include <set>
@@ -121,6 +123,8 @@ private slots:
     void aHeldPortNamesItsHolderAndNothingIsWritten();
     void twoRunsAtOnceNeverSplitTheHub();
     void aFullDiskBehindStandardOutputIsAFailure();
+    void aSignalIsAnsweredWithAReport_data();
+    void aSignalIsAnsweredWithAReport();
 };
 
 void TestEndToEndCli::init()
@@ -289,6 +293,67 @@ void TestEndToEndCli::aFullDiskBehindStandardOutputIsAFailure()
     QCOMPARE(QString(program.process.readAllStandardError()),
              QString("ostrevan-cli: standard output could not be written: No space left on "
                      "device\n"));
+}
+
+// Ctrl+C (SIGINT) or SIGTERM at the question, or when the first upload reaches its altimeter:
+// a write in flight finishes, none starts after, and every altimeter is named; status 130.
+void TestEndToEndCli::aSignalIsAnsweredWithAReport_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("atTheQuestion"); // else at the first upload
+    QTest::newRow("Ctrl+C at the question") << int(SIGINT) << true;
+    QTest::newRow("SIGTERM at the question") << int(SIGTERM) << true;
+    QTest::newRow("Ctrl+C at the first upload") << int(SIGINT) << false;
+}
+
+void TestEndToEndCli::aSignalIsAnsweredWithAReport()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, atTheQuestion);
+    std::atomic<qint64> child{0};
+    std::atomic<bool> sent{false};
+    FakeUsb fake(threeAltimeters(), [&](const std::string &event) {
+        if (!atTheQuestion && event.find(" upload ") != std::string::npos && child != 0 &&
+            !sent.exchange(true))
+            ::kill(static_cast<pid_t>(child.load()), signal);
+    });
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    Program program;
+    program.process.setStandardInputFile(::ptsname(terminal));
+    program.start({"write", QString::fromStdString(program.planFile()), "--all"});
+    child = program.process.processId();
+    program.process.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    while (!said.contains("[y/N] ") && program.process.waitForReadyRead(30000))
+        said += program.process.readAllStandardError();
+    QVERIFY2(said.contains("[y/N] "), said.constData());
+    if (atTheQuestion)
+        ::kill(static_cast<pid_t>(child.load()), signal);
+    else
+        QCOMPARE(::write(terminal, "y\n", 2), ssize_t(2));
+    QCOMPARE(program.finish(), 130);
+    ::close(terminal);
+    said += program.process.readAllStandardError();
+    QVERIFY2(said.contains("ostrevan-cli: interrupted; each altimeter is named above with what it "
+                           "holds\n"),
+             said.constData());
+    const QString out = program.process.readAllStandardOutput();
+    std::size_t uploaded = 0;
+    for (const FakeUsb::PortSpec &spec : threeAltimeters()) {
+        const int serialNumber = spec.image[0] * 256 + spec.image[1];
+        const QString start = QString("/dev/%1 (altimeter %2): ")
+                                  .arg(QString::fromStdString(spec.name))
+                                  .arg(serialNumber);
+        const bool took = !lastUpload(fake, spec.name).empty();
+        uploaded += took;
+        QVERIFY2(out.contains(start + (took ? "written and checked"
+                                            : "not written: the run was interrupted before its "
+                                              "write")),
+                 qPrintable(out));
+        QCOMPARE(program.backups(serialNumber).size(), std::size_t(took ? 1 : 0));
+    }
+    QCOMPARE(uploaded > 0, !atTheQuestion);
 }
 
 int main(int argc, char **argv)

@@ -1,5 +1,6 @@
 #include "cli/altimeterWrite.h"
 
+#include "cli/interruption.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planBackupStore.h"
 #include "providers/serialPortProvider/serialError.h"
@@ -26,6 +27,11 @@ void AltimeterWrite::write(const AlarmPlan &plan, const std::filesystem::path &b
 {
     if (_outcome != Outcome::Previewed)
         return;
+    // Ctrl+C or SIGTERM came: no write starts after it (one in flight finishes).
+    if (Interruption::requested()) {
+        _reason = "not written: the run was interrupted before its write";
+        return;
+    }
     if (const std::string failure = _backUp(backupRoot, folderLocks); !failure.empty()) {
         _outcome = Outcome::Failed;
         _reason = "no backup could be saved, so nothing was written: " + failure;

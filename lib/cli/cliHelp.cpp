@@ -23,7 +23,9 @@ constexpr const char *kProgram =
     "\n"
     "Exit status: 0 every altimeter served and checked, 1 at least one failed or\n"
     "was not checked (each is named with its reason), 2 a usage mistake (or\n"
-    "several altimeters answering and none named), 3 no altimeter found.\n";
+    "several altimeters answering and none named), 3 no altimeter found, 130\n"
+    "write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight\n"
+    "finishes, none starts after, and each altimeter is named.\n";
 
 constexpr const char *kList =
     "Usage: ostrevan-cli list [--serial N]... [--json]\n"

@@ -5,6 +5,7 @@
 #include "cli/altimeterWrite.h"
 #include "cli/confirmation.h"
 #include "cli/eachAtOnce.h"
+#include "cli/interruption.h"
 #include "cli/portHolder.h"
 #include "cli/writeReport.h"
 #include "providers/alarmProvider/alarmLimits.h"
@@ -78,12 +79,17 @@ public:
             return *refused;
         if (_anyHeld())
             return _refuseHeld();
+        if (Interruption::requested())
+            return _interrupted();
         _showPreviews();
         if (_options.dryRun)
             return _finish(Outcome::Previewed);
         if (_count(Outcome::Previewed) == 0)
             return _finish(Outcome::Checked);
-        switch (confirm(_console, _options.yes, question(_writes))) {
+        const Confirmation answer = confirm(_console, _options.yes, question(_writes));
+        if (Interruption::requested())
+            return _interrupted();
+        switch (answer) {
         case Confirmation::Given:
             break;
         case Confirmation::Refused:
@@ -98,6 +104,8 @@ public:
         eachAtOnce(_writes, [&](AltimeterWrite &write) {
             write.write(_plan, _console.backupRoot, folderLocks);
         });
+        if (Interruption::requested())
+            return _interrupted();
         return _finish(Outcome::Checked);
     }
 
@@ -194,6 +202,23 @@ private:
         out << std::flush;
     }
 
+    // Ctrl+C or SIGTERM: the writes in flight have finished, none started after. Every
+    // altimeter is named with what it holds now; 130, or 1 where a write failed.
+    CliStatus _interrupted()
+    {
+        for (AltimeterWrite &write : _writes) {
+            if (write.outcome() == Outcome::Previewed)
+                write.forgo("not written: the run was interrupted before its write");
+        }
+        _finish(Outcome::Checked);
+        _console.errors << "ostrevan-cli: interrupted; each altimeter is named above with what "
+                           "it holds\n";
+        const bool failed = std::any_of(_writes.begin(), _writes.end(), [](const auto &write) {
+            return write.outcome() == Outcome::Failed || write.outcome() == Outcome::NotChecked;
+        });
+        return failed ? CliStatus::Failed : CliStatus::Interrupted;
+    }
+
     CliStatus _finish(Outcome expected)
     {
         for (const AltimeterWrite &write : _writes) {
@@ -243,5 +268,6 @@ CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<Seria
     std::vector<AltimeterWrite> writes;
     for (std::unique_ptr<AltimeterSession> &session : choice.sessions)
         writes.emplace_back(std::move(session));
+    const Interruption::Scope interruption;
     return WriteRun(options, console, std::move(*reading.plan), std::move(writes)).run();
 }

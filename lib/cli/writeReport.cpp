@@ -69,6 +69,8 @@ void WriteReport::printOutcome(std::ostream &out, const AltimeterWrite &write)
         out << "written and checked";
     else if (write.outcome() == Outcome::NotChecked)
         out << "NOT CHECKED: " << write.reason();
+    else if (write.outcome() == Outcome::Previewed)
+        out << write.reason();
     else
         out << "FAILED: " << write.reason();
     if (!write.backup().empty())
