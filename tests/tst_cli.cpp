@@ -14,8 +14,10 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Alarm)
 
@@ -166,6 +168,7 @@ private slots:
     void noAltimeterEndsWithThree_data();
     void noAltimeterEndsWithThree();
     void readGivesThePlanOfTheAltimeterAsked();
+    void readIntoAFileKeepsTheFileAsItWas();
     void writeAllGivesEachAltimeterItsOwnIdentity();
     void writeAllNamesEachFailureAndTheOthersGoOn();
     void anInterruptionIsAnsweredWithAReport_data();
@@ -399,6 +402,44 @@ void TestCli::readGivesThePlanOfTheAltimeterAsked()
 
 // Each image is built from that altimeter's own reply: its serial number, firmware ID and
 // jump count, whatever altimeter the plan was saved from; each has its own backup.
+// read -o writes plan files as the window's Save plan does: through a link to its target (the
+// link stays), with the old file's rights, leaving someone's <name>.part alone; a file the user
+// may not write is refused, though its folder would allow the rename.
+void TestCli::readIntoAFileKeepsTheFileAsItWas()
+{
+    CliRig rig({altimeter("ttyACM0", imageOf(4660, 0x01, 321))});
+    const std::filesystem::path folder = rig.data.path().toStdString();
+    std::filesystem::create_directory(folder / "shared");
+    const std::filesystem::path target = folder / "shared" / "team.altplan";
+    QCOMPARE(PlanFileDisk::store(target, teamPlan()), std::string());
+    std::filesystem::permissions(target, std::filesystem::perms(0600));
+    std::filesystem::create_symlink("shared/team.altplan", folder / "team.altplan");
+    {
+        std::ofstream part(target.string() + ".part");
+        part << "someone's part\n";
+    }
+    QCOMPARE(rig.run({"read", "-o", (folder / "team.altplan").string()}), 0);
+    QVERIFY(std::filesystem::is_symlink(folder / "team.altplan"));
+    QCOMPARE(PlanFileDisk::load(target).plan->serialNumber, 4660);
+    QCOMPARE(std::filesystem::status(target).permissions(), std::filesystem::perms(0600));
+    std::ifstream part(target.string() + ".part");
+    std::string kept;
+    std::getline(part, kept);
+    QCOMPARE(kept, std::string("someone's part"));
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(folder / "shared"),
+                           std::filesystem::directory_iterator()),
+             std::ptrdiff_t(2)); // no part of its own left behind
+
+    // Read-only to this user (root writes anything: the check is of the effective user's rights).
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(target, std::filesystem::perms(0400));
+        rig.errors.str("");
+        QCOMPARE(rig.run({"read", "-o", target.string()}), 1);
+        QVERIFY2(contains(rig.errors.str(), "could not be written: Permission denied"),
+                 rig.errors.str().c_str());
+    }
+}
+
 void TestCli::writeAllGivesEachAltimeterItsOwnIdentity()
 {
     CliRig rig(threeAltimeters());

@@ -43,7 +43,8 @@ constexpr const char *kRead =
     "lists them.\n"
     "  --port PORT       the altimeter on PORT (/dev/ttyACM0 or ttyACM0)\n"
     "  --serial N        the altimeter of serial number N\n"
-    "  -o, --output FILE the plan file to write (replaced whole, never in place)\n";
+    "  -o, --output FILE the plan file to write (replaced whole, never in place, as\n"
+    "                    the window's Save plan does: links followed, rights kept)\n";
 
 constexpr const char *kWrite =
     "Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]\n"
