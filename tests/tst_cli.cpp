@@ -178,6 +178,7 @@ private slots:
     void theQuestion_data();
     void theQuestion();
     void dryRunShowsThePreviewsAndWritesNothing();
+    void eachOutcomeIsSaidApart();
     void whichAltimeterIsAlwaysSaid_data();
     void whichAltimeterIsAlwaysSaid();
     void aBadPlanFileChangesNothing_data();
@@ -484,10 +485,25 @@ void TestCli::writeAllNamesEachFailureAndTheOthersGoOn()
     QCOMPARE(rig.run({"--json", "write", rig.planFile(), "--all", "--yes"}), 1);
     const auto objects = objectsOf(rig.out.str());
     QCOMPARE(objects.size(), std::size_t(3));
-    QCOMPARE(objects[0]["outcome"], "not-checked");
+    QCOMPARE(objects[0]["outcome"], "differs");
     QCOMPARE(objects[0]["written"], true);
     QCOMPARE(objects[0]["reason"],
              "the altimeter answered the check with other settings than were sent");
+    // What it holds against what was sent, as the window's dialog lists it.
+    QCOMPARE(objects[0]["differences"][0], "Metric Units: from off to on");
+    QCOMPARE(objects[0]["differences"][1], "Climb Beeps: from on to off");
+    QCOMPARE(objects[1]["differences"], nullptr);
+    QCOMPARE(objects[2]["differences"], nullptr);
+    // The same keys in every record, whatever its outcome.
+    for (const auto &object : objects) {
+        std::vector<std::string> keys;
+        for (const auto &[key, value] : object.items())
+            keys.push_back(key);
+        QCOMPARE(keys, (std::vector<std::string>{"backup", "changes", "differences", "firmwareId",
+                                                 "jumpCount", "outcome", "port", "reason",
+                                                 "serialNumber", "written"}));
+    }
+    QCOMPARE(objects[1]["reason"], nullptr);
     QCOMPARE(objects[1]["outcome"], "checked");
     QCOMPARE(objects[1]["serialNumber"], 2718);
     QCOMPARE(objects[2]["outcome"], "failed");
@@ -547,7 +563,7 @@ void TestCli::anInterruptionIsAnsweredWithAReport()
         });
         QVERIFY2(line != out.end(), rig.out.str().c_str());
         if (uploads == 1)
-            QVERIFY2(contains(*line, "written and checked") || contains(*line, "NOT CHECKED"),
+            QVERIFY2(contains(*line, "written and checked") || contains(*line, "written, but "),
                      line->c_str());
         else
             QCOMPARE(*line, start + "not written: the run was interrupted before its write");
@@ -607,10 +623,10 @@ void TestCli::theQuestion_data()
     QTest::addColumn<int>("status");
     QTest::newRow("terminal, y") << true << false << "y\n" << true << 0;
     QTest::newRow("terminal, Yes") << true << false << " Yes \n" << true << 0;
-    QTest::newRow("terminal, n") << true << false << "n\n" << true << 1;
-    QTest::newRow("terminal, Enter alone") << true << false << "\n" << true << 1;
-    QTest::newRow("terminal, yes please") << true << false << "yes please\n" << true << 1;
-    QTest::newRow("terminal, end of input") << true << false << "" << true << 1;
+    QTest::newRow("terminal, n") << true << false << "n\n" << true << 4;
+    QTest::newRow("terminal, Enter alone") << true << false << "\n" << true << 4;
+    QTest::newRow("terminal, yes please") << true << false << "yes please\n" << true << 4;
+    QTest::newRow("terminal, end of input") << true << false << "" << true << 4;
     QTest::newRow("terminal, --yes") << true << true << "" << false << 0;
     QTest::newRow("no terminal, --yes") << false << true << "" << false << 0;
     QTest::newRow("no terminal, no --yes") << false << false << "y\n" << false << 2;
@@ -638,12 +654,60 @@ void TestCli::theQuestion()
     QCOMPARE(rig.uploads("ttyACM0"), uploads);
     QCOMPARE(rig.uploads("ttyACM1"), uploads);
     QCOMPARE(rig.backups(4660).size(), uploads);
-    if (status == 1)
+    if (status == 4)
         QVERIFY(contains(rig.errors.str(), "ostrevan-cli: nothing was written\n"));
     if (status == 2) {
         QVERIFY(contains(rig.errors.str(), "without a terminal, write needs --yes"));
         QVERIFY(rig.library->calls().empty());
     }
+}
+
+// Checked, differs (with the differences), unanswered and already holding the plan are four
+// outcomes; the one that holds the plan is not written and gets no backup. A silent altimeter
+// alone is no altimeter found.
+void TestCli::eachOutcomeIsSaidApart()
+{
+    std::vector<Port> ports = threeAltimeters();
+    ports[0].device->dropsUploads = true;
+    ports[2].device->setImage(expectedImage(imageOf(3141, 0x03, 7)));
+    CliRig rig(std::move(ports));
+    // The read-back's command goes unanswered: the altimeter has fallen silent after the upload.
+    rig.library->port("ttyACM1").duringWrite = [&rig, writes = 0]() mutable {
+        if (++writes == 2)
+            rig.library->port("ttyACM1").device->behaviour = DeviceSimulator::Behaviour::Silent;
+    };
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all", "--yes"}), 1);
+    const Lines out = linesOf(rig.out.str());
+    const auto lineOf = [&out](const std::string &start) {
+        const auto found = std::find_if(out.begin(), out.end(), [&start](const std::string &l) {
+            return l.rfind(start, 0) == 0;
+        });
+        return found == out.end() ? std::string("(none)") : *found;
+    };
+    QVERIFY2(contains(lineOf("ttyACM0 (altimeter 4660): "),
+                      "written, but it DIFFERS: the altimeter answered the check with other "
+                      "settings than were sent (backup "),
+             rig.out.str().c_str());
+    QVERIFY(contains(rig.out.str(), "\n  Metric Units: from off to on\n"));
+    QVERIFY2(contains(lineOf("ttyACM1 (altimeter 2718): "),
+                      "written, but UNANSWERED: the altimeter did not answer the check"),
+             rig.out.str().c_str());
+    QCOMPARE(lineOf("ttyACM2 (altimeter 3141): "),
+             std::string("ttyACM2 (altimeter 3141): already holds this plan; not written"));
+    QCOMPARE(rig.uploads("ttyACM2"), std::size_t(0));
+    QCOMPARE(rig.backups(3141).size(), std::size_t(0));
+
+    // Alone, it is written nowhere and says so with 0; a silent one alone is 3.
+    CliRig same({altimeter("ttyACM0", expectedImage(imageOf(4660, 0x01, 321)))});
+    QCOMPARE(same.run({"--json", "write", same.planFile(), "--yes"}), 0);
+    QCOMPARE(objectsOf(same.out.str()).at(0)["outcome"], "already-held");
+    QCOMPARE(same.uploads("ttyACM0"), std::size_t(0));
+    QVERIFY(same.backups(4660).empty());
+    std::vector<Port> silent{altimeter("ttyACM0", imageOf(4660, 0x01, 321))};
+    silent[0].device->behaviour = DeviceSimulator::Behaviour::Silent;
+    CliRig quiet(std::move(silent));
+    QCOMPARE(quiet.run({"read"}), 3);
+    QCOMPARE(quiet.run({"write", quiet.planFile(), "--yes"}), 3);
 }
 
 // The preview's lines are the window's; nothing is written, no backup either.

@@ -118,5 +118,5 @@ ConnectedAltimeter connectOneAltimeter(const std::shared_ptr<SerialLibrary> &lib
                 "no altimeter answered with serial number " +
                     std::to_string(options.serialNumbers.front()) +
                     (failures.empty() ? "" : " (" + failures + ")")};
-    return {nullptr, CliStatus::Failed, "no altimeter answered (" + failures + ")"};
+    return {nullptr, CliStatus::NoAltimeter, "no altimeter answered (" + failures + ")"};
 }

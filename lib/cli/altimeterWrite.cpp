@@ -3,6 +3,7 @@
 #include "cli/interruption.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planBackupStore.h"
+#include "providers/alarmProvider/readBackDifferences.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -18,6 +19,12 @@ void AltimeterWrite::prepare(const AlarmPlan &plan)
     }
     _changes = planChanges(plan, *_session->device());
     _outcome = Outcome::Previewed;
+    // The image would be the one it holds: its own header, the same switches and alarms.
+    if (_changes.none()) {
+        _outcome = Outcome::AlreadyHeld;
+        _reason = "already holds this plan; not written";
+        _session->close();
+    }
 }
 
 // The image is built in this altimeter's own store, filled from its own reply: its serial
@@ -86,10 +93,18 @@ void AltimeterWrite::_send(const ByteString &message)
     }
     _written = true;
     const ReadBack readBack = report.readBack.value_or(ReadBack{});
-    _outcome =
-        readBack.outcome == ReadBack::Outcome::Equal ? Outcome::Checked : Outcome::NotChecked;
-    if (readBack.outcome == ReadBack::Outcome::Different)
+    switch (readBack.outcome) {
+    case ReadBack::Outcome::Equal:
+        _outcome = Outcome::Checked;
+        break;
+    case ReadBack::Outcome::Different:
+        _outcome = Outcome::Differs;
         _reason = "the altimeter answered the check with other settings than were sent";
-    else if (readBack.outcome == ReadBack::Outcome::Unanswered)
+        _differences = readBackDifferences(message, readBack.image);
+        break;
+    case ReadBack::Outcome::Unanswered:
+        _outcome = Outcome::Unanswered;
         _reason = "the altimeter did not answer the check: " + readBack.reason;
+        break;
+    }
 }

@@ -17,10 +17,12 @@ class AltimeterWrite
 {
 public:
     enum class Outcome {
-        Failed,     // not connected, not backed up, or a write that failed
-        Previewed,  // connected, its preview made, nothing written yet
-        Checked,    // written, and the read-back holds what was sent
-        NotChecked, // every byte went out, but the read-back does not show it
+        Failed,      // not connected, not backed up, or a write that failed
+        Previewed,   // connected, its preview made, nothing written (yet)
+        AlreadyHeld, // it holds this plan already: not written, no backup
+        Checked,     // written, and the read-back holds what was sent
+        Differs,     // every byte went out, and the read-back found other settings
+        Unanswered,  // every byte went out, and the read-back got no answer
     };
 
     explicit AltimeterWrite(std::unique_ptr<AltimeterSession> session);
@@ -43,6 +45,8 @@ public:
     Outcome outcome() const { return _outcome; }
     const std::string &reason() const { return _reason; }
     const PlanChanges &changes() const { return _changes; }
+    // Differs: what the altimeter holds against what was sent, as the window lists it.
+    const std::vector<std::string> &differences() const { return _differences; }
     const std::filesystem::path &backup() const { return _backup; }
     // The settings went out whole (checked or not).
     bool written() const { return _written; }
@@ -55,6 +59,7 @@ private:
     Outcome _outcome = Outcome::Failed;
     std::string _reason;
     PlanChanges _changes;
+    std::vector<std::string> _differences;
     std::filesystem::path _backup;
     bool _written = false;
 };

@@ -21,9 +21,10 @@ constexpr const char *kProgram =
     "  --help      this text; after a command, the command's own\n"
     "  --version   the version\n"
     "\n"
-    "Exit status: 0 every altimeter served and checked, 1 at least one failed or\n"
-    "was not checked (each is named with its reason), 2 a usage mistake (or\n"
-    "several altimeters answering and none named), 3 no altimeter found, 130\n"
+    "Exit status: 0 every altimeter served and checked (or already holding the\n"
+    "plan), 1 at least one failed or was not checked (each is named with its\n"
+    "reason), 2 a usage mistake (or several altimeters answering and none named),\n"
+    "3 no altimeter found or none answered, 4 write's question answered no, 130\n"
     "write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight\n"
     "finishes, none starts after, and each altimeter is named.\n";
 

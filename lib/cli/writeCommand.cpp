@@ -85,7 +85,7 @@ public:
         if (_options.dryRun)
             return _finish(Outcome::Previewed);
         if (_count(Outcome::Previewed) == 0)
-            return _finish(Outcome::Checked);
+            return _noneToWrite();
         const Confirmation answer = confirm(_console, _options.yes, question(_writes));
         if (Interruption::requested())
             return _interrupted();
@@ -94,7 +94,7 @@ public:
             break;
         case Confirmation::Refused:
             _console.errors << "ostrevan-cli: nothing was written\n";
-            return CliStatus::Failed;
+            return CliStatus::Declined;
         case Confirmation::NeedsYes:
             _console.errors << "ostrevan-cli: nothing was written: without a terminal, write "
                                "needs --yes\n";
@@ -214,9 +214,21 @@ private:
         _console.errors << "ostrevan-cli: interrupted; each altimeter is named above with what "
                            "it holds\n";
         const bool failed = std::any_of(_writes.begin(), _writes.end(), [](const auto &write) {
-            return write.outcome() == Outcome::Failed || write.outcome() == Outcome::NotChecked;
+            return write.outcome() == Outcome::Failed || write.outcome() == Outcome::Differs ||
+                   write.outcome() == Outcome::Unanswered;
         });
         return failed ? CliStatus::Failed : CliStatus::Interrupted;
+    }
+
+    // Each holds the plan already (status 0), or none answered: alone that is no altimeter
+    // found (3), as a listing with none plugged in.
+    CliStatus _noneToWrite()
+    {
+        const CliStatus status = _finish(Outcome::Checked);
+        const bool noneAnswered =
+            std::none_of(_writes.begin(), _writes.end(),
+                         [](const AltimeterWrite &write) { return write.device().has_value(); });
+        return noneAnswered ? CliStatus::NoAltimeter : status;
     }
 
     CliStatus _finish(Outcome expected)

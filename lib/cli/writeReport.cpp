@@ -18,8 +18,12 @@ std::string outcomeName(Outcome outcome)
     switch (outcome) {
     case Outcome::Checked:
         return "checked";
-    case Outcome::NotChecked:
-        return "not-checked";
+    case Outcome::Differs:
+        return "differs";
+    case Outcome::Unanswered:
+        return "unanswered";
+    case Outcome::AlreadyHeld:
+        return "already-held";
     case Outcome::Previewed:
         return "not-written";
     case Outcome::Failed:
@@ -67,31 +71,42 @@ void WriteReport::printOutcome(std::ostream &out, const AltimeterWrite &write)
     out << nameOf(write) << ": ";
     if (write.outcome() == Outcome::Checked)
         out << "written and checked";
-    else if (write.outcome() == Outcome::NotChecked)
-        out << "NOT CHECKED: " << write.reason();
-    else if (write.outcome() == Outcome::Previewed)
+    else if (write.outcome() == Outcome::Differs)
+        out << "written, but it DIFFERS: " << write.reason();
+    else if (write.outcome() == Outcome::Unanswered)
+        out << "written, but UNANSWERED: " << write.reason();
+    else if (write.outcome() == Outcome::Previewed || write.outcome() == Outcome::AlreadyHeld)
         out << write.reason();
     else
         out << "FAILED: " << write.reason();
     if (!write.backup().empty())
         out << " (backup " << write.backup().string() << ")";
     out << "\n";
+    for (const std::string &line : write.differences())
+        out << "  " << line << "\n";
 }
 
+// Every record has the same keys, whatever its outcome: what is not known or not there is null.
 nlohmann::json WriteReport::jsonOf(const AltimeterWrite &write, bool dryRun)
 {
-    nlohmann::json object = write.device()
-                                ? AltimeterJson::identity(write.portName(), *write.device())
-                                : AltimeterJson::port(write.portName());
+    const auto orNull = [](bool known, auto value) {
+        return known ? nlohmann::json(std::move(value)) : nlohmann::json(nullptr);
+    };
+    const bool device = write.device().has_value();
+    nlohmann::json object = device ? AltimeterJson::identity(write.portName(), *write.device())
+                                   : AltimeterJson::port(write.portName());
+    if (!device) {
+        object["serialNumber"] = nullptr;
+        object["firmwareId"] = nullptr;
+        object["jumpCount"] = nullptr;
+    }
     object["outcome"] =
         dryRun && write.outcome() == Outcome::Previewed ? "dry-run" : outcomeName(write.outcome());
-    if (write.device())
-        object["changes"] = previewLines(write.changes());
+    object["changes"] = orNull(device, previewLines(write.changes()));
     object["written"] = write.written();
-    if (!write.reason().empty())
-        object["reason"] = write.reason();
-    if (!write.backup().empty())
-        object["backup"] = write.backup().string();
+    object["reason"] = orNull(!write.reason().empty(), write.reason());
+    object["backup"] = orNull(!write.backup().empty(), write.backup().string());
+    object["differences"] = orNull(write.outcome() == Outcome::Differs, write.differences());
     return object;
 }
 
@@ -101,7 +116,8 @@ CliStatus WriteReport::summarize(const std::vector<AltimeterWrite> &writes, Outc
     std::string named;
     std::size_t failed = 0;
     for (const AltimeterWrite &write : writes) {
-        if (write.outcome() == expected)
+        if (write.outcome() == expected ||
+            (expected == Outcome::Checked && write.outcome() == Outcome::AlreadyHeld))
             continue;
         ++failed;
         named += (named.empty() ? "" : "; ") + nameOf(write) + ": " + write.reason();
