@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -187,6 +188,7 @@ private slots:
     void valuesTheDialogRefusesNeedForce();
     void testAlarmSendsItsFourBytes();
     void backupsNewestFirst();
+    void theDemoHubServesEveryCommand();
     void jsonTakesNamesThatAreNotUtf8();
     void aFailedStandardOutputIsAFailure();
     void controlCharactersFromADeviceAreShownEscaped();
@@ -953,6 +955,37 @@ void TestCli::backupsNewestFirst()
     rig.out.str("");
     QCOMPARE(rig.run({"backups", "--serial", "1"}), 0);
     QCOMPARE(rig.out.str(), "altimeter 1 (" + folder + "/1): no backups yet\n");
+}
+
+// --demo[=N]: simulated altimeters, each its own, in place of the ports (none is asked); their
+// backups in a folder of their own.
+void TestCli::theDemoHubServesEveryCommand()
+{
+    CliRig rig(threeAltimeters());
+    QCOMPARE(rig.run({"--demo=5", "list", "--json"}), 0);
+    const auto objects = objectsOf(rig.out.str());
+    QCOMPARE(objects.size(), std::size_t(5));
+    std::set<int> serialNumbers;
+    std::set<std::string> firmwareIds;
+    std::set<int> jumpCounts;
+    for (const auto &object : objects) {
+        QCOMPARE(object["answered"], true);
+        serialNumbers.insert(object["serialNumber"].get<int>());
+        firmwareIds.insert(object["firmwareId"].get<std::string>());
+        jumpCounts.insert(object["jumpCount"].get<int>());
+    }
+    QCOMPARE(serialNumbers.size(), std::size_t(5));
+    QCOMPARE(firmwareIds.size(), std::size_t(5));
+    QCOMPARE(jumpCounts.size(), std::size_t(5));
+    QVERIFY(rig.library->calls().empty());
+
+    rig.out.str("");
+    QCOMPARE(rig.run({"--demo", "write", rig.planFile(), "--all", "--yes"}), 0);
+    QVERIFY(contains(rig.out.str(), "ttyACM2 (altimeter 4940): written and checked"));
+    QVERIFY(!std::filesystem::exists(rig.backupRoot()));
+    QCOMPARE(PlanBackupStore(rig.backupRoot().string() + "-demo").list(4940).size(),
+             std::size_t(1));
+    QCOMPARE(rig.run({"--demo=0", "list"}), 2);
 }
 
 // A backup folder whose name is not UTF-8: the altimeters are written, and every record is

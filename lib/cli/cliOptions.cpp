@@ -1,5 +1,6 @@
 #include "cli/cliOptions.h"
 
+#include "cli/demoHub.h"
 #include "providers/alarmProvider/numberReading.h"
 
 #include <algorithm>
@@ -81,6 +82,10 @@ private:
             _options.version = true;
         else if (argument == "--json")
             _options.json = true;
+        else if (argument == "--demo")
+            _options.demo = DemoHub::kDefaultCount;
+        else if (argument.rfind("--demo=", 0) == 0)
+            _options.demo = wholeNumber("--demo", argument.substr(7), 1, DemoHub::kMaxCount);
         else if (!argument.empty() && argument[0] == '-' && argument != "-")
             _takeOption(argument);
         else

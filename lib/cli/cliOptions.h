@@ -11,9 +11,10 @@ struct CliOptions
     enum class Command { None, List, Read, Write, TestAlarm, Backups };
 
     Command command = Command::None;
-    bool help = false;    // --help: of the command when one is given, else of the program
-    bool version = false; // --version
-    bool json = false;    // one JSON object per altimeter (per line) on standard output
+    bool help = false;       // --help: of the command when one is given, else of the program
+    bool version = false;    // --version
+    bool json = false;       // one JSON object per altimeter (per line) on standard output
+    std::optional<int> demo; // --demo[=N]: N simulated altimeters (1 to 20) in place of the ports
 
     std::optional<std::string> port;       // --port PORT
     bool all = false;                      // write --all

@@ -3,6 +3,7 @@
 #include "cli/backupsCommand.h"
 #include "cli/cliHelp.h"
 #include "cli/cliOptions.h"
+#include "cli/demoHub.h"
 #include "cli/escapingStream.h"
 #include "cli/listCommand.h"
 #include "cli/readCommand.h"
@@ -51,6 +52,11 @@ CliStatus runOptions(const std::vector<std::string> &arguments,
     if (options.version) {
         console.out << CliHelp::version();
         return CliStatus::Done;
+    }
+    if (options.demo) {
+        CliConsole demo{console.out, console.errors, console.in, console.terminal,
+                        DemoHub::backupRoot(console.backupRoot)};
+        return runCommand(options, DemoHub::make(*options.demo), demo);
     }
     return runCommand(options, library, console);
 }
