@@ -257,6 +257,10 @@ void TestCli::usageMistakesEndWithTwoAndOpenNothing_data()
         << "write takes one of --port, --serial and --all";
     QTest::newRow("read, two --serial") << QStringList{"read", "--serial", "4660", "--serial=2718"}
                                         << "read serves one altimeter: one --serial";
+    QTest::newRow("a short option of another command")
+        << QStringList{"read", "-y"} << "read takes no option --yes";
+    QTest::newRow("after --, a file, not an option")
+        << QStringList{"write", "--", "-team.altplan", "--all"} << "write takes no \"--all\"";
     QTest::newRow("--port without its value")
         << QStringList{"read", "--port"} << "--port needs a value";
     QTest::newRow("a value for a switch")
@@ -287,7 +291,13 @@ void TestCli::usageMistakesEndWithTwoAndOpenNothing()
     QCOMPARE(rig.run(words), 2);
     QVERIFY2(contains(rig.errors.str(), "ostrevan-cli: " + said.toStdString()),
              rig.errors.str().c_str());
-    QVERIFY(contains(rig.errors.str(), "Try \"ostrevan-cli --help\"."));
+    // The command's own help, once the command is known.
+    const std::string command =
+        arguments.isEmpty() || arguments[0].startsWith("-") || arguments[0] == "erase"
+            ? std::string()
+            : arguments[0].toStdString() + " ";
+    QVERIFY2(contains(rig.errors.str(), "Try \"ostrevan-cli " + command + "--help\"."),
+             rig.errors.str().c_str());
     QVERIFY(rig.out.str().empty());
     QVERIFY(rig.library->calls().empty());
 }
@@ -392,6 +402,10 @@ void TestCli::readGivesThePlanOfTheAltimeterAsked()
     rig.out.str("");
     QCOMPARE(rig.run({"read", "--serial", "4660"}), 0);
     QCOMPARE(PlanFile::read(rig.out.str()).serialNumber, 4660);
+    rig.out.str("");
+    QCOMPARE(rig.run({"read", "-s", "4660", "-o", "-"}), 0); // "-": standard output
+    QCOMPARE(PlanFile::read(rig.out.str()).serialNumber, 4660);
+    QVERIFY(!std::filesystem::exists("-"));
     rig.out.str("");
     QCOMPARE(rig.run({"read", "--json", "--port=ttyACM2"}), 0);
     const auto objects = objectsOf(rig.out.str());

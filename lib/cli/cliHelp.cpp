@@ -23,7 +23,9 @@ constexpr const char *kProgram =
     "              starts from the same altimeters, and their backups go to a\n"
     "              folder of their own (backups-demo)\n"
     "  --help      this text; after a command, the command's own\n"
-    "  --version   the version\n"
+    "  -V, --version  the version\n"
+    "Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;\n"
+    "\"--\" ends the options (a file name may then start with -).\n"
     "\n"
     "Exit status: 0 every altimeter served and checked (or already holding the\n"
     "plan), 1 at least one failed or was not checked (each is named with its\n"
@@ -46,10 +48,11 @@ constexpr const char *kRead =
     "(.altplan) written to FILE, or on standard output. With several altimeters\n"
     "plugged in, say which: without --port or --serial it refuses (status 2) and\n"
     "lists them.\n"
-    "  --port PORT       the altimeter on PORT (/dev/ttyACM0 or ttyACM0)\n"
-    "  --serial N        the altimeter of serial number N\n"
+    "  -p, --port PORT   the altimeter on PORT (/dev/ttyACM0 or ttyACM0)\n"
+    "  -s, --serial N    the altimeter of serial number N\n"
     "  -o, --output FILE the plan file to write (replaced whole, never in place, as\n"
-    "                    the window's Save plan does: links followed, rights kept)\n";
+    "                    the window's Save plan does: links followed, rights kept);\n"
+    "                    - for standard output\n";
 
 constexpr const char *kWrite =
     "Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]\n"
@@ -60,16 +63,16 @@ constexpr const char *kWrite =
     "sent. Each altimeter keeps its own serial number, firmware ID and jump count.\n"
     "Every port is locked before the first write: when another program holds one,\n"
     "nothing is written to any altimeter, and the run says who holds which port.\n"
-    "  --port PORT  the altimeter on PORT\n"
-    "  --serial N   the altimeter of serial number N (repeatable: each of them)\n"
+    "  -p, --port PORT  the altimeter on PORT\n"
+    "  -s, --serial N   the altimeter of serial number N (repeatable: each of them)\n"
     "  --all        every altimeter plugged in\n"
     "               Without any of these, the only altimeter that answers; with\n"
     "               several, nothing is written (status 2) and they are listed.\n"
-    "  --dry-run    shows what would change and writes nothing, backups neither\n"
+    "  -n, --dry-run  shows what would change and writes nothing, backups neither\n"
     "  --force      writes values the window's alarm dialog refuses (an altitude\n"
     "               above 8000 m, a tone above 7, a duration of 0 or above 10 s);\n"
     "               without it such a plan is refused, with status 2\n"
-    "  --yes        writes without asking; needed when standard input is not a\n"
+    "  -y, --yes    writes without asking; needed when standard input is not a\n"
     "               terminal (on one, the program asks once before writing)\n";
 
 constexpr const char *kTestAlarm =

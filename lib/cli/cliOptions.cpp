@@ -58,6 +58,16 @@ int durationMsOf(const std::string &text)
     return static_cast<int>(ms);
 }
 
+// The short options stand for their long ones: -y --yes, -n --dry-run, -p --port, -s --serial
+// (-o stays itself).
+std::string longForm(const std::string &option)
+{
+    static const std::map<std::string, std::string> kLong{
+        {"-y", "--yes"}, {"-n", "--dry-run"}, {"-p", "--port"}, {"-s", "--serial"}};
+    const auto found = kLong.find(option);
+    return found == kLong.end() ? option : found->second;
+}
+
 class Parser
 {
 public:
@@ -67,18 +77,28 @@ public:
 
     CliOptions parse()
     {
-        for (_next = 0; _next < _arguments.size();)
-            _take(_arguments[_next++]);
+        for (_next = 0; _next < _arguments.size();) {
+            const std::string &argument = _arguments[_next++];
+            if (_wordsOnly)
+                _takeWord(argument);
+            else if (argument == "--")
+                _wordsOnly = true; // a file's name may start with "-"
+            else
+                _take(argument);
+        }
         _checkWhole();
         return _options;
     }
+
+    // The command, once one is read: a usage mistake points to its own help.
+    Command command() const { return _options.command; }
 
 private:
     void _take(const std::string &argument)
     {
         if (argument == "--help" || argument == "-h")
             _options.help = true;
-        else if (argument == "--version")
+        else if (argument == "--version" || argument == "-V")
             _options.version = true;
         else if (argument == "--json")
             _options.json = true;
@@ -107,8 +127,9 @@ private:
         }
     }
 
-    void _takeOption(const std::string &written)
+    void _takeOption(const std::string &given)
     {
+        const std::string written = longForm(given);
         std::string option = written;
         std::optional<std::string> value;
         if (const auto equals = written.find('='); equals != std::string::npos) {
@@ -182,6 +203,7 @@ private:
 
     const std::vector<std::string> &_arguments;
     std::size_t _next = 0;
+    bool _wordsOnly = false; // after "--"
     CliOptions _options;
 };
 
@@ -189,7 +211,12 @@ private:
 
 CliOptions parseCliOptions(const std::vector<std::string> &arguments)
 {
-    return Parser(arguments).parse();
+    Parser parser(arguments);
+    try {
+        return parser.parse();
+    } catch (const CliUsageError &error) {
+        throw CliUsageError(error.what(), parser.command());
+    }
 }
 
 std::string commandName(Command command)

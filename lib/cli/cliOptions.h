@@ -22,7 +22,7 @@ struct CliOptions
     bool yes = false;                      // write --yes
     bool force = false;                    // write --force: values the alarm dialog refuses
     std::string planFile;                  // write FILE
-    std::optional<std::string> outputFile; // read -o FILE
+    std::optional<std::string> outputFile; // read -o FILE; "-" is standard output
 
     // test-alarm: --tone 0 to 255, --seconds above 0 to 65.535 (as milliseconds), --volume 0
     // to 255
@@ -39,7 +39,17 @@ struct CliOptions
 class CliUsageError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CliUsageError(const std::string &message,
+                           CliOptions::Command command = CliOptions::Command::None)
+        : std::runtime_error(message)
+        , _command(command)
+    {}
+
+    // The command read before the mistake, whose own help it points to; None before one.
+    CliOptions::Command command() const { return _command; }
+
+private:
+    CliOptions::Command _command;
 };
 
 // `arguments` without the program's name. Throws CliUsageError.

@@ -41,8 +41,10 @@ CliStatus runOptions(const std::vector<std::string> &arguments,
     try {
         options = parseCliOptions(arguments);
     } catch (const CliUsageError &error) {
+        const std::string command = commandName(error.command());
         console.errors << "ostrevan-cli: " << error.what() << "\n"
-                       << "Try \"ostrevan-cli --help\".\n";
+                       << "Try \"ostrevan-cli " << (command.empty() ? "" : command + " ")
+                       << "--help\".\n";
         return CliStatus::Usage;
     }
     if (options.help) {
