@@ -188,6 +188,7 @@ private slots:
     void valuesTheDialogRefusesNeedForce();
     void testAlarmSendsItsFourBytes();
     void backupsNewestFirst();
+    void restoreWritesTheNewestBackupBack();
     void theDemoHubServesEveryCommand();
     void jsonTakesNamesThatAreNotUtf8();
     void aFailedStandardOutputIsAFailure();
@@ -969,6 +970,29 @@ void TestCli::backupsNewestFirst()
     rig.out.str("");
     QCOMPARE(rig.run({"backups", "--serial", "1"}), 0);
     QCOMPARE(rig.out.str(), "altimeter 1 (" + folder + "/1): no backups yet\n");
+}
+
+// restore puts back what an altimeter held before a write, even values the alarm dialog refuses
+// (devices hold such values), after a backup of what it holds now.
+void TestCli::restoreWritesTheNewestBackupBack()
+{
+    std::vector<Port> ports = threeAltimeters();
+    ByteString odd = DeviceSimulator::image(2718, 0x01, 12, {{9000, 9, 128, 30000}});
+    odd[5] = 0x02;
+    ports[1].device->setImage(odd);
+    CliRig rig(std::move(ports));
+    QCOMPARE(rig.run({"restore", "--serial", "2718", "--yes"}), 2);
+    QVERIFY(contains(rig.errors.str(), "there is no backup of altimeter 2718"));
+    QCOMPARE(rig.run({"write", rig.planFile(), "--serial", "2718", "--yes"}), 0);
+    QCOMPARE(rig.held("ttyACM1"), expectedImage(odd));
+    rig.out.str("");
+    QCOMPARE(rig.run({"restore", "-s", "2718", "-y"}), 0);
+    QCOMPARE(rig.held("ttyACM1"), odd);
+    QVERIFY2(contains(rig.out.str(), "ttyACM1 (altimeter 2718): written and checked"),
+             rig.out.str().c_str());
+    QCOMPARE(rig.backups(2718).size(), std::size_t(2)); // what it held before each write
+    QCOMPARE(rig.uploads("ttyACM0"), std::size_t(0));
+    QCOMPARE(rig.run({"restore", "--yes"}), 2); // which altimeter is always said
 }
 
 // --demo[=N]: simulated altimeters, each its own, in place of the ports (none is asked); their

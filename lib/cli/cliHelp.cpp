@@ -15,6 +15,7 @@ constexpr const char *kProgram =
     "  write       a plan file to one altimeter or to all, each backed up and checked\n"
     "  test-alarm  sounds a trial alarm on an altimeter\n"
     "  backups     the backups kept before each write, newest first\n"
+    "  restore     writes an altimeter's newest backup (or a plan file) back to it\n"
     "\n"
     "Options:\n"
     "  --json      one JSON object per altimeter, one per line\n"
@@ -94,6 +95,17 @@ constexpr const char *kBackups =
     "$XDG_DATA_HOME/Ostrevan Classic/backups/<serial>/ (~/.local/share unless\n"
     "XDG_DATA_HOME is set).\n";
 
+constexpr const char *kRestore =
+    "Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]\n"
+    "Writes back to altimeter N its newest backup, or the plan file FILE, as write\n"
+    "does: the preview, the question, a backup of what it holds now, the write and\n"
+    "the read-back. What an altimeter held goes back as it was, even values the\n"
+    "window's alarm dialog refuses. See \"ostrevan-cli backups --serial N\" for its\n"
+    "backups.\n"
+    "  -s, --serial N  the altimeter to restore (needed)\n"
+    "  -n, --dry-run   shows what would change and writes nothing\n"
+    "  -y, --yes       writes without asking\n";
+
 } // namespace
 
 std::string CliHelp::usage(CliOptions::Command command)
@@ -109,6 +121,8 @@ std::string CliHelp::usage(CliOptions::Command command)
         return kTestAlarm;
     case CliOptions::Command::Backups:
         return kBackups;
+    case CliOptions::Command::Restore:
+        return kRestore;
     case CliOptions::Command::None:
         break;
     }

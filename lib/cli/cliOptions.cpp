@@ -12,11 +12,10 @@ using Command = CliOptions::Command;
 
 const std::map<std::string, Command> &commandsByName()
 {
-    static const std::map<std::string, Command> kCommands{{"list", Command::List},
-                                                          {"read", Command::Read},
-                                                          {"write", Command::Write},
-                                                          {"test-alarm", Command::TestAlarm},
-                                                          {"backups", Command::Backups}};
+    static const std::map<std::string, Command> kCommands{
+        {"list", Command::List},       {"read", Command::Read},
+        {"write", Command::Write},     {"test-alarm", Command::TestAlarm},
+        {"backups", Command::Backups}, {"restore", Command::Restore}};
     return kCommands;
 }
 
@@ -29,7 +28,8 @@ const std::map<Command, std::vector<std::string>> &optionsByCommand()
         {Command::Read, {"--port", "--serial", "-o", "--output"}},
         {Command::Write, {"--port", "--serial", "--all", "--dry-run", "--yes", "--force"}},
         {Command::TestAlarm, {"--port", "--serial", "--tone", "--seconds", "--volume"}},
-        {Command::Backups, {"--serial"}}};
+        {Command::Backups, {"--serial"}},
+        {Command::Restore, {"--serial", "--dry-run", "--yes"}}};
     return kOptions;
 }
 
@@ -118,9 +118,10 @@ private:
             const auto found = commandsByName().find(word);
             if (found == commandsByName().end())
                 throw CliUsageError("there is no command \"" + word +
-                                    "\" (list, read, write, test-alarm, backups)");
+                                    "\" (list, read, write, test-alarm, backups, restore)");
             _options.command = found->second;
-        } else if (_options.command == Command::Write && _options.planFile.empty()) {
+        } else if ((_options.command == Command::Write || _options.command == Command::Restore) &&
+                   _options.planFile.empty()) {
             _options.planFile = word;
         } else {
             throw CliUsageError(commandName(_options.command) + " takes no \"" + word + "\"");
@@ -180,9 +181,12 @@ private:
         if (_options.help || _options.version)
             return;
         if (_options.command == Command::None)
-            throw CliUsageError("a command is needed (list, read, write, test-alarm, backups)");
+            throw CliUsageError(
+                "a command is needed (list, read, write, test-alarm, backups, restore)");
         if (_options.command == Command::Write && _options.planFile.empty())
             throw CliUsageError("write needs a plan file");
+        if (_options.command == Command::Restore && _options.serialNumbers.size() != 1)
+            throw CliUsageError("restore needs one --serial N: the altimeter to restore");
         const int picks = (_options.all ? 1 : 0) + (_options.port ? 1 : 0) +
                           (_options.serialNumbers.empty() ? 0 : 1);
         if (picks > 1 && _options.command != Command::Backups)

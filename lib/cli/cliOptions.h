@@ -8,7 +8,7 @@
 // What ostrevan-cli was asked on its command line, checked whole before any port is opened.
 struct CliOptions
 {
-    enum class Command { None, List, Read, Write, TestAlarm, Backups };
+    enum class Command { None, List, Read, Write, TestAlarm, Backups, Restore };
 
     Command command = Command::None;
     bool help = false;       // --help: of the command when one is given, else of the program
@@ -21,7 +21,7 @@ struct CliOptions
     bool dryRun = false;                   // write --dry-run
     bool yes = false;                      // write --yes
     bool force = false;                    // write --force: values the alarm dialog refuses
-    std::string planFile;                  // write FILE
+    std::string planFile;                  // write FILE, restore [FILE]
     std::optional<std::string> outputFile; // read -o FILE; "-" is standard output
 
     // test-alarm: --tone 0 to 255, --seconds above 0 to 65.535 (as milliseconds), --volume 0

@@ -28,6 +28,8 @@ CliStatus runCommand(const CliOptions &options, const std::shared_ptr<SerialLibr
         return runTestAlarmCommand(options, library, console);
     case CliOptions::Command::Backups:
         return runBackupsCommand(options, console);
+    case CliOptions::Command::Restore:
+        return runRestoreCommand(options, library, console);
     case CliOptions::Command::None:
         break;
     }

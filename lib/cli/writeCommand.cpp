@@ -9,6 +9,7 @@
 #include "cli/portHolder.h"
 #include "cli/writeReport.h"
 #include "providers/alarmProvider/alarmLimits.h"
+#include "providers/alarmProvider/planBackupStore.h"
 #include "providers/alarmProvider/planFileDisk.h"
 #include "providers/alarmProvider/settingsImage.h"
 
@@ -260,16 +261,14 @@ private:
 
 } // namespace
 
-CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
-                          CliConsole &console)
+namespace {
+
+CliStatus writePlan(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
+                    CliConsole &console, AlarmPlan plan)
 {
-    PlanReading reading = readPlan(options.planFile, options.force || options.dryRun);
-    if (!reading.plan) {
-        console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
-        return CliStatus::Usage;
-    }
     if (!options.dryRun && !options.yes && !console.terminal) {
-        console.errors << "ostrevan-cli: without a terminal, write needs --yes (or --dry-run)\n";
+        console.errors << "ostrevan-cli: without a terminal, " << commandName(options.command)
+                       << " needs --yes (or --dry-run)\n";
         return CliStatus::Usage;
     }
     AltimeterChoice choice = chooseAltimeters(library, options.port);
@@ -281,5 +280,45 @@ CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<Seria
     for (std::unique_ptr<AltimeterSession> &session : choice.sessions)
         writes.emplace_back(std::move(session));
     const Interruption::Scope interruption;
-    return WriteRun(options, console, std::move(*reading.plan), std::move(writes)).run();
+    return WriteRun(options, console, std::move(plan), std::move(writes)).run();
+}
+
+} // namespace
+
+CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
+                          CliConsole &console)
+{
+    PlanReading reading = readPlan(options.planFile, options.force || options.dryRun);
+    if (!reading.plan) {
+        console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
+        return CliStatus::Usage;
+    }
+    return writePlan(options, library, console, std::move(*reading.plan));
+}
+
+CliStatus runRestoreCommand(const CliOptions &options,
+                            const std::shared_ptr<SerialLibrary> &library, CliConsole &console)
+{
+    const int serialNumber = options.serialNumbers.front();
+    std::optional<AlarmPlan> plan;
+    if (!options.planFile.empty()) {
+        PlanReading reading = readPlan(options.planFile, true);
+        if (!reading.plan) {
+            console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
+            return CliStatus::Usage;
+        }
+        plan = std::move(reading.plan);
+    } else {
+        const PlanBackupStore store(console.backupRoot);
+        const auto backups = store.list(serialNumber);
+        if (backups.empty()) {
+            console.errors << "ostrevan-cli: there is no backup of altimeter " << serialNumber
+                           << " in " << store.folderOf(serialNumber).string()
+                           << "; nothing was written\n";
+            return CliStatus::Usage;
+        }
+        plan = backups.front().plan;
+        console.errors << "ostrevan-cli: restoring " << backups.front().path.string() << "\n";
+    }
+    return writePlan(options, library, console, std::move(*plan));
 }
