@@ -480,9 +480,16 @@ void TestCli::writeAllGivesEachAltimeterItsOwnIdentity()
                  rig.out.str().c_str());
         QVERIFY(!rig.library->isOpen(name));
     }
-    QVERIFY(contains(rig.out.str(),
-                     "ttyACM1: altimeter 2718, firmware 01AB0002, 12 jumps\n"
-                     "  This plan was saved from altimeter 1111; this one is 2718\n"));
+    // The three hold the same alarms: one block of changes under the three of them.
+    QVERIFY2(contains(rig.out.str(), "ttyACM0: altimeter 4660, firmware 01AB0001, 321 jumps\n"
+                                     "ttyACM1: altimeter 2718, firmware 01AB0002, 12 jumps\n"
+                                     "ttyACM2: altimeter 3141, firmware 01AB0003, 7 jumps\n"
+                                     "  This plan was saved from altimeter 1111; not from 4660, "
+                                     "2718, 3141\n"
+                                     "  Metric Units: from on to off\n"),
+             rig.out.str().c_str());
+    const std::string said = rig.out.str();
+    QCOMPARE(std::count(said.begin(), said.end(), '\n'), std::ptrdiff_t(3 + 1 + 6 + 3));
     QVERIFY(rig.errors.str().empty());
     QCOMPARE(rig.library->liveRecords(), 0);
 }

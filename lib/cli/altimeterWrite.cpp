@@ -18,6 +18,7 @@ void AltimeterWrite::prepare(const AlarmPlan &plan)
         return;
     }
     _changes = planChanges(plan, *_session->device());
+    _plannedSerialNumber = plan.serialNumber;
     _outcome = Outcome::Previewed;
     // The image would be the one it holds: its own header, the same switches and alarms.
     if (_changes.none()) {

@@ -45,6 +45,8 @@ public:
     Outcome outcome() const { return _outcome; }
     const std::string &reason() const { return _reason; }
     const PlanChanges &changes() const { return _changes; }
+    // The serial number the plan was saved from (known once prepared).
+    int plannedSerialNumber() const { return _plannedSerialNumber; }
     // Differs: what the altimeter holds against what was sent, as the window lists it.
     const std::vector<std::string> &differences() const { return _differences; }
     const std::filesystem::path &backup() const { return _backup; }
@@ -59,6 +61,7 @@ private:
     Outcome _outcome = Outcome::Failed;
     std::string _reason;
     PlanChanges _changes;
+    int _plannedSerialNumber = 0;
     std::vector<std::string> _differences;
     std::filesystem::path _backup;
     bool _written = false;

@@ -198,8 +198,7 @@ private:
         if (_options.json && !asking)
             return;
         std::ostream &out = _options.json ? _console.errors : _console.out;
-        for (const AltimeterWrite &write : _writes)
-            WriteReport::printPreview(out, write);
+        WriteReport::printPreviews(out, _writes);
         out << std::flush;
     }
 

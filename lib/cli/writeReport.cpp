@@ -66,6 +66,51 @@ void WriteReport::printPreview(std::ostream &out, const AltimeterWrite &write)
         out << "  " << line << "\n";
 }
 
+// The altimeters whose changes read the same are listed together above one copy of the lines:
+// the ten altimeters of one fleet make one block, not ten. Where the plan was saved from another
+// altimeter, a lone one says so as the window's preview does, a group in one line.
+void WriteReport::printPreviews(std::ostream &out, const std::vector<AltimeterWrite> &writes)
+{
+    const auto changeLines = [](const AltimeterWrite &write) {
+        PlanChanges changes = write.changes();
+        changes.otherAltimeter.clear();
+        return previewLines(changes);
+    };
+    std::vector<bool> shown(writes.size(), false);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (shown[i])
+            continue;
+        if (!writes[i].device()) {
+            printPreview(out, writes[i]);
+            continue;
+        }
+        const std::vector<std::string> lines = changeLines(writes[i]);
+        std::vector<std::size_t> group;
+        for (std::size_t j = i; j < writes.size(); ++j) {
+            if (!shown[j] && writes[j].device() && changeLines(writes[j]) == lines) {
+                group.push_back(j);
+                shown[j] = true;
+            }
+        }
+        if (group.size() == 1) {
+            printPreview(out, writes[i]);
+            continue;
+        }
+        std::string others;
+        for (const std::size_t j : group) {
+            out << writes[j].portName() << ": " << describeAltimeter(*writes[j].device()) << "\n";
+            if (!writes[j].changes().otherAltimeter.empty())
+                others +=
+                    (others.empty() ? "" : ", ") + std::to_string(writes[j].device()->serialNumber);
+        }
+        if (!others.empty())
+            out << "  This plan was saved from altimeter "
+                << writes[group.front()].plannedSerialNumber() << "; not from " << others << "\n";
+        for (const std::string &line : lines)
+            out << "  " << line << "\n";
+    }
+}
+
 void WriteReport::printOutcome(std::ostream &out, const AltimeterWrite &write)
 {
     out << nameOf(write) << ": ";
