@@ -180,6 +180,7 @@ private slots:
     void theQuestion();
     void dryRunShowsThePreviewsAndWritesNothing();
     void eachOutcomeIsSaidApart();
+    void noBackupNoWrite();
     void whichAltimeterIsAlwaysSaid_data();
     void whichAltimeterIsAlwaysSaid();
     void aBadPlanFileChangesNothing_data();
@@ -732,6 +733,22 @@ void TestCli::eachOutcomeIsSaidApart()
     CliRig quiet(std::move(silent));
     QCOMPARE(quiet.run({"read"}), 3);
     QCOMPARE(quiet.run({"write", quiet.planFile(), "--yes"}), 3);
+}
+
+// A backup that cannot be saved stops that altimeter's write, and the run says so with 1.
+void TestCli::noBackupNoWrite()
+{
+    CliRig rig(threeAltimeters());
+    {
+        std::ofstream inTheWay(rig.backupRoot()); // a file where the folder would be
+    }
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all", "--yes"}), 1);
+    for (const std::string name : {"ttyACM0", "ttyACM1", "ttyACM2"})
+        QCOMPARE(rig.uploads(name), std::size_t(0));
+    QVERIFY2(contains(rig.out.str(),
+                      "ttyACM0 (altimeter 4660): FAILED: no backup could be saved, so nothing was "
+                      "written: "),
+             rig.out.str().c_str());
 }
 
 // The preview's lines are the window's; nothing is written, no backup either.
