@@ -770,11 +770,21 @@ void TestCli::dryRunShowsThePreviewsAndWritesNothing()
     QVERIFY(!std::filesystem::exists(rig.backupRoot()));
 
     rig.out.str("");
+
     QCOMPARE(rig.run({"write", rig.planFile(plan), "--dry-run", "--json"}), 0);
     const auto objects = objectsOf(rig.out.str());
     QCOMPARE(objects.size(), std::size_t(1));
     QCOMPARE(objects[0]["outcome"], "dry-run");
     QCOMPARE(objects[0]["changes"][1], "Changed: 3000 m: volume from 200 to 180");
+
+    // -q: only the result line. Then a dry run finds it holds the plan: nothing to do, 0.
+    rig.out.str("");
+    QCOMPARE(rig.run({"-q", "write", rig.planFile(plan), "--yes"}), 0);
+    QCOMPARE(rig.out.str(), std::string("ttyACM0 (altimeter 4660): written and checked (backup " +
+                                        rig.backups(4660).at(0).path.string() + ")\n"));
+    rig.out.str("");
+    QCOMPARE(rig.run({"write", rig.planFile(plan), "--dry-run"}), 0);
+    QVERIFY2(contains(rig.out.str(), "Nothing changes"), rig.out.str().c_str());
 }
 
 // With several altimeters answering, --port, --serial (repeatable) or --all says which; without

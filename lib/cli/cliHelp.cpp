@@ -19,6 +19,8 @@ constexpr const char *kProgram =
     "\n"
     "Options:\n"
     "  --json      one JSON object per altimeter, one per line\n"
+    "  -q, --quiet only the result lines (write shows no previews; the question\n"
+    "              still names each altimeter)\n"
     "  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the\n"
     "              USB ports, to try every command without hardware; each run\n"
     "              starts from the same altimeters, and their backups go to a\n"

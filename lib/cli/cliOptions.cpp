@@ -102,6 +102,8 @@ private:
             _options.version = true;
         else if (argument == "--json")
             _options.json = true;
+        else if (argument == "--quiet" || argument == "-q")
+            _options.quiet = true;
         else if (argument == "--demo")
             _options.demo = DemoHub::kDefaultCount;
         else if (argument.rfind("--demo=", 0) == 0)

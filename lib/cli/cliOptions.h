@@ -14,6 +14,7 @@ struct CliOptions
     bool help = false;       // --help: of the command when one is given, else of the program
     bool version = false;    // --version
     bool json = false;       // one JSON object per altimeter (per line) on standard output
+    bool quiet = false;      // -q: only the result lines (write: no previews)
     std::optional<int> demo; // --demo[=N]: N simulated altimeters (1 to 20) in place of the ports
 
     std::optional<std::string> port;       // --port PORT

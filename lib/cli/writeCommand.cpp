@@ -195,7 +195,7 @@ private:
     void _showPreviews()
     {
         const bool asking = !_options.dryRun && !_options.yes && _console.terminal;
-        if (_options.json && !asking)
+        if ((_options.json && !asking) || (_options.quiet && !_options.dryRun))
             return;
         std::ostream &out = _options.json ? _console.errors : _console.out;
         WriteReport::printPreviews(out, _writes);

@@ -161,8 +161,7 @@ CliStatus WriteReport::summarize(const std::vector<AltimeterWrite> &writes, Outc
     std::string named;
     std::size_t failed = 0;
     for (const AltimeterWrite &write : writes) {
-        if (write.outcome() == expected ||
-            (expected == Outcome::Checked && write.outcome() == Outcome::AlreadyHeld))
+        if (write.outcome() == expected || write.outcome() == Outcome::AlreadyHeld)
             continue;
         ++failed;
         named += (named.empty() ? "" : "; ") + nameOf(write) + ": " + write.reason();
