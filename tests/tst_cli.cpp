@@ -1004,6 +1004,15 @@ void TestCli::backupsNewestFirst()
     rig.out.str("");
     QCOMPARE(rig.run({"backups", "--serial", "1"}), 0);
     QCOMPARE(rig.out.str(), "altimeter 1 (" + folder + "/1): no backups yet\n");
+
+    // A folder with a space (as "Ostrevan Classic" has) is quoted for the shell.
+    rig.backupFolder = "my backups";
+    QCOMPARE(PlanBackupStore(rig.backupRoot()).save(plan, at(40)), std::string());
+    rig.out.str("");
+    QCOMPARE(rig.run({"backups"}), 0);
+    QCOMPARE(linesOf(rig.out.str()).at(1), "  2026-12-17T00:40:00.000Z  1 alarm, feet, 0 jumps  '" +
+                                               rig.backupRoot().string() +
+                                               "/2718/20261217T004000.000Z.altplan'");
 }
 
 // restore puts back what an altimeter held before a write, even values the alarm dialog refuses
