@@ -1,6 +1,7 @@
 // ostrevan-cli over the scripted seam: every command, the exit statuses, --json, the question
 // with and without a terminal, and --all with one thread per altimeter.
 #include "cli/cliProgram.h"
+#include "cli/interruption.h"
 #include "demo/scriptedSerialLibrary.h"
 #include "demo/serializedSerialLibrary.h"
 #include "providers/alarmProvider/alarmProvider.h"
@@ -12,8 +13,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(Alarm)
 
 using Port = ScriptedSerialLibrary::Port;
 using Kind = DeviceSimulator::Event::Kind;
@@ -98,6 +105,7 @@ struct CliRig
     std::istringstream in;
     bool terminal = false;
     int status = -1;
+    std::string backupFolder = "backups"; // under data
 
     explicit CliRig(std::vector<Port> ports)
         : library(std::make_shared<ScriptedSerialLibrary>(std::move(ports)))
@@ -105,7 +113,7 @@ struct CliRig
 
     std::filesystem::path backupRoot() const
     {
-        return std::filesystem::path(data.path().toStdString()) / "backups";
+        return std::filesystem::path(data.path().toStdString()) / backupFolder;
     }
     std::string planFile(const AlarmPlan &plan = teamPlan())
     {
@@ -117,6 +125,7 @@ struct CliRig
     int run(const Lines &arguments, const std::string &answer = {})
     {
         in.str(answer);
+        Interruption::clear();
         CliConsole console{out, errors, in, terminal, backupRoot()};
         status = runCli(arguments, std::make_shared<SerializedSerialLibrary>(library), console);
         return status;
@@ -160,16 +169,42 @@ private slots:
     void noAltimeterEndsWithThree_data();
     void noAltimeterEndsWithThree();
     void readGivesThePlanOfTheAltimeterAsked();
+    void readIntoAFileKeepsTheFileAsItWas();
     void writeAllGivesEachAltimeterItsOwnIdentity();
     void writeAllNamesEachFailureAndTheOthersGoOn();
+    void anInterruptionIsAnsweredWithAReport_data();
+    void anInterruptionIsAnsweredWithAReport();
+    void aPortHeldElsewhereStopsTheWholeWrite_data();
+    void aPortHeldElsewhereStopsTheWholeWrite();
     void theQuestion_data();
     void theQuestion();
     void dryRunShowsThePreviewsAndWritesNothing();
-    void withoutPortTheFirstThatAnswersIsWritten();
+    void eachOutcomeIsSaidApart();
+    void noBackupNoWrite();
+    void whichAltimeterIsAlwaysSaid_data();
+    void whichAltimeterIsAlwaysSaid();
     void aBadPlanFileChangesNothing_data();
     void aBadPlanFileChangesNothing();
+    void valuesTheDialogRefusesNeedForce_data();
+    void valuesTheDialogRefusesNeedForce();
     void testAlarmSendsItsFourBytes();
     void backupsNewestFirst();
+    void restoreWritesTheNewestBackupBack();
+    void theDemoHubServesEveryCommand();
+    void jsonTakesNamesThatAreNotUtf8();
+    void aFailedStandardOutputIsAFailure();
+    void controlCharactersFromADeviceAreShownEscaped();
+};
+
+// A stream on a full disk: every write fails, as the system says.
+class FullBuffer : public std::streambuf
+{
+protected:
+    int_type overflow(int_type) override
+    {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
 };
 
 void TestCli::helpAndVersion_data()
@@ -218,7 +253,16 @@ void TestCli::usageMistakesEndWithTwoAndOpenNothing_data()
         << QStringList{"write", "a.altplan", "b.altplan"} << "write takes no \"b.altplan\"";
     QTest::newRow("--port and --all")
         << QStringList{"write", "a.altplan", "--all", "--port", "ttyACM0"}
-        << "write takes --port or --all, not both";
+        << "write takes one of --port, --serial and --all";
+    QTest::newRow("--serial and --all")
+        << QStringList{"write", "a.altplan", "--serial", "4660", "--all"}
+        << "write takes one of --port, --serial and --all";
+    QTest::newRow("read, two --serial") << QStringList{"read", "--serial", "4660", "--serial=2718"}
+                                        << "read serves one altimeter: one --serial";
+    QTest::newRow("a short option of another command")
+        << QStringList{"read", "-y"} << "read takes no option --yes";
+    QTest::newRow("after --, a file, not an option")
+        << QStringList{"write", "--", "-team.altplan", "--all"} << "write takes no \"--all\"";
     QTest::newRow("--port without its value")
         << QStringList{"read", "--port"} << "--port needs a value";
     QTest::newRow("a value for a switch")
@@ -249,7 +293,13 @@ void TestCli::usageMistakesEndWithTwoAndOpenNothing()
     QCOMPARE(rig.run(words), 2);
     QVERIFY2(contains(rig.errors.str(), "ostrevan-cli: " + said.toStdString()),
              rig.errors.str().c_str());
-    QVERIFY(contains(rig.errors.str(), "Try \"ostrevan-cli --help\"."));
+    // The command's own help, once the command is known.
+    const std::string command =
+        arguments.isEmpty() || arguments[0].startsWith("-") || arguments[0] == "erase"
+            ? std::string()
+            : arguments[0].toStdString() + " ";
+    QVERIFY2(contains(rig.errors.str(), "Try \"ostrevan-cli " + command + "--help\"."),
+             rig.errors.str().c_str());
     QVERIFY(rig.out.str().empty());
     QVERIFY(rig.library->calls().empty());
 }
@@ -352,8 +402,12 @@ void TestCli::readGivesThePlanOfTheAltimeterAsked()
 
     // Without a file: the plan file's text itself, or in JSON with the altimeter.
     rig.out.str("");
-    QCOMPARE(rig.run({"read"}), 0);
+    QCOMPARE(rig.run({"read", "--serial", "4660"}), 0);
     QCOMPARE(PlanFile::read(rig.out.str()).serialNumber, 4660);
+    rig.out.str("");
+    QCOMPARE(rig.run({"read", "-s", "4660", "-o", "-"}), 0); // "-": standard output
+    QCOMPARE(PlanFile::read(rig.out.str()).serialNumber, 4660);
+    QVERIFY(!std::filesystem::exists("-"));
     rig.out.str("");
     QCOMPARE(rig.run({"read", "--json", "--port=ttyACM2"}), 0);
     const auto objects = objectsOf(rig.out.str());
@@ -367,6 +421,44 @@ void TestCli::readGivesThePlanOfTheAltimeterAsked()
 
 // Each image is built from that altimeter's own reply: its serial number, firmware ID and
 // jump count, whatever altimeter the plan was saved from; each has its own backup.
+// read -o writes plan files as the window's Save plan does: through a link to its target (the
+// link stays), with the old file's rights, leaving someone's <name>.part alone; a file the user
+// may not write is refused, though its folder would allow the rename.
+void TestCli::readIntoAFileKeepsTheFileAsItWas()
+{
+    CliRig rig({altimeter("ttyACM0", imageOf(4660, 0x01, 321))});
+    const std::filesystem::path folder = rig.data.path().toStdString();
+    std::filesystem::create_directory(folder / "shared");
+    const std::filesystem::path target = folder / "shared" / "team.altplan";
+    QCOMPARE(PlanFileDisk::store(target, teamPlan()), std::string());
+    std::filesystem::permissions(target, std::filesystem::perms(0600));
+    std::filesystem::create_symlink("shared/team.altplan", folder / "team.altplan");
+    {
+        std::ofstream part(target.string() + ".part");
+        part << "someone's part\n";
+    }
+    QCOMPARE(rig.run({"read", "-o", (folder / "team.altplan").string()}), 0);
+    QVERIFY(std::filesystem::is_symlink(folder / "team.altplan"));
+    QCOMPARE(PlanFileDisk::load(target).plan->serialNumber, 4660);
+    QCOMPARE(std::filesystem::status(target).permissions(), std::filesystem::perms(0600));
+    std::ifstream part(target.string() + ".part");
+    std::string kept;
+    std::getline(part, kept);
+    QCOMPARE(kept, std::string("someone's part"));
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(folder / "shared"),
+                           std::filesystem::directory_iterator()),
+             std::ptrdiff_t(2)); // no part of its own left behind
+
+    // Read-only to this user (root writes anything: the check is of the effective user's rights).
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(target, std::filesystem::perms(0400));
+        rig.errors.str("");
+        QCOMPARE(rig.run({"read", "-o", target.string()}), 1);
+        QVERIFY2(contains(rig.errors.str(), "could not be written: Permission denied"),
+                 rig.errors.str().c_str());
+    }
+}
+
 void TestCli::writeAllGivesEachAltimeterItsOwnIdentity()
 {
     CliRig rig(threeAltimeters());
@@ -389,9 +481,16 @@ void TestCli::writeAllGivesEachAltimeterItsOwnIdentity()
                  rig.out.str().c_str());
         QVERIFY(!rig.library->isOpen(name));
     }
-    QVERIFY(contains(rig.out.str(),
-                     "ttyACM1: altimeter 2718, firmware 01AB0002, 12 jumps\n"
-                     "  This plan was saved from altimeter 1111; this one is 2718\n"));
+    // The three hold the same alarms: one block of changes under the three of them.
+    QVERIFY2(contains(rig.out.str(), "ttyACM0: altimeter 4660, firmware 01AB0001, 321 jumps\n"
+                                     "ttyACM1: altimeter 2718, firmware 01AB0002, 12 jumps\n"
+                                     "ttyACM2: altimeter 3141, firmware 01AB0003, 7 jumps\n"
+                                     "  This plan was saved from altimeter 1111; not from 4660, "
+                                     "2718, 3141\n"
+                                     "  Metric Units: from on to off\n"),
+             rig.out.str().c_str());
+    const std::string said = rig.out.str();
+    QCOMPARE(std::count(said.begin(), said.end(), '\n'), std::ptrdiff_t(3 + 1 + 6 + 3));
     QVERIFY(rig.errors.str().empty());
     QCOMPARE(rig.library->liveRecords(), 0);
 }
@@ -411,10 +510,25 @@ void TestCli::writeAllNamesEachFailureAndTheOthersGoOn()
     QCOMPARE(rig.run({"--json", "write", rig.planFile(), "--all", "--yes"}), 1);
     const auto objects = objectsOf(rig.out.str());
     QCOMPARE(objects.size(), std::size_t(3));
-    QCOMPARE(objects[0]["outcome"], "not-checked");
+    QCOMPARE(objects[0]["outcome"], "differs");
     QCOMPARE(objects[0]["written"], true);
     QCOMPARE(objects[0]["reason"],
              "the altimeter answered the check with other settings than were sent");
+    // What it holds against what was sent, as the window's dialog lists it.
+    QCOMPARE(objects[0]["differences"][0], "Metric Units: from off to on");
+    QCOMPARE(objects[0]["differences"][1], "Climb Beeps: from on to off");
+    QCOMPARE(objects[1]["differences"], nullptr);
+    QCOMPARE(objects[2]["differences"], nullptr);
+    // The same keys in every record, whatever its outcome.
+    for (const auto &object : objects) {
+        std::vector<std::string> keys;
+        for (const auto &[key, value] : object.items())
+            keys.push_back(key);
+        QCOMPARE(keys, (std::vector<std::string>{"backup", "changes", "differences", "firmwareId",
+                                                 "jumpCount", "outcome", "port", "reason",
+                                                 "serialNumber", "written"}));
+    }
+    QCOMPARE(objects[1]["reason"], nullptr);
     QCOMPARE(objects[1]["outcome"], "checked");
     QCOMPARE(objects[1]["serialNumber"], 2718);
     QCOMPARE(objects[2]["outcome"], "failed");
@@ -431,6 +545,100 @@ void TestCli::writeAllNamesEachFailureAndTheOthersGoOn()
              "ttyACM2 (altimeter 3141): Input/output error\n");
 }
 
+// Ctrl+C or SIGTERM during a write: what is in flight finishes, no write starts after, and every
+// altimeter is named with what it holds. 130, or 1 where a write failed.
+void TestCli::anInterruptionIsAnsweredWithAReport_data()
+{
+    QTest::addColumn<QString>("port"); // whose call brings the signal
+    QTest::addColumn<int>("call");     // its nth write: 1 the handshake, 2 the upload
+    QTest::addColumn<bool>("drops");   // that altimeter forgets the upload
+    QTest::addColumn<int>("status");
+    QTest::newRow("during a handshake") << "ttyACM1" << 1 << false << 130;
+    QTest::newRow("during an upload") << "ttyACM0" << 2 << false << 130;
+    QTest::newRow("during an upload that fails its check") << "ttyACM2" << 2 << true << 1;
+}
+
+void TestCli::anInterruptionIsAnsweredWithAReport()
+{
+    QFETCH(QString, port);
+    QFETCH(int, call);
+    QFETCH(bool, drops);
+    QFETCH(int, status);
+    std::vector<Port> ports = threeAltimeters();
+    CliRig rig(std::move(ports));
+    const std::string name = port.toStdString();
+    rig.library->port(name).device->dropsUploads = drops;
+    rig.library->port(name).duringWrite = [call, writes = 0]() mutable {
+        if (++writes == call)
+            Interruption::request();
+    };
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all", "--yes"}), status);
+    const Lines out = linesOf(rig.out.str());
+    const std::vector<std::pair<std::string, int>> altimeters{
+        {"ttyACM0", 4660}, {"ttyACM1", 2718}, {"ttyACM2", 3141}};
+    for (const auto &[each, serialNumber] : altimeters) {
+        const std::size_t uploads = rig.uploads(each);
+        if (each == name && call == 2)
+            QCOMPARE(uploads, std::size_t(1)); // in flight: finished
+        if (call == 1)
+            QCOMPARE(uploads, std::size_t(0)); // before the question: nothing
+        const std::string start = each + " (altimeter " + std::to_string(serialNumber) + "): ";
+        const auto line = std::find_if(out.begin(), out.end(), [&start](const std::string &l) {
+            return l.rfind(start, 0) == 0;
+        });
+        QVERIFY2(line != out.end(), rig.out.str().c_str());
+        if (uploads == 1)
+            QVERIFY2(contains(*line, "written and checked") || contains(*line, "written, but "),
+                     line->c_str());
+        else
+            QCOMPARE(*line, start + "not written: the run was interrupted before its write");
+        QCOMPARE(rig.backups(serialNumber).size(), uploads);
+        QVERIFY(!rig.library->isOpen(each));
+    }
+    QVERIFY2(contains(rig.errors.str(), "ostrevan-cli: interrupted; each altimeter is named above "
+                                        "with what it holds\n"),
+             rig.errors.str().c_str());
+}
+
+// Another run or a window holds one port: no byte of a write, and no backup, reaches any
+// altimeter of the run, and each port is let go again.
+void TestCli::aPortHeldElsewhereStopsTheWholeWrite_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("--all, the middle one") << QStringList{"--all"} << "ttyACM1";
+    QTest::newRow("--all, the last one") << QStringList{"--all"} << "ttyACM2";
+    QTest::newRow("the first, no --all") << QStringList{} << "ttyACM0";
+    QTest::newRow("--port") << QStringList{"--port", "ttyACM1"} << "ttyACM1";
+}
+
+void TestCli::aPortHeldElsewhereStopsTheWholeWrite()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, held);
+    CliRig rig(threeAltimeters());
+    rig.library->holdElsewhere(held.toStdString(), true);
+    Lines command{"--json", "write", rig.planFile(), "--yes"};
+    for (const QString &argument : arguments)
+        command.push_back(argument.toStdString());
+    QCOMPARE(rig.run(command), 1);
+    for (const std::string name : {"ttyACM0", "ttyACM1", "ttyACM2"}) {
+        QCOMPARE(rig.uploads(name), std::size_t(0));
+        QVERIFY(!rig.library->isOpen(name));
+    }
+    QVERIFY(!std::filesystem::exists(rig.backupRoot()));
+    QVERIFY2(contains(rig.errors.str(),
+                      "ostrevan-cli: nothing was written, to any altimeter: " + held.toStdString() +
+                          " is held by another program (Device or resource "
+                          "busy)\n"),
+             rig.errors.str().c_str());
+    for (const auto &object : objectsOf(rig.out.str())) {
+        QCOMPARE(object["written"], false);
+        QCOMPARE(object["outcome"],
+                 object["port"] == held.toStdString() ? "failed" : "not-written");
+    }
+}
+
 void TestCli::theQuestion_data()
 {
     QTest::addColumn<bool>("terminal");
@@ -440,10 +648,10 @@ void TestCli::theQuestion_data()
     QTest::addColumn<int>("status");
     QTest::newRow("terminal, y") << true << false << "y\n" << true << 0;
     QTest::newRow("terminal, Yes") << true << false << " Yes \n" << true << 0;
-    QTest::newRow("terminal, n") << true << false << "n\n" << true << 1;
-    QTest::newRow("terminal, Enter alone") << true << false << "\n" << true << 1;
-    QTest::newRow("terminal, yes please") << true << false << "yes please\n" << true << 1;
-    QTest::newRow("terminal, end of input") << true << false << "" << true << 1;
+    QTest::newRow("terminal, n") << true << false << "n\n" << true << 4;
+    QTest::newRow("terminal, Enter alone") << true << false << "\n" << true << 4;
+    QTest::newRow("terminal, yes please") << true << false << "yes please\n" << true << 4;
+    QTest::newRow("terminal, end of input") << true << false << "" << true << 4;
     QTest::newRow("terminal, --yes") << true << true << "" << false << 0;
     QTest::newRow("no terminal, --yes") << false << true << "" << false << 0;
     QTest::newRow("no terminal, no --yes") << false << false << "y\n" << false << 2;
@@ -464,18 +672,83 @@ void TestCli::theQuestion()
     if (yes)
         arguments.push_back("--yes");
     QCOMPARE(rig.run(arguments, answer.toStdString()), status);
-    const std::string question = "Write this plan to 2 altimeters? [y/N] ";
+    const std::string question =
+        "Write this plan to 2 altimeters (4660 on ttyACM0, 2718 on ttyACM1)? [y/N] ";
     QCOMPARE(contains(rig.errors.str(), question), asked);
     const std::size_t uploads = status == 0 ? 1 : 0;
     QCOMPARE(rig.uploads("ttyACM0"), uploads);
     QCOMPARE(rig.uploads("ttyACM1"), uploads);
     QCOMPARE(rig.backups(4660).size(), uploads);
-    if (status == 1)
+    if (status == 4)
         QVERIFY(contains(rig.errors.str(), "ostrevan-cli: nothing was written\n"));
     if (status == 2) {
         QVERIFY(contains(rig.errors.str(), "without a terminal, write needs --yes"));
         QVERIFY(rig.library->calls().empty());
     }
+}
+
+// Checked, differs (with the differences), unanswered and already holding the plan are four
+// outcomes; the one that holds the plan is not written and gets no backup. A silent altimeter
+// alone is no altimeter found.
+void TestCli::eachOutcomeIsSaidApart()
+{
+    std::vector<Port> ports = threeAltimeters();
+    ports[0].device->dropsUploads = true;
+    ports[2].device->setImage(expectedImage(imageOf(3141, 0x03, 7)));
+    CliRig rig(std::move(ports));
+    // The read-back's command goes unanswered: the altimeter has fallen silent after the upload.
+    rig.library->port("ttyACM1").duringWrite = [&rig, writes = 0]() mutable {
+        if (++writes == 2)
+            rig.library->port("ttyACM1").device->behaviour = DeviceSimulator::Behaviour::Silent;
+    };
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all", "--yes"}), 1);
+    const Lines out = linesOf(rig.out.str());
+    const auto lineOf = [&out](const std::string &start) {
+        const auto found = std::find_if(out.begin(), out.end(), [&start](const std::string &l) {
+            return l.rfind(start, 0) == 0;
+        });
+        return found == out.end() ? std::string("(none)") : *found;
+    };
+    QVERIFY2(contains(lineOf("ttyACM0 (altimeter 4660): "),
+                      "written, but it DIFFERS: the altimeter answered the check with other "
+                      "settings than were sent (backup "),
+             rig.out.str().c_str());
+    QVERIFY(contains(rig.out.str(), "\n  Metric Units: from off to on\n"));
+    QVERIFY2(contains(lineOf("ttyACM1 (altimeter 2718): "),
+                      "written, but UNANSWERED: the altimeter did not answer the check"),
+             rig.out.str().c_str());
+    QCOMPARE(lineOf("ttyACM2 (altimeter 3141): "),
+             std::string("ttyACM2 (altimeter 3141): already holds this plan; not written"));
+    QCOMPARE(rig.uploads("ttyACM2"), std::size_t(0));
+    QCOMPARE(rig.backups(3141).size(), std::size_t(0));
+
+    // Alone, it is written nowhere and says so with 0; a silent one alone is 3.
+    CliRig same({altimeter("ttyACM0", expectedImage(imageOf(4660, 0x01, 321)))});
+    QCOMPARE(same.run({"--json", "write", same.planFile(), "--yes"}), 0);
+    QCOMPARE(objectsOf(same.out.str()).at(0)["outcome"], "already-held");
+    QCOMPARE(same.uploads("ttyACM0"), std::size_t(0));
+    QVERIFY(same.backups(4660).empty());
+    std::vector<Port> silent{altimeter("ttyACM0", imageOf(4660, 0x01, 321))};
+    silent[0].device->behaviour = DeviceSimulator::Behaviour::Silent;
+    CliRig quiet(std::move(silent));
+    QCOMPARE(quiet.run({"read"}), 3);
+    QCOMPARE(quiet.run({"write", quiet.planFile(), "--yes"}), 3);
+}
+
+// A backup that cannot be saved stops that altimeter's write, and the run says so with 1.
+void TestCli::noBackupNoWrite()
+{
+    CliRig rig(threeAltimeters());
+    {
+        std::ofstream inTheWay(rig.backupRoot()); // a file where the folder would be
+    }
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all", "--yes"}), 1);
+    for (const std::string name : {"ttyACM0", "ttyACM1", "ttyACM2"})
+        QCOMPARE(rig.uploads(name), std::size_t(0));
+    QVERIFY2(contains(rig.out.str(),
+                      "ttyACM0 (altimeter 4660): FAILED: no backup could be saved, so nothing was "
+                      "written: "),
+             rig.out.str().c_str());
 }
 
 // The preview's lines are the window's; nothing is written, no backup either.
@@ -497,24 +770,100 @@ void TestCli::dryRunShowsThePreviewsAndWritesNothing()
     QVERIFY(!std::filesystem::exists(rig.backupRoot()));
 
     rig.out.str("");
+
     QCOMPARE(rig.run({"write", rig.planFile(plan), "--dry-run", "--json"}), 0);
     const auto objects = objectsOf(rig.out.str());
     QCOMPARE(objects.size(), std::size_t(1));
     QCOMPARE(objects[0]["outcome"], "dry-run");
     QCOMPARE(objects[0]["changes"][1], "Changed: 3000 m: volume from 200 to 180");
+
+    // -q: only the result line. Then a dry run finds it holds the plan: nothing to do, 0.
+    rig.out.str("");
+    QCOMPARE(rig.run({"-q", "write", rig.planFile(plan), "--yes"}), 0);
+    QCOMPARE(rig.out.str(), std::string("ttyACM0 (altimeter 4660): written and checked (backup " +
+                                        rig.backups(4660).at(0).path.string() + ")\n"));
+    rig.out.str("");
+    QCOMPARE(rig.run({"write", rig.planFile(plan), "--dry-run"}), 0);
+    QVERIFY2(contains(rig.out.str(), "Nothing changes"), rig.out.str().c_str());
 }
 
-void TestCli::withoutPortTheFirstThatAnswersIsWritten()
+// With several altimeters answering, --port, --serial (repeatable) or --all says which; without
+// any of them write, read and test-alarm do nothing, status 2, and list what answered. One
+// alone that answers is the one, whatever else is plugged in.
+void TestCli::whichAltimeterIsAlwaysSaid_data()
 {
+    QTest::addColumn<QStringList>("arguments"); // after the command (and write's file)
+    QTest::addColumn<bool>("firstAnswers");     // else ttyACM0's tag is wrong
+    QTest::addColumn<QString>("written");       // the ports that took the plan or the trial
+    QTest::addColumn<int>("status");
+    for (const QString command : {"write", "read", "test-alarm"}) {
+        const QStringList base = command == "test-alarm"
+                                     ? QStringList{"--tone=1", "--seconds=1", "--volume=9"}
+                                     : QStringList{};
+        QTest::addRow("%s: three answer, none said", qPrintable(command))
+            << (QStringList{command} + base) << true << "" << 2;
+        QTest::addRow("%s: two answer, none said", qPrintable(command))
+            << (QStringList{command} + base) << false << "" << 2;
+        QTest::addRow("%s: --serial 2718", qPrintable(command))
+            << (QStringList{command, "--serial", "2718"} + base) << true << "ttyACM1" << 0;
+        QTest::addRow("%s: --serial of none", qPrintable(command))
+            << (QStringList{command, "--serial", "9999"} + base) << true << "" << 3;
+        QTest::addRow("%s: --port", qPrintable(command))
+            << (QStringList{command, "--port", "ttyACM2"} + base) << true << "ttyACM2" << 0;
+    }
+    QTest::newRow("write: two --serial")
+        << QStringList{"write", "--serial", "3141", "--serial=4660"} << true << "ttyACM0 ttyACM2"
+        << 0;
+    QTest::newRow("write: one --serial of two missing")
+        << QStringList{"write", "--serial", "3141", "--serial=9999"} << true << "" << 3;
+    QTest::newRow("list: --serial") << QStringList{"list", "--serial", "2718"} << true << "" << 0;
+}
+
+void TestCli::whichAltimeterIsAlwaysSaid()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, firstAnswers);
+    QFETCH(QString, written);
+    QFETCH(int, status);
     std::vector<Port> ports = threeAltimeters();
-    ports[0].device->behaviour = DeviceSimulator::Behaviour::WrongTag;
+    if (!firstAnswers)
+        ports[0].device->behaviour = DeviceSimulator::Behaviour::WrongTag;
     CliRig rig(std::move(ports));
-    QCOMPARE(rig.run({"write", rig.planFile(), "--yes"}), 0);
-    QCOMPARE(rig.uploads("ttyACM0"), std::size_t(0));
-    QCOMPARE(rig.uploads("ttyACM1"), std::size_t(1));
-    QCOMPARE(rig.uploads("ttyACM2"), std::size_t(0));
-    QVERIFY(rig.library->written("ttyACM2").empty()); // not even asked
-    QCOMPARE(rig.held("ttyACM1"), expectedImage(imageOf(2718, 0x02, 12)));
+    const std::string command = arguments.takeFirst().toStdString();
+    Lines line{command};
+    if (command == "write")
+        line.push_back(rig.planFile());
+    for (const QString &argument : arguments)
+        line.push_back(argument.toStdString());
+    line.push_back("--yes");
+    if (command != "write")
+        line.pop_back();
+    QCOMPARE(rig.run(line), status);
+    for (const std::string name : {"ttyACM0", "ttyACM1", "ttyACM2"}) {
+        const bool took = written.contains(QString::fromStdString(name));
+        if (command == "write")
+            QCOMPARE(rig.uploads(name), std::size_t(took ? 1 : 0));
+        if (command == "test-alarm")
+            QCOMPARE(contains(rig.out.str(), name + ": altimeter"), took);
+        QVERIFY(!rig.library->isOpen(name));
+    }
+    if (command == "read" && status == 0)
+        QCOMPARE(PlanFile::read(rig.out.str()).serialNumber, written == "ttyACM1" ? 2718 : 3141);
+    if (command == "list")
+        QCOMPARE(
+            linesOf(rig.out.str()),
+            Lines{"ttyACM1 (\"KYR7\"): altimeter 2718, firmware 01AB0002, 12 jumps, 3 alarms"});
+    if (status == 2) {
+        const std::string listed =
+            std::string(firstAnswers ? "3" : "2") + " altimeters answer; say which with ";
+        QVERIFY2(contains(rig.errors.str(), listed), rig.errors.str().c_str());
+        QVERIFY(
+            contains(rig.errors.str(), "\n  ttyACM2: altimeter 3141, firmware 01AB0003, 7 jumps"));
+        QCOMPARE(contains(rig.errors.str(), "\n  ttyACM0: altimeter 4660"), firstAnswers);
+    }
+    if (status == 3)
+        QVERIFY2(contains(rig.errors.str(), "no altimeter answered with serial number 9999"),
+                 rig.errors.str().c_str());
 }
 
 void TestCli::aBadPlanFileChangesNothing_data()
@@ -547,6 +896,51 @@ void TestCli::aBadPlanFileChangesNothing()
     QVERIFY(rig.out.str().empty());
 }
 
+// The window's alarm dialog's limits hold for a plan file too: past them, the run refuses
+// before any port is opened, naming the alarm, the field and the range; --force writes it.
+void TestCli::valuesTheDialogRefusesNeedForce_data()
+{
+    QTest::addColumn<Alarm>("alarm");
+    QTest::addColumn<QString>("refusal"); // empty: written without --force
+    QTest::newRow("the edges: 8000 m, tone 7, 10 s") << Alarm{8000, 7, 255, 10000} << QString();
+    QTest::newRow("the shortest: 1 ms") << Alarm{0, 0, 0, 1} << QString();
+    QTest::newRow("8001 m") << Alarm{8001, 1, 128, 1000}
+                            << "alarm 2 (26243 ft): altitude 26243 ft is outside 0 to 26240 ft";
+    QTest::newRow("tone 8") << Alarm{1000, 8, 128, 1000}
+                            << "alarm 2 (3280 ft): tone 8 is outside 0 to 7";
+    QTest::newRow("0 s") << Alarm{1000, 1, 128, 0}
+                         << "alarm 2 (3280 ft): duration 0.0 s is outside more than 0 s, up to "
+                            "10 s";
+    QTest::newRow("30 s") << Alarm{1000, 1, 128, 30000}
+                          << "alarm 2 (3280 ft): duration 30.0 s is outside more than 0 s, up to "
+                             "10 s";
+}
+
+void TestCli::valuesTheDialogRefusesNeedForce()
+{
+    QFETCH(Alarm, alarm);
+    QFETCH(QString, refusal);
+    CliRig rig({altimeter("ttyACM0", imageOf(4660, 0x01, 321))});
+    AlarmPlan plan = teamPlan();
+    plan.alarms = {plan.alarms[0], alarm};
+    const std::string file = rig.planFile(plan);
+    const int refused = refusal.isEmpty() ? 0 : 2;
+    QCOMPARE(rig.run({"write", file, "--yes"}), refused);
+    if (refused) {
+        QVERIFY2(contains(rig.errors.str(), "ostrevan-cli: " + file + ": " + refusal.toStdString() +
+                                                ", the alarm dialog's range (--force writes it "
+                                                "all the same); nothing was written\n"),
+                 rig.errors.str().c_str());
+        QVERIFY(rig.library->calls().empty());
+        QCOMPARE(rig.run({"write", file, "--yes", "--force"}), 0);
+        // The preview says it in the altimeter's units.
+        QVERIFY2(contains(rig.out.str(), "  Note: alarm 2 ("), rig.out.str().c_str());
+    }
+    QCOMPARE(rig.uploads("ttyACM0"), std::size_t(1));
+    const DeviceSettings held = AlarmProvider::decodeImage(rig.held("ttyACM0"));
+    QCOMPARE(held.alarms->at(1), alarm);
+}
+
 void TestCli::testAlarmSendsItsFourBytes()
 {
     CliRig rig(threeAltimeters());
@@ -566,7 +960,8 @@ void TestCli::testAlarmSendsItsFourBytes()
         if (++writes == 2)
             rig.library->unplug("ttyACM0");
     };
-    QCOMPARE(rig.run({"test-alarm", "--tone=1", "--seconds=0.25", "--volume=9"}), 1);
+    QCOMPARE(rig.run({"test-alarm", "--tone=1", "--seconds=0.25", "--volume=9", "--serial=4660"}),
+             1);
     QCOMPARE(rig.errors.str(), std::string("ostrevan-cli: ttyACM0: the trial alarm was not sent: "
                                            "Input/output error\n"));
 }
@@ -609,6 +1004,127 @@ void TestCli::backupsNewestFirst()
     rig.out.str("");
     QCOMPARE(rig.run({"backups", "--serial", "1"}), 0);
     QCOMPARE(rig.out.str(), "altimeter 1 (" + folder + "/1): no backups yet\n");
+
+    // A folder with a space (as "Ostrevan Classic" has) is quoted for the shell.
+    rig.backupFolder = "my backups";
+    QCOMPARE(PlanBackupStore(rig.backupRoot()).save(plan, at(40)), std::string());
+    rig.out.str("");
+    QCOMPARE(rig.run({"backups"}), 0);
+    QCOMPARE(linesOf(rig.out.str()).at(1), "  2026-12-17T00:40:00.000Z  1 alarm, feet, 0 jumps  '" +
+                                               rig.backupRoot().string() +
+                                               "/2718/20261217T004000.000Z.altplan'");
+}
+
+// restore puts back what an altimeter held before a write, even values the alarm dialog refuses
+// (devices hold such values), after a backup of what it holds now.
+void TestCli::restoreWritesTheNewestBackupBack()
+{
+    std::vector<Port> ports = threeAltimeters();
+    ByteString odd = DeviceSimulator::image(2718, 0x01, 12, {{9000, 9, 128, 30000}});
+    odd[5] = 0x02;
+    ports[1].device->setImage(odd);
+    CliRig rig(std::move(ports));
+    QCOMPARE(rig.run({"restore", "--serial", "2718", "--yes"}), 2);
+    QVERIFY(contains(rig.errors.str(), "there is no backup of altimeter 2718"));
+    QCOMPARE(rig.run({"write", rig.planFile(), "--serial", "2718", "--yes"}), 0);
+    QCOMPARE(rig.held("ttyACM1"), expectedImage(odd));
+    rig.out.str("");
+    QCOMPARE(rig.run({"restore", "-s", "2718", "-y"}), 0);
+    QCOMPARE(rig.held("ttyACM1"), odd);
+    QVERIFY2(contains(rig.out.str(), "ttyACM1 (altimeter 2718): written and checked"),
+             rig.out.str().c_str());
+    QCOMPARE(rig.backups(2718).size(), std::size_t(2)); // what it held before each write
+    QCOMPARE(rig.uploads("ttyACM0"), std::size_t(0));
+    QCOMPARE(rig.run({"restore", "--yes"}), 2); // which altimeter is always said
+}
+
+// --demo[=N]: simulated altimeters, each its own, in place of the ports (none is asked); their
+// backups in a folder of their own.
+void TestCli::theDemoHubServesEveryCommand()
+{
+    CliRig rig(threeAltimeters());
+    QCOMPARE(rig.run({"--demo=5", "list", "--json"}), 0);
+    const auto objects = objectsOf(rig.out.str());
+    QCOMPARE(objects.size(), std::size_t(5));
+    std::set<int> serialNumbers;
+    std::set<std::string> firmwareIds;
+    std::set<int> jumpCounts;
+    for (const auto &object : objects) {
+        QCOMPARE(object["answered"], true);
+        serialNumbers.insert(object["serialNumber"].get<int>());
+        firmwareIds.insert(object["firmwareId"].get<std::string>());
+        jumpCounts.insert(object["jumpCount"].get<int>());
+    }
+    QCOMPARE(serialNumbers.size(), std::size_t(5));
+    QCOMPARE(firmwareIds.size(), std::size_t(5));
+    QCOMPARE(jumpCounts.size(), std::size_t(5));
+    QVERIFY(rig.library->calls().empty());
+
+    rig.out.str("");
+    QCOMPARE(rig.run({"--demo", "write", rig.planFile(), "--all", "--yes"}), 0);
+    QVERIFY(contains(rig.out.str(), "ttyACM2 (altimeter 4940): written and checked"));
+    QVERIFY(!std::filesystem::exists(rig.backupRoot()));
+    QCOMPARE(PlanBackupStore(rig.backupRoot().string() + "-demo").list(4940).size(),
+             std::size_t(1));
+    QCOMPARE(rig.run({"--demo=0", "list"}), 2);
+}
+
+// A backup folder whose name is not UTF-8: the altimeters are written, and every record is
+// JSON all the same, the bad bytes replaced.
+void TestCli::jsonTakesNamesThatAreNotUtf8()
+{
+    CliRig rig(threeAltimeters());
+    rig.backupFolder = "backups-\xff\xfe";
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all", "--yes", "--json"}), 0);
+    const auto objects = objectsOf(rig.out.str());
+    QCOMPARE(objects.size(), std::size_t(3));
+    for (const auto &object : objects) {
+        QCOMPARE(object["outcome"], "checked");
+        QVERIFY(contains(object["backup"].get<std::string>(), "backups-\xEF\xBF\xBD\xEF\xBF\xBD/"));
+    }
+    rig.out.str("");
+    QCOMPARE(rig.run({"backups", "--serial", "4660", "--json"}), 0);
+    QCOMPARE(objectsOf(rig.out.str()).at(0)["backups"].size(), std::size_t(1));
+}
+
+void TestCli::aFailedStandardOutputIsAFailure()
+{
+    CliRig rig({altimeter("ttyACM0", imageOf(4660, 0x01, 321))});
+    FullBuffer full;
+    std::ostream out(&full);
+    CliConsole console{out, rig.errors, rig.in, false, rig.backupRoot()};
+    const auto library = std::make_shared<SerializedSerialLibrary>(rig.library);
+    QCOMPARE(runCli({"read", "--port", "ttyACM0"}, library, console), 1);
+    QCOMPARE(rig.errors.str(),
+             std::string("ostrevan-cli: standard output could not be written: No space left on "
+                         "device\n"));
+    rig.errors.str("");
+    out.clear();
+    QCOMPARE(runCli({"list", "--json"}, library, console), 1);
+    QVERIFY(contains(rig.errors.str(), "No space left on device"));
+    // A failed standard error leaves only the status to say it.
+    std::ostream errors(&full);
+    CliConsole silent{rig.out, errors, rig.in, false, rig.backupRoot()};
+    QCOMPARE(runCli({"read", "--port", "ttyACM9"}, library, silent), 1);
+    errors.clear();
+    QCOMPARE(runCli({"list"}, library, silent), 0); // nothing to say, nothing failed
+}
+
+// A manufacturer string that would set the terminal's title and clear its screen, and a C1
+// control in UTF-8, are printed escaped; JSON escapes them its own way.
+void TestCli::controlCharactersFromADeviceAreShownEscaped()
+{
+    CliRig rig({Port{"ttyUSB0", std::string("\x1b]0;owned\x07\x1b[2J\xc2\x9b"
+                                            "1m\x7f caf\xc3\xa9")}});
+    QCOMPARE(rig.run({"list"}), 3);
+    QCOMPARE(rig.out.str(),
+             std::string("ttyUSB0 (\"\\u001b]0;owned\\u0007\\u001b[2J\\u009b1m\\u007f "
+                         "caf\xc3\xa9\"): not an altimeter\n"));
+    rig.out.str("");
+    QCOMPARE(rig.run({"list", "--json"}), 3);
+    QCOMPARE(objectsOf(rig.out.str()).at(0)["manufacturer"], "\x1b]0;owned\x07\x1b[2J\xc2\x9b"
+                                                             "1m\x7f caf\xc3\xa9");
+    QVERIFY(!contains(rig.out.str(), "\x1b"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -11,7 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <csignal>
 #include <fcntl.h>
+#include <map>
+#include <set>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -84,10 +89,10 @@ struct Program
         environment.insert("XDG_DATA_HOME", data.path());
         process.setProcessEnvironment(environment);
     }
-    std::string planFile()
+    std::string planFile(const AlarmPlan &plan = teamPlan())
     {
         const std::string path = data.path().toStdString() + "/team.altplan";
-        if (!PlanFileDisk::store(path, teamPlan()).empty())
+        if (!PlanFileDisk::store(path, plan).empty())
             qFatal("the plan file could not be written");
         return path;
     }
@@ -117,6 +122,11 @@ private slots:
     void aDroppedUploadAndAPulledCableAreNamed();
     void listAnswersForEveryPort();
     void repliesWithFlowControlBytesAreReadWrittenAndChecked();
+    void aHeldPortNamesItsHolderAndNothingIsWritten();
+    void twoRunsAtOnceNeverSplitTheHub();
+    void aFullDiskBehindStandardOutputIsAFailure();
+    void aSignalIsAnsweredWithAReport_data();
+    void aSignalIsAnsweredWithAReport();
 };
 
 void TestEndToEndCli::init()
@@ -159,7 +169,8 @@ void TestEndToEndCli::aDroppedUploadAndAPulledCableAreNamed()
     program.start({"write", QString::fromStdString(program.planFile()), "--all"});
     program.process.setReadChannel(QProcess::StandardError);
     QByteArray said;
-    while (!said.contains("Write this plan to 3 altimeters? [y/N] ") &&
+    while (!said.contains("Write this plan to 3 altimeters (4660 on /dev/ttyACM0, 2718 on "
+                          "/dev/ttyACM1, 3141 on /dev/ttyACM2)? [y/N] ") &&
            program.process.waitForReadyRead(30000))
         said += program.process.readAllStandardError();
     QVERIFY2(said.contains("[y/N] "), said.constData());
@@ -250,6 +261,152 @@ void TestEndToEndCli::repliesWithFlowControlBytesAreReadWrittenAndChecked()
                                   .arg(spec.image[0] * 256 + spec.image[1])),
                  qPrintable(out));
     }
+}
+
+// The lock as another program takes it: an advisory lock on an open descriptor of the port.
+void TestEndToEndCli::aHeldPortNamesItsHolderAndNothingIsWritten()
+{
+    FakeUsb fake(threeAltimeters());
+    const int held = ::open("/dev/ttyACM1", O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    Program program;
+    program.process.setStandardInputFile(QProcess::nullDevice());
+    program.start({"write", QString::fromStdString(program.planFile()), "--all", "--yes"});
+    QCOMPARE(program.finish(), 1);
+    ::close(held);
+    const QString said = program.process.readAllStandardError();
+    QVERIFY2(said.contains(QString("nothing was written, to any altimeter: /dev/ttyACM1 is held "
+                                   "by tst_e2e_cli, process %1\n")
+                               .arg(QCoreApplication::applicationPid())),
+             qPrintable(said));
+    for (const FakeUsb::PortSpec &spec : threeAltimeters()) {
+        QVERIFY(lastUpload(fake, spec.name).empty());
+        QCOMPARE(program.backups(spec.image[0] * 256 + spec.image[1]).size(), std::size_t(0));
+    }
+}
+
+// Two runs with different plans, started together on six altimeters: whichever way their
+// handshakes interleave, the hub ends with one plan on every altimeter (the first run's, the
+// second's, or the one it held), never a mix. OSTREVAN_RACE_TRIES sets the number of tries.
+void TestEndToEndCli::twoRunsAtOnceNeverSplitTheHub()
+{
+    std::vector<FakeUsb::PortSpec> six = threeAltimeters();
+    six.push_back(altimeter("ttyACM3", 1001, 0x04, 1));
+    six.push_back(altimeter("ttyACM4", 1002, 0x05, 2));
+    six.push_back(altimeter("ttyACM5", 1003, 0x06, 3));
+    AlarmPlan other = teamPlan();
+    other.alarms = {{2500, 2, 40, 3000}};
+    const int tries = qEnvironmentVariableIsSet("OSTREVAN_RACE_TRIES")
+                          ? qEnvironmentVariableIntValue("OSTREVAN_RACE_TRIES")
+                          : 10;
+    std::map<std::string, int> endings;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        FakeUsb fake(six);
+        Program first;
+        Program second;
+        for (Program *program : {&first, &second})
+            program->process.setStandardInputFile(QProcess::nullDevice());
+        first.start({"write", QString::fromStdString(first.planFile()), "--all", "--yes"});
+        second.start({"write", QString::fromStdString(second.planFile(other)), "--all", "--yes"});
+        const int firstStatus = first.finish();
+        const int secondStatus = second.finish();
+        QVERIFY(firstStatus == 0 || firstStatus == 1);
+        QVERIFY(secondStatus == 0 || secondStatus == 1);
+        // Each altimeter's last upload names the plan it ends with.
+        std::set<std::string> holds;
+        for (const FakeUsb::PortSpec &spec : six) {
+            const ByteString last = lastUpload(fake, spec.name);
+            if (last.empty()) {
+                holds.insert("its own");
+                continue;
+            }
+            const DeviceSettings settings = AlarmProvider::decodeImage(last);
+            holds.insert(settings.alarms->size() == 1 ? "the second's" : "the first's");
+        }
+        QVERIFY2(
+            holds.size() == 1,
+            qPrintable(
+                QString("try %1: a hub split between %2 plans").arg(attempt).arg(holds.size())));
+        ++endings[*holds.begin() + " (statuses " + std::to_string(firstStatus) + ", " +
+                  std::to_string(secondStatus) + ")"];
+    }
+    for (const auto &[ending, count] : endings)
+        qInfo("%d of %d tries: every altimeter holds %s", count, tries, ending.c_str());
+}
+
+// A script that saves a plan with "read > FILE" on a full disk is told so.
+void TestEndToEndCli::aFullDiskBehindStandardOutputIsAFailure()
+{
+    FakeUsb fake(threeAltimeters());
+    Program program;
+    program.process.setStandardOutputFile("/dev/full");
+    program.start({"read", "--port", "ttyACM0"});
+    QCOMPARE(program.finish(), 1);
+    QCOMPARE(QString(program.process.readAllStandardError()),
+             QString("ostrevan-cli: standard output could not be written: No space left on "
+                     "device\n"));
+}
+
+// Ctrl+C (SIGINT) or SIGTERM at the question, or when the first upload reaches its altimeter:
+// a write in flight finishes, none starts after, and every altimeter is named; status 130.
+void TestEndToEndCli::aSignalIsAnsweredWithAReport_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("atTheQuestion"); // else at the first upload
+    QTest::newRow("Ctrl+C at the question") << int(SIGINT) << true;
+    QTest::newRow("SIGTERM at the question") << int(SIGTERM) << true;
+    QTest::newRow("Ctrl+C at the first upload") << int(SIGINT) << false;
+}
+
+void TestEndToEndCli::aSignalIsAnsweredWithAReport()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, atTheQuestion);
+    std::atomic<qint64> child{0};
+    std::atomic<bool> sent{false};
+    FakeUsb fake(threeAltimeters(), [&](const std::string &event) {
+        if (!atTheQuestion && event.find(" upload ") != std::string::npos && child != 0 &&
+            !sent.exchange(true))
+            ::kill(static_cast<pid_t>(child.load()), signal);
+    });
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    Program program;
+    program.process.setStandardInputFile(::ptsname(terminal));
+    program.start({"write", QString::fromStdString(program.planFile()), "--all"});
+    child = program.process.processId();
+    program.process.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    while (!said.contains("[y/N] ") && program.process.waitForReadyRead(30000))
+        said += program.process.readAllStandardError();
+    QVERIFY2(said.contains("[y/N] "), said.constData());
+    if (atTheQuestion)
+        ::kill(static_cast<pid_t>(child.load()), signal);
+    else
+        QCOMPARE(::write(terminal, "y\n", 2), ssize_t(2));
+    QCOMPARE(program.finish(), 130);
+    ::close(terminal);
+    said += program.process.readAllStandardError();
+    QVERIFY2(said.contains("ostrevan-cli: interrupted; each altimeter is named above with what it "
+                           "holds\n"),
+             said.constData());
+    const QString out = program.process.readAllStandardOutput();
+    std::size_t uploaded = 0;
+    for (const FakeUsb::PortSpec &spec : threeAltimeters()) {
+        const int serialNumber = spec.image[0] * 256 + spec.image[1];
+        const QString start = QString("/dev/%1 (altimeter %2): ")
+                                  .arg(QString::fromStdString(spec.name))
+                                  .arg(serialNumber);
+        const bool took = !lastUpload(fake, spec.name).empty();
+        uploaded += took;
+        QVERIFY2(out.contains(start + (took ? "written and checked"
+                                            : "not written: the run was interrupted before its "
+                                              "write")),
+                 qPrintable(out));
+        QCOMPARE(program.backups(serialNumber).size(), std::size_t(took ? 1 : 0));
+    }
+    QCOMPARE(uploaded > 0, !atTheQuestion);
 }
 
 int main(int argc, char **argv)

@@ -34,6 +34,7 @@ QStringList rowsOf(const PlanChanges &changes)
         rows << "reordered";
     if (!changes.otherAltimeter.empty())
         rows << "note: " + QString::fromStdString(changes.otherAltimeter);
+    add("outside", changes.outsideLimits);
     return rows;
 }
 
@@ -115,6 +116,37 @@ void TestPlanChanges::previewRows_data()
     QTest::newRow("from another altimeter: a note, no change")
         << three << true << three << 1 << 4660
         << QStringList{"note: This plan was saved from altimeter 4660; this one is 2718"} << true;
+    // The alarm dialog's limits: at the edges, values pass; past them, each is named with its
+    // alarm, field and range, whether the alarm changes or not.
+    const AlarmList edges{{8000, 7, 0, 10000}, {0, 0, 255, 1}};
+    QTest::newRow("the dialog's edges pass")
+        << edges << true << edges << 1 << 2718 << QStringList{} << true;
+    QTest::newRow("past the dialog's limits, in metres")
+        << AlarmList{{9000, 9, 128, 30000}} << true
+        << AlarmList{{9000, 9, 128, 30000}, {8001, 8, 128, 0}, {1000, 1, 1, 10001}} << 1 << 2718
+        << QStringList{"added: 8001 m, tone 8, volume 128, 0.0 s",
+                       "added: 1000 m, tone 1, volume 1, 10.0 s",
+                       "outside: alarm 1 (9000 m): altitude 9000 m is outside 0 to 8000 m, the "
+                       "alarm dialog's range",
+                       "outside: alarm 1 (9000 m): tone 9 is outside 0 to 7, the alarm dialog's "
+                       "range",
+                       "outside: alarm 1 (9000 m): duration 30.0 s is outside more than 0 s, up "
+                       "to 10 s, the alarm dialog's range",
+                       "outside: alarm 2 (8001 m): altitude 8001 m is outside 0 to 8000 m, the "
+                       "alarm dialog's range",
+                       "outside: alarm 2 (8001 m): tone 8 is outside 0 to 7, the alarm dialog's "
+                       "range",
+                       "outside: alarm 2 (8001 m): duration 0.0 s is outside more than 0 s, up "
+                       "to 10 s, the alarm dialog's range",
+                       "outside: alarm 3 (1000 m): duration 10001 ms is outside more than 0 s, "
+                       "up to 10 s, the alarm dialog's range"}
+        << false;
+    QTest::newRow("past the dialog's limits, in the window's feet")
+        << AlarmList{} << false << AlarmList{{8001, 0, 128, 1000}} << 0 << 2718
+        << QStringList{"added: 26243 ft, tone 0, volume 128, 1.0 s",
+                       "outside: alarm 1 (26243 ft): altitude 26243 ft is outside 0 to 26240 "
+                       "ft, the alarm dialog's range"}
+        << false;
 }
 
 void TestPlanChanges::previewRows()

@@ -107,6 +107,7 @@ private slots:
     void aSaveThatFailsSaysWhyAndKeepsTheOldFile();
     void openShowsWhatWouldChange_data();
     void openShowsWhatWouldChange();
+    void openNamesValuesTheAlarmDialogRefuses();
     void applyPutsThePlanIntoTheWindowNotOnTheDevice();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
@@ -230,6 +231,25 @@ void TestPlanCommands::openShowsWhatWouldChange()
     QCOMPARE(buttonTexts(window.rig.topDialog()), (QStringList{"Cancel", "Apply"}));
     QCOMPARE(QApplication::focusWidget(), window.rig.topDialog()->findChild<QListWidget *>());
     QCOMPARE(window.notifications, 0);
+}
+
+// A plan file may hold what the alarm dialog refuses: each such value is named before Apply.
+void TestPlanCommands::openNamesValuesTheAlarmDialogRefuses()
+{
+    Window window;
+    AlarmPlan plan = otherAltimetersPlan();
+    plan.alarms.push_back({9000, 9, 128, 30000});
+    window.rig.files->answer = window.written(plan, "team.altplan");
+    window.press(Qt::Key_O);
+    QTRY_VERIFY(window.dialog("planPreviewDialog"));
+    QCOMPARE(window.rowsOf("planPreviewDialog", "outsideLimitsList"),
+             (QStringList{"alarm 3 (9000 m): altitude 9000 m is outside 0 to 8000 m, the alarm "
+                          "dialog's range",
+                          "alarm 3 (9000 m): tone 9 is outside 0 to 7, the alarm dialog's range",
+                          "alarm 3 (9000 m): duration 30.0 s is outside more than 0 s, up to 10 "
+                          "s, the alarm dialog's range"}));
+    QVERIFY(textsIn(window.rig.topDialog()).contains("Values outside what the alarm dialog takes"));
+    QCOMPARE(buttonTexts(window.rig.topDialog()), (QStringList{"Cancel", "Apply"}));
 }
 
 void TestPlanCommands::applyPutsThePlanIntoTheWindowNotOnTheDevice()

@@ -1,7 +1,10 @@
 #include "cli/altimeterChoice.h"
 
+#include "cli/eachAtOnce.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -62,18 +65,58 @@ AltimeterChoice chooseAltimeters(const std::shared_ptr<SerialLibrary> &library,
     return choice;
 }
 
-ConnectedAltimeter connectOneAltimeter(const std::shared_ptr<SerialLibrary> &library,
-                                       const std::optional<std::string> &port)
+std::string serialAndPort(const AltimeterSession &session)
 {
-    AltimeterChoice choice = chooseAltimeters(library, port);
+    return std::to_string(session.device()->serialNumber) + " on " + session.portName();
+}
+
+std::string whichAltimeter(const std::vector<const AltimeterSession *> &answering,
+                           const std::string &command)
+{
+    std::string text = std::to_string(answering.size()) + " altimeters answer; say which with " +
+                       (command == "write" ? "--port PORT, --serial N (repeatable) or --all"
+                                           : "--port PORT or --serial N") +
+                       " (see \"ostrevan-cli " + command + " --help\"):";
+    for (const AltimeterSession *session : answering)
+        text += "\n  " + session->portName() + ": " + describeAltimeter(*session->device());
+    return text;
+}
+
+ConnectedAltimeter connectOneAltimeter(const std::shared_ptr<SerialLibrary> &library,
+                                       const CliOptions &options)
+{
+    AltimeterChoice choice = chooseAltimeters(library, options.port);
     if (choice.sessions.empty())
         return {nullptr, choice.status, choice.failure};
+    eachAtOnce(choice.sessions,
+               [](std::unique_ptr<AltimeterSession> &session) { session->connect(); });
     std::string failures;
+    std::vector<std::unique_ptr<AltimeterSession>> answering;
     for (std::unique_ptr<AltimeterSession> &session : choice.sessions) {
-        if (session->connect())
-            return {std::move(session), CliStatus::Done, {}};
-        failures +=
-            (failures.empty() ? "" : "; ") + session->portName() + ": " + session->failure();
+        if (!session->device()) {
+            failures +=
+                (failures.empty() ? "" : "; ") + session->portName() + ": " + session->failure();
+            continue;
+        }
+        const auto &wanted = options.serialNumbers;
+        if (wanted.empty() || std::find(wanted.begin(), wanted.end(),
+                                        session->device()->serialNumber) != wanted.end())
+            answering.push_back(std::move(session));
+        else
+            session->close();
     }
-    return {nullptr, CliStatus::Failed, "no altimeter answered (" + failures + ")"};
+    if (answering.size() == 1)
+        return {std::move(answering.front()), CliStatus::Done, {}};
+    if (answering.size() > 1) {
+        std::vector<const AltimeterSession *> named;
+        for (const auto &session : answering)
+            named.push_back(session.get());
+        return {nullptr, CliStatus::Usage, whichAltimeter(named, commandName(options.command))};
+    }
+    if (!options.serialNumbers.empty())
+        return {nullptr, CliStatus::NoAltimeter,
+                "no altimeter answered with serial number " +
+                    std::to_string(options.serialNumbers.front()) +
+                    (failures.empty() ? "" : " (" + failures + ")")};
+    return {nullptr, CliStatus::NoAltimeter, "no altimeter answered (" + failures + ")"};
 }

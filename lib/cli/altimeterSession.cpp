@@ -5,6 +5,8 @@
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
+#include <cerrno>
+
 AltimeterSession::AltimeterSession(std::shared_ptr<SerialLibrary> library, std::string portName)
     : _portName(std::move(portName))
     , _registry(makeModels(std::move(library), _log, _errors))
@@ -39,6 +41,7 @@ bool AltimeterSession::connect()
                              std::to_string(SerialPortProvider::kReplyTimeoutMs) + " ms";
     } catch (const SerialError &error) {
         _failure = error.what();
+        _heldElsewhere = error.code() == EBUSY;
     }
     return false;
 }

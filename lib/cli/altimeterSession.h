@@ -33,6 +33,8 @@ public:
 
     const std::string &portName() const { return _portName; }
     const std::string &failure() const { return _failure; }
+    // The handshake failed because another program (a run, a window) holds the port's lock.
+    bool heldElsewhere() const { return _heldElsewhere; }
     // What the altimeter held when it was connected (a list of its own); none before.
     const std::optional<DeviceSettings> &device() const { return _device; }
 
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<ModelRegistry> _registry;
     std::optional<DeviceSettings> _device;
     std::string _failure;
+    bool _heldElsewhere = false;
 };
 
 // 01AB00FF, as the window shows it.

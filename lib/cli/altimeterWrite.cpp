@@ -1,7 +1,9 @@
 #include "cli/altimeterWrite.h"
 
+#include "cli/interruption.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planBackupStore.h"
+#include "providers/alarmProvider/readBackDifferences.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -16,7 +18,14 @@ void AltimeterWrite::prepare(const AlarmPlan &plan)
         return;
     }
     _changes = planChanges(plan, *_session->device());
+    _plannedSerialNumber = plan.serialNumber;
     _outcome = Outcome::Previewed;
+    // The image would be the one it holds: its own header, the same switches and alarms.
+    if (_changes.none()) {
+        _outcome = Outcome::AlreadyHeld;
+        _reason = "already holds this plan; not written";
+        _session->close();
+    }
 }
 
 // The image is built in this altimeter's own store, filled from its own reply: its serial
@@ -26,6 +35,11 @@ void AltimeterWrite::write(const AlarmPlan &plan, const std::filesystem::path &b
 {
     if (_outcome != Outcome::Previewed)
         return;
+    // Ctrl+C or SIGTERM came: no write starts after it (one in flight finishes).
+    if (Interruption::requested()) {
+        _reason = "not written: the run was interrupted before its write";
+        return;
+    }
     if (const std::string failure = _backUp(backupRoot, folderLocks); !failure.empty()) {
         _outcome = Outcome::Failed;
         _reason = "no backup could be saved, so nothing was written: " + failure;
@@ -35,6 +49,12 @@ void AltimeterWrite::write(const AlarmPlan &plan, const std::filesystem::path &b
     store.applyPlan(plan);
     _send(store.createMessageFromSettings());
     _session->close();
+}
+
+void AltimeterWrite::forgo(const std::string &reason)
+{
+    _session->close();
+    _reason = reason;
 }
 
 std::string AltimeterWrite::_backUp(const std::filesystem::path &backupRoot,
@@ -74,10 +94,18 @@ void AltimeterWrite::_send(const ByteString &message)
     }
     _written = true;
     const ReadBack readBack = report.readBack.value_or(ReadBack{});
-    _outcome =
-        readBack.outcome == ReadBack::Outcome::Equal ? Outcome::Checked : Outcome::NotChecked;
-    if (readBack.outcome == ReadBack::Outcome::Different)
+    switch (readBack.outcome) {
+    case ReadBack::Outcome::Equal:
+        _outcome = Outcome::Checked;
+        break;
+    case ReadBack::Outcome::Different:
+        _outcome = Outcome::Differs;
         _reason = "the altimeter answered the check with other settings than were sent";
-    else if (readBack.outcome == ReadBack::Outcome::Unanswered)
+        _differences = readBackDifferences(message, readBack.image);
+        break;
+    case ReadBack::Outcome::Unanswered:
+        _outcome = Outcome::Unanswered;
         _reason = "the altimeter did not answer the check: " + readBack.reason;
+        break;
+    }
 }

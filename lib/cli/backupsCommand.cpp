@@ -3,6 +3,10 @@
 #include "cli/altimeterJson.h"
 #include "providers/alarmProvider/planBackupStore.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 namespace {
 
 // 2024-05-01T12:34:56.789Z
@@ -20,16 +24,33 @@ std::string summaryOf(const AlarmPlan &plan)
            (plan.jumpCount == 1 ? " jump" : " jumps");
 }
 
+// A path as a shell takes it back: as it is when it holds nothing a shell reads otherwise, else in
+// single quotes ("Ostrevan Classic" holds a space), so that it can be pasted into a command.
+std::string shellWord(const std::string &path)
+{
+    const bool plain = !path.empty() && std::all_of(path.begin(), path.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::strchr("_./-:+@%,=", c) != nullptr;
+    });
+    if (plain)
+        return path;
+    std::string quoted = "'";
+    for (const char c : path)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 void printText(std::ostream &out, const PlanBackupStore &store, int serialNumber,
                const std::vector<PlanBackupStore::Backup> &backups)
 {
-    out << "altimeter " << serialNumber << " (" << store.folderOf(serialNumber).string() << "):";
+    out << "altimeter " << serialNumber << " (" << shellWord(store.folderOf(serialNumber).string())
+        << "):";
     if (backups.empty())
         out << " no backups yet";
     out << "\n";
     for (const PlanBackupStore::Backup &backup : backups)
         out << "  " << stampOf(backup.saved) << "  " << summaryOf(backup.plan) << "  "
-            << backup.path.string() << "\n";
+            << shellWord(backup.path.string()) << "\n";
 }
 
 void printJson(std::ostream &out, const PlanBackupStore &store, int serialNumber,
@@ -52,7 +73,7 @@ CliStatus runBackupsCommand(const CliOptions &options, CliConsole &console)
 {
     const PlanBackupStore store(console.backupRoot);
     const std::vector<int> serialNumbers =
-        options.serialNumber ? std::vector<int>{*options.serialNumber} : store.serialNumbers();
+        options.serialNumbers.empty() ? store.serialNumbers() : options.serialNumbers;
     if (serialNumbers.empty() && !options.json)
         console.out << "no backups yet in " << store.root().string() << "\n";
     for (const int serialNumber : serialNumbers) {

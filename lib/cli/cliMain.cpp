@@ -6,7 +6,15 @@
 
 int main(int argc, char **argv)
 {
-    CliConsole console{std::cout, std::cerr, std::cin, ::isatty(STDIN_FILENO) == 1,
-                       PlanBackupStore::defaultRoot()};
-    return runCli(std::vector<std::string>(argv + 1, argv + argc), makeLibSerialPort(), console);
+    // runCli lets no exception out; what could come before it (no home folder's path, no
+    // memory) ends the program with a line and status 1, not with an abort.
+    try {
+        CliConsole console{std::cout, std::cerr, std::cin, ::isatty(STDIN_FILENO) == 1,
+                           PlanBackupStore::defaultRoot()};
+        return runCli(std::vector<std::string>(argv + 1, argv + argc), makeLibSerialPort(),
+                      console);
+    } catch (const std::exception &error) {
+        std::cerr << "ostrevan-cli: " << error.what() << "\n";
+    }
+    return 1;
 }

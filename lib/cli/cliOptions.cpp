@@ -1,5 +1,6 @@
 #include "cli/cliOptions.h"
 
+#include "cli/demoHub.h"
 #include "providers/alarmProvider/numberReading.h"
 
 #include <algorithm>
@@ -11,11 +12,10 @@ using Command = CliOptions::Command;
 
 const std::map<std::string, Command> &commandsByName()
 {
-    static const std::map<std::string, Command> kCommands{{"list", Command::List},
-                                                          {"read", Command::Read},
-                                                          {"write", Command::Write},
-                                                          {"test-alarm", Command::TestAlarm},
-                                                          {"backups", Command::Backups}};
+    static const std::map<std::string, Command> kCommands{
+        {"list", Command::List},       {"read", Command::Read},
+        {"write", Command::Write},     {"test-alarm", Command::TestAlarm},
+        {"backups", Command::Backups}, {"restore", Command::Restore}};
     return kCommands;
 }
 
@@ -24,11 +24,12 @@ const std::map<Command, std::vector<std::string>> &optionsByCommand()
 {
     static const std::map<Command, std::vector<std::string>> kOptions{
         {Command::None, {}},
-        {Command::List, {}},
-        {Command::Read, {"--port", "-o", "--output"}},
-        {Command::Write, {"--port", "--all", "--dry-run", "--yes"}},
-        {Command::TestAlarm, {"--port", "--tone", "--seconds", "--volume"}},
-        {Command::Backups, {"--serial"}}};
+        {Command::List, {"--serial"}},
+        {Command::Read, {"--port", "--serial", "-o", "--output"}},
+        {Command::Write, {"--port", "--serial", "--all", "--dry-run", "--yes", "--force"}},
+        {Command::TestAlarm, {"--port", "--serial", "--tone", "--seconds", "--volume"}},
+        {Command::Backups, {"--serial"}},
+        {Command::Restore, {"--serial", "--dry-run", "--yes"}}};
     return kOptions;
 }
 
@@ -57,6 +58,16 @@ int durationMsOf(const std::string &text)
     return static_cast<int>(ms);
 }
 
+// The short options stand for their long ones: -y --yes, -n --dry-run, -p --port, -s --serial
+// (-o stays itself).
+std::string longForm(const std::string &option)
+{
+    static const std::map<std::string, std::string> kLong{
+        {"-y", "--yes"}, {"-n", "--dry-run"}, {"-p", "--port"}, {"-s", "--serial"}};
+    const auto found = kLong.find(option);
+    return found == kLong.end() ? option : found->second;
+}
+
 class Parser
 {
 public:
@@ -66,21 +77,37 @@ public:
 
     CliOptions parse()
     {
-        for (_next = 0; _next < _arguments.size();)
-            _take(_arguments[_next++]);
+        for (_next = 0; _next < _arguments.size();) {
+            const std::string &argument = _arguments[_next++];
+            if (_wordsOnly)
+                _takeWord(argument);
+            else if (argument == "--")
+                _wordsOnly = true; // a file's name may start with "-"
+            else
+                _take(argument);
+        }
         _checkWhole();
         return _options;
     }
+
+    // The command, once one is read: a usage mistake points to its own help.
+    Command command() const { return _options.command; }
 
 private:
     void _take(const std::string &argument)
     {
         if (argument == "--help" || argument == "-h")
             _options.help = true;
-        else if (argument == "--version")
+        else if (argument == "--version" || argument == "-V")
             _options.version = true;
         else if (argument == "--json")
             _options.json = true;
+        else if (argument == "--quiet" || argument == "-q")
+            _options.quiet = true;
+        else if (argument == "--demo")
+            _options.demo = DemoHub::kDefaultCount;
+        else if (argument.rfind("--demo=", 0) == 0)
+            _options.demo = wholeNumber("--demo", argument.substr(7), 1, DemoHub::kMaxCount);
         else if (!argument.empty() && argument[0] == '-' && argument != "-")
             _takeOption(argument);
         else
@@ -93,17 +120,19 @@ private:
             const auto found = commandsByName().find(word);
             if (found == commandsByName().end())
                 throw CliUsageError("there is no command \"" + word +
-                                    "\" (list, read, write, test-alarm, backups)");
+                                    "\" (list, read, write, test-alarm, backups, restore)");
             _options.command = found->second;
-        } else if (_options.command == Command::Write && _options.planFile.empty()) {
+        } else if ((_options.command == Command::Write || _options.command == Command::Restore) &&
+                   _options.planFile.empty()) {
             _options.planFile = word;
         } else {
             throw CliUsageError(commandName(_options.command) + " takes no \"" + word + "\"");
         }
     }
 
-    void _takeOption(const std::string &written)
+    void _takeOption(const std::string &given)
     {
+        const std::string written = longForm(given);
         std::string option = written;
         std::optional<std::string> value;
         if (const auto equals = written.find('='); equals != std::string::npos) {
@@ -137,6 +166,8 @@ private:
             _options.dryRun = true;
         else if (option == "--yes")
             _options.yes = true;
+        else if (option == "--force")
+            _options.force = true;
         else if (option == "--tone")
             _options.tone = wholeNumber(option, value, 0, 255);
         else if (option == "--volume")
@@ -144,7 +175,7 @@ private:
         else if (option == "--seconds")
             _options.durationMs = durationMsOf(value);
         else if (option == "--serial")
-            _options.serialNumber = wholeNumber(option, value, 0, 0xFFFF);
+            _options.serialNumbers.push_back(wholeNumber(option, value, 0, 0xFFFF));
     }
 
     void _checkWhole() const
@@ -152,11 +183,23 @@ private:
         if (_options.help || _options.version)
             return;
         if (_options.command == Command::None)
-            throw CliUsageError("a command is needed (list, read, write, test-alarm, backups)");
+            throw CliUsageError(
+                "a command is needed (list, read, write, test-alarm, backups, restore)");
         if (_options.command == Command::Write && _options.planFile.empty())
             throw CliUsageError("write needs a plan file");
-        if (_options.all && _options.port)
-            throw CliUsageError("write takes --port or --all, not both");
+        if (_options.command == Command::Restore && _options.serialNumbers.size() != 1)
+            throw CliUsageError("restore needs one --serial N: the altimeter to restore");
+        const int picks = (_options.all ? 1 : 0) + (_options.port ? 1 : 0) +
+                          (_options.serialNumbers.empty() ? 0 : 1);
+        if (picks > 1 && _options.command != Command::Backups)
+            throw CliUsageError(commandName(_options.command) +
+                                (_options.command == Command::Write
+                                     ? " takes one of --port, --serial and --all"
+                                     : " takes --port or --serial, not both"));
+        if ((_options.command == Command::Read || _options.command == Command::TestAlarm) &&
+            _options.serialNumbers.size() > 1)
+            throw CliUsageError(commandName(_options.command) +
+                                " serves one altimeter: one --serial");
         if (_options.command == Command::TestAlarm &&
             (_options.tone < 0 || _options.durationMs < 0 || _options.volume < 0))
             throw CliUsageError("test-alarm needs --tone, --seconds and --volume");
@@ -166,6 +209,7 @@ private:
 
     const std::vector<std::string> &_arguments;
     std::size_t _next = 0;
+    bool _wordsOnly = false; // after "--"
     CliOptions _options;
 };
 
@@ -173,7 +217,12 @@ private:
 
 CliOptions parseCliOptions(const std::vector<std::string> &arguments)
 {
-    return Parser(arguments).parse();
+    Parser parser(arguments);
+    try {
+        return parser.parse();
+    } catch (const CliUsageError &error) {
+        throw CliUsageError(error.what(), parser.command());
+    }
 }
 
 std::string commandName(Command command)

@@ -6,6 +6,8 @@
 #include "cli/portSurvey.h"
 #include "providers/serialPortProvider/serialError.h"
 
+#include <algorithm>
+
 namespace {
 
 struct PortLine
@@ -79,6 +81,19 @@ CliStatus runListCommand(const CliOptions &options, const std::shared_ptr<Serial
         return CliStatus::NoAltimeter;
     }
     eachAtOnce(lines, ask);
+    // With --serial, only the altimeters of those serial numbers that answered.
+    if (!options.serialNumbers.empty()) {
+        std::erase_if(lines, [&options](const PortLine &line) {
+            const auto &wanted = options.serialNumbers;
+            return !line.answered ||
+                   std::find(wanted.begin(), wanted.end(), line.session->device()->serialNumber) ==
+                       wanted.end();
+        });
+        if (lines.empty()) {
+            console.errors << "ostrevan-cli: no altimeter of that serial number answered\n";
+            return CliStatus::NoAltimeter;
+        }
+    }
     bool anyAltimeter = false;
     bool allAnswered = true;
     for (const PortLine &line : lines) {

@@ -7,31 +7,33 @@
 CliStatus runReadCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
                          CliConsole &console)
 {
-    const ConnectedAltimeter altimeter = connectOneAltimeter(library, options.port);
+    const ConnectedAltimeter altimeter = connectOneAltimeter(library, options);
     if (!altimeter.session) {
         console.errors << "ostrevan-cli: " << altimeter.failure << "\n";
         return altimeter.status;
     }
     const DeviceSettings &device = *altimeter.session->device();
+    // "-o -": standard output, as without -o.
+    const std::optional<std::string> outputFile =
+        options.outputFile == std::optional<std::string>("-") ? std::nullopt : options.outputFile;
     const AlarmPlan plan = PlanFile::planOf(device);
-    if (options.outputFile) {
-        if (const std::string failure = PlanFileDisk::store(*options.outputFile, plan);
-            !failure.empty()) {
-            console.errors << "ostrevan-cli: " << *options.outputFile
+    if (outputFile) {
+        if (const std::string failure = PlanFileDisk::store(*outputFile, plan); !failure.empty()) {
+            console.errors << "ostrevan-cli: " << *outputFile
                            << " could not be written: " << failure << "\n";
             return CliStatus::Failed;
         }
     }
     if (options.json) {
         nlohmann::json object = AltimeterJson::identity(altimeter.session->portName(), device);
-        if (options.outputFile)
-            object["file"] = *options.outputFile;
+        if (outputFile)
+            object["file"] = *outputFile;
         else
             object["plan"] = nlohmann::json::parse(PlanFile::write(plan));
         AltimeterJson::print(console.out, object);
-    } else if (options.outputFile) {
+    } else if (outputFile) {
         console.out << altimeter.session->portName() << ": " << describeAltimeter(device)
-                    << ": plan written to " << *options.outputFile << "\n";
+                    << ": plan written to " << *outputFile << "\n";
     } else {
         console.out << PlanFile::write(plan);
     }

@@ -30,7 +30,7 @@ std::string sendTrial(AltimeterSession &session, const CliOptions &options)
 CliStatus runTestAlarmCommand(const CliOptions &options,
                               const std::shared_ptr<SerialLibrary> &library, CliConsole &console)
 {
-    const ConnectedAltimeter altimeter = connectOneAltimeter(library, options.port);
+    const ConnectedAltimeter altimeter = connectOneAltimeter(library, options);
     if (!altimeter.session) {
         console.errors << "ostrevan-cli: " << altimeter.failure << "\n";
         return altimeter.status;

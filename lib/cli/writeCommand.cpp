@@ -5,11 +5,16 @@
 #include "cli/altimeterWrite.h"
 #include "cli/confirmation.h"
 #include "cli/eachAtOnce.h"
+#include "cli/interruption.h"
+#include "cli/portHolder.h"
 #include "cli/writeReport.h"
+#include "providers/alarmProvider/alarmLimits.h"
+#include "providers/alarmProvider/planBackupStore.h"
 #include "providers/alarmProvider/planFileDisk.h"
 #include "providers/alarmProvider/settingsImage.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -21,7 +26,9 @@ struct PlanReading
     std::string failure;
 };
 
-PlanReading readPlan(const std::string &file)
+// The values the alarm dialog would refuse pass only with --force; the settings image's own
+// limits hold whatever is forced (the plan file's reading checks them).
+PlanReading readPlan(const std::string &file, bool force)
 {
     PlanFileLoad load = PlanFileDisk::load(file);
     if (!load.plan)
@@ -30,13 +37,30 @@ PlanReading readPlan(const std::string &file)
         return {std::nullopt, file + " holds " + std::to_string(load.plan->alarms.size()) +
                                   " alarms, and an altimeter has room for " +
                                   std::to_string(SettingsImage::kSlotCount)};
+    if (!force) {
+        std::string outside;
+        for (const AlarmLimits::Breach &breach :
+             AlarmLimits::breaches(load.plan->alarms, load.plan->metricUnits))
+            outside += (outside.empty() ? "" : "; ") + breach.text;
+        if (!outside.empty())
+            return {std::nullopt, file + ": " + outside + " (--force writes it all the same)"};
+    }
     return {std::move(load.plan), {}};
 }
 
-std::string question(std::size_t altimeters)
+// "Write this plan to 2 altimeters (4660 on /dev/ttyACM0, 2718 on /dev/ttyACM1)? [y/N] "
+std::string question(const std::vector<AltimeterWrite> &writes)
 {
-    return "Write this plan to " + std::to_string(altimeters) +
-           (altimeters == 1 ? " altimeter" : " altimeters") + "? [y/N] ";
+    std::string named;
+    std::size_t count = 0;
+    for (const AltimeterWrite &write : writes) {
+        if (write.outcome() != AltimeterWrite::Outcome::Previewed)
+            continue;
+        ++count;
+        named += (named.empty() ? "" : ", ") + serialAndPort(write.session());
+    }
+    return "Write this plan to " + std::to_string(count) +
+           (count == 1 ? " altimeter" : " altimeters") + " (" + named + ")? [y/N] ";
 }
 
 class WriteRun
@@ -52,19 +76,26 @@ public:
 
     CliStatus run()
     {
-        _prepare();
+        if (const std::optional<CliStatus> refused = _prepare())
+            return *refused;
+        if (_anyHeld())
+            return _refuseHeld();
+        if (Interruption::requested())
+            return _interrupted();
         _showPreviews();
         if (_options.dryRun)
             return _finish(Outcome::Previewed);
-        const std::size_t ready = _count(Outcome::Previewed);
-        if (ready == 0)
-            return _finish(Outcome::Checked);
-        switch (confirm(_console, _options.yes, question(ready))) {
+        if (_count(Outcome::Previewed) == 0)
+            return _noneToWrite();
+        const Confirmation answer = confirm(_console, _options.yes, question(_writes));
+        if (Interruption::requested())
+            return _interrupted();
+        switch (answer) {
         case Confirmation::Given:
             break;
         case Confirmation::Refused:
             _console.errors << "ostrevan-cli: nothing was written\n";
-            return CliStatus::Failed;
+            return CliStatus::Declined;
         case Confirmation::NeedsYes:
             _console.errors << "ostrevan-cli: nothing was written: without a terminal, write "
                                "needs --yes\n";
@@ -74,39 +105,130 @@ public:
         eachAtOnce(_writes, [&](AltimeterWrite &write) {
             write.write(_plan, _console.backupRoot, folderLocks);
         });
+        if (Interruption::requested())
+            return _interrupted();
         return _finish(Outcome::Checked);
     }
 
 private:
-    // With --all, every altimeter at once; else the one on --port, or the first that answers,
-    // in the listing's order (all of them are named when none does).
-    void _prepare()
+    // Every altimeter of the choice is asked at once. With --all each is written, with --port
+    // that one, with --serial those of these serial numbers, and without any of them the only
+    // one that answers: several answering with none named is refused (status 2), listed.
+    std::optional<CliStatus> _prepare()
     {
-        if (_options.all || _options.port) {
-            eachAtOnce(_writes, [this](AltimeterWrite &write) { write.prepare(_plan); });
-            return;
-        }
+        eachAtOnce(_writes, [this](AltimeterWrite &write) { write.prepare(_plan); });
+        if (_options.all || _options.port || _anyHeld())
+            return std::nullopt;
+        const std::vector<int> &wanted = _options.serialNumbers;
+        std::vector<AltimeterWrite> chosen;
+        std::string failures;
         for (AltimeterWrite &write : _writes) {
-            write.prepare(_plan);
-            if (write.outcome() == Outcome::Previewed) {
-                std::vector<AltimeterWrite> first;
-                first.push_back(std::move(write));
-                _writes = std::move(first);
-                return;
+            if (write.outcome() != Outcome::Previewed) {
+                failures +=
+                    (failures.empty() ? "" : "; ") + write.portName() + ": " + write.reason();
+                continue;
+            }
+            if (wanted.empty() || std::find(wanted.begin(), wanted.end(),
+                                            write.device()->serialNumber) != wanted.end())
+                chosen.push_back(std::move(write));
+            else
+                write.forgo("not chosen");
+        }
+        for (const int serialNumber : wanted) {
+            if (std::none_of(chosen.begin(), chosen.end(), [serialNumber](const auto &write) {
+                    return write.device()->serialNumber == serialNumber;
+                })) {
+                _console.errors << "ostrevan-cli: nothing was written: no altimeter answered "
+                                   "with serial number "
+                                << serialNumber << (failures.empty() ? "" : " (" + failures + ")")
+                                << "\n";
+                return CliStatus::NoAltimeter;
             }
         }
+        if (wanted.empty() && chosen.size() > 1) {
+            std::vector<const AltimeterSession *> answering;
+            for (const AltimeterWrite &write : chosen)
+                answering.push_back(&write.session());
+            _console.errors << "ostrevan-cli: nothing was written: "
+                            << whichAltimeter(answering, "write") << "\n";
+            return CliStatus::Usage;
+        }
+        if (!chosen.empty())
+            _writes = std::move(chosen); // else the ports that failed, each named with its reason
+        return std::nullopt;
+    }
+
+    bool _anyHeld() const
+    {
+        return std::any_of(_writes.begin(), _writes.end(),
+                           [](const AltimeterWrite &write) { return write.heldElsewhere(); });
+    }
+
+    // One run owns the hub: each handshake locks its port, and every chosen port is locked
+    // before the first backup or write. One that another program holds (another run, a
+    // window) stops the run whole, and every port is let go: two runs never leave a hub
+    // holding two plans.
+    CliStatus _refuseHeld()
+    {
+        std::string named;
+        for (AltimeterWrite &write : _writes) {
+            if (!write.heldElsewhere())
+                continue;
+            const std::string holder = portHolder(write.portName());
+            const std::string held =
+                write.portName() + " is held by " +
+                (holder.empty() ? "another program (" + write.reason() + ")" : holder);
+            named += (named.empty() ? "" : "; ") + held;
+            write.forgo(held);
+        }
+        for (AltimeterWrite &write : _writes) {
+            if (!write.heldElsewhere())
+                write.forgo("nothing was written: another program holds a port of this run");
+            if (_options.json)
+                AltimeterJson::print(_console.out, WriteReport::jsonOf(write, false));
+        }
+        _console.errors << "ostrevan-cli: nothing was written, to any altimeter: " << named << "\n";
+        return CliStatus::Failed;
     }
 
     // In JSON the previews come with the outcomes; on a terminal they go before the question.
     void _showPreviews()
     {
         const bool asking = !_options.dryRun && !_options.yes && _console.terminal;
-        if (_options.json && !asking)
+        if ((_options.json && !asking) || (_options.quiet && !_options.dryRun))
             return;
         std::ostream &out = _options.json ? _console.errors : _console.out;
-        for (const AltimeterWrite &write : _writes)
-            WriteReport::printPreview(out, write);
+        WriteReport::printPreviews(out, _writes);
         out << std::flush;
+    }
+
+    // Ctrl+C or SIGTERM: the writes in flight have finished, none started after. Every
+    // altimeter is named with what it holds now; 130, or 1 where a write failed.
+    CliStatus _interrupted()
+    {
+        for (AltimeterWrite &write : _writes) {
+            if (write.outcome() == Outcome::Previewed)
+                write.forgo("not written: the run was interrupted before its write");
+        }
+        _finish(Outcome::Checked);
+        _console.errors << "ostrevan-cli: interrupted; each altimeter is named above with what "
+                           "it holds\n";
+        const bool failed = std::any_of(_writes.begin(), _writes.end(), [](const auto &write) {
+            return write.outcome() == Outcome::Failed || write.outcome() == Outcome::Differs ||
+                   write.outcome() == Outcome::Unanswered;
+        });
+        return failed ? CliStatus::Failed : CliStatus::Interrupted;
+    }
+
+    // Each holds the plan already (status 0), or none answered: alone that is no altimeter
+    // found (3), as a listing with none plugged in.
+    CliStatus _noneToWrite()
+    {
+        const CliStatus status = _finish(Outcome::Checked);
+        const bool noneAnswered =
+            std::none_of(_writes.begin(), _writes.end(),
+                         [](const AltimeterWrite &write) { return write.device().has_value(); });
+        return noneAnswered ? CliStatus::NoAltimeter : status;
     }
 
     CliStatus _finish(Outcome expected)
@@ -138,16 +260,14 @@ private:
 
 } // namespace
 
-CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
-                          CliConsole &console)
+namespace {
+
+CliStatus writePlan(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
+                    CliConsole &console, AlarmPlan plan)
 {
-    PlanReading reading = readPlan(options.planFile);
-    if (!reading.plan) {
-        console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
-        return CliStatus::Usage;
-    }
     if (!options.dryRun && !options.yes && !console.terminal) {
-        console.errors << "ostrevan-cli: without a terminal, write needs --yes (or --dry-run)\n";
+        console.errors << "ostrevan-cli: without a terminal, " << commandName(options.command)
+                       << " needs --yes (or --dry-run)\n";
         return CliStatus::Usage;
     }
     AltimeterChoice choice = chooseAltimeters(library, options.port);
@@ -158,5 +278,46 @@ CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<Seria
     std::vector<AltimeterWrite> writes;
     for (std::unique_ptr<AltimeterSession> &session : choice.sessions)
         writes.emplace_back(std::move(session));
-    return WriteRun(options, console, std::move(*reading.plan), std::move(writes)).run();
+    const Interruption::Scope interruption;
+    return WriteRun(options, console, std::move(plan), std::move(writes)).run();
+}
+
+} // namespace
+
+CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
+                          CliConsole &console)
+{
+    PlanReading reading = readPlan(options.planFile, options.force || options.dryRun);
+    if (!reading.plan) {
+        console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
+        return CliStatus::Usage;
+    }
+    return writePlan(options, library, console, std::move(*reading.plan));
+}
+
+CliStatus runRestoreCommand(const CliOptions &options,
+                            const std::shared_ptr<SerialLibrary> &library, CliConsole &console)
+{
+    const int serialNumber = options.serialNumbers.front();
+    std::optional<AlarmPlan> plan;
+    if (!options.planFile.empty()) {
+        PlanReading reading = readPlan(options.planFile, true);
+        if (!reading.plan) {
+            console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
+            return CliStatus::Usage;
+        }
+        plan = std::move(reading.plan);
+    } else {
+        const PlanBackupStore store(console.backupRoot);
+        const auto backups = store.list(serialNumber);
+        if (backups.empty()) {
+            console.errors << "ostrevan-cli: there is no backup of altimeter " << serialNumber
+                           << " in " << store.folderOf(serialNumber).string()
+                           << "; nothing was written\n";
+            return CliStatus::Usage;
+        }
+        plan = backups.front().plan;
+        console.errors << "ostrevan-cli: restoring " << backups.front().path.string() << "\n";
+    }
+    return writePlan(options, library, console, std::move(*plan));
 }

@@ -14,3 +14,10 @@
 // reason), 2 for a plan file that does not read, 3 when there is no altimeter.
 CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
                           CliConsole &console);
+
+// ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes]: writes back to altimeter N its
+// newest backup, or FILE, as write does (a backup of what it holds first). What an altimeter
+// held may lie beyond the alarm dialog's limits, and goes back all the same. 2 when there is
+// no backup of N (or FILE does not read), 3 when N does not answer.
+CliStatus runRestoreCommand(const CliOptions &options,
+                            const std::shared_ptr<SerialLibrary> &library, CliConsole &console);

@@ -18,8 +18,12 @@ std::string outcomeName(Outcome outcome)
     switch (outcome) {
     case Outcome::Checked:
         return "checked";
-    case Outcome::NotChecked:
-        return "not-checked";
+    case Outcome::Differs:
+        return "differs";
+    case Outcome::Unanswered:
+        return "unanswered";
+    case Outcome::AlreadyHeld:
+        return "already-held";
     case Outcome::Previewed:
         return "not-written";
     case Outcome::Failed:
@@ -46,6 +50,8 @@ std::vector<std::string> WriteReport::previewLines(const PlanChanges &changes)
         lines.push_back("The same alarms, in another order");
     if (changes.none())
         lines.push_back("Nothing changes: the plan holds what the altimeter holds.");
+    for (const std::string &line : changes.outsideLimits)
+        lines.push_back("Note: " + line);
     return lines;
 }
 
@@ -60,34 +66,92 @@ void WriteReport::printPreview(std::ostream &out, const AltimeterWrite &write)
         out << "  " << line << "\n";
 }
 
+// The altimeters whose changes read the same are listed together above one copy of the lines:
+// the ten altimeters of one fleet make one block, not ten. Where the plan was saved from another
+// altimeter, a lone one says so as the window's preview does, a group in one line.
+void WriteReport::printPreviews(std::ostream &out, const std::vector<AltimeterWrite> &writes)
+{
+    const auto changeLines = [](const AltimeterWrite &write) {
+        PlanChanges changes = write.changes();
+        changes.otherAltimeter.clear();
+        return previewLines(changes);
+    };
+    std::vector<bool> shown(writes.size(), false);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (shown[i])
+            continue;
+        if (!writes[i].device()) {
+            printPreview(out, writes[i]);
+            continue;
+        }
+        const std::vector<std::string> lines = changeLines(writes[i]);
+        std::vector<std::size_t> group;
+        for (std::size_t j = i; j < writes.size(); ++j) {
+            if (!shown[j] && writes[j].device() && changeLines(writes[j]) == lines) {
+                group.push_back(j);
+                shown[j] = true;
+            }
+        }
+        if (group.size() == 1) {
+            printPreview(out, writes[i]);
+            continue;
+        }
+        std::string others;
+        for (const std::size_t j : group) {
+            out << writes[j].portName() << ": " << describeAltimeter(*writes[j].device()) << "\n";
+            if (!writes[j].changes().otherAltimeter.empty())
+                others +=
+                    (others.empty() ? "" : ", ") + std::to_string(writes[j].device()->serialNumber);
+        }
+        if (!others.empty())
+            out << "  This plan was saved from altimeter "
+                << writes[group.front()].plannedSerialNumber() << "; not from " << others << "\n";
+        for (const std::string &line : lines)
+            out << "  " << line << "\n";
+    }
+}
+
 void WriteReport::printOutcome(std::ostream &out, const AltimeterWrite &write)
 {
     out << nameOf(write) << ": ";
     if (write.outcome() == Outcome::Checked)
         out << "written and checked";
-    else if (write.outcome() == Outcome::NotChecked)
-        out << "NOT CHECKED: " << write.reason();
+    else if (write.outcome() == Outcome::Differs)
+        out << "written, but it DIFFERS: " << write.reason();
+    else if (write.outcome() == Outcome::Unanswered)
+        out << "written, but UNANSWERED: " << write.reason();
+    else if (write.outcome() == Outcome::Previewed || write.outcome() == Outcome::AlreadyHeld)
+        out << write.reason();
     else
         out << "FAILED: " << write.reason();
     if (!write.backup().empty())
         out << " (backup " << write.backup().string() << ")";
     out << "\n";
+    for (const std::string &line : write.differences())
+        out << "  " << line << "\n";
 }
 
+// Every record has the same keys, whatever its outcome: what is not known or not there is null.
 nlohmann::json WriteReport::jsonOf(const AltimeterWrite &write, bool dryRun)
 {
-    nlohmann::json object = write.device()
-                                ? AltimeterJson::identity(write.portName(), *write.device())
-                                : AltimeterJson::port(write.portName());
+    const auto orNull = [](bool known, auto value) {
+        return known ? nlohmann::json(std::move(value)) : nlohmann::json(nullptr);
+    };
+    const bool device = write.device().has_value();
+    nlohmann::json object = device ? AltimeterJson::identity(write.portName(), *write.device())
+                                   : AltimeterJson::port(write.portName());
+    if (!device) {
+        object["serialNumber"] = nullptr;
+        object["firmwareId"] = nullptr;
+        object["jumpCount"] = nullptr;
+    }
     object["outcome"] =
         dryRun && write.outcome() == Outcome::Previewed ? "dry-run" : outcomeName(write.outcome());
-    if (write.device())
-        object["changes"] = previewLines(write.changes());
+    object["changes"] = orNull(device, previewLines(write.changes()));
     object["written"] = write.written();
-    if (!write.reason().empty())
-        object["reason"] = write.reason();
-    if (!write.backup().empty())
-        object["backup"] = write.backup().string();
+    object["reason"] = orNull(!write.reason().empty(), write.reason());
+    object["backup"] = orNull(!write.backup().empty(), write.backup().string());
+    object["differences"] = orNull(write.outcome() == Outcome::Differs, write.differences());
     return object;
 }
 
@@ -97,7 +161,7 @@ CliStatus WriteReport::summarize(const std::vector<AltimeterWrite> &writes, Outc
     std::string named;
     std::size_t failed = 0;
     for (const AltimeterWrite &write : writes) {
-        if (write.outcome() == expected)
+        if (write.outcome() == expected || write.outcome() == Outcome::AlreadyHeld)
             continue;
         ++failed;
         named += (named.empty() ? "" : "; ") + nameOf(write) + ": " + write.reason();

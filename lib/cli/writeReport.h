@@ -17,6 +17,8 @@ namespace WriteReport {
 std::vector<std::string> previewLines(const PlanChanges &changes);
 // "/dev/ttyACM0: altimeter 4660, firmware 01AB00FF, 321 jumps", then its lines, indented.
 void printPreview(std::ostream &out, const AltimeterWrite &write);
+// Every preview, those that read the same grouped under one copy of their lines.
+void printPreviews(std::ostream &out, const std::vector<AltimeterWrite> &writes);
 // "/dev/ttyACM0 (altimeter 4660): written and checked (backup ...)"
 void printOutcome(std::ostream &out, const AltimeterWrite &write);
 nlohmann::json jsonOf(const AltimeterWrite &write, bool dryRun);

@@ -69,6 +69,13 @@ completes() {
 [ "$(completes ostrevan-cli wr)" = write ] || fail "the completion does not complete write"
 [ "$(completes ostrevan-cli write team.altplan --d)" = --dry-run ] ||
     fail "the completion does not complete write's --dry-run"
+[ -z "$(completes ostrevan-cli write team.altplan te)" ] ||
+    fail "the completion offers a second plan file after write's"
+completion_data=$(mktemp -d)
+mkdir -p "$completion_data/Ostrevan Classic/backups/4660"
+[ "$(XDG_DATA_HOME=$completion_data completes ostrevan-cli backups --serial 46)" = 4660 ] ||
+    fail "the completion does not offer the serial numbers that have backups"
+rm -rf "$completion_data"
 
 # Each language has its own texts, and its manual pages are written in it (their NAME
 # section has the language's own heading), not copies of the English ones.

@@ -313,21 +313,25 @@ def connect_row(build, bench, runs):
 
 
 def cli_rows(build, bench, runs):
-    """ostrevan-cli write --all on 1, 3 and 10 fake altimeters, against the protocol's floor
+    """ostrevan-cli write --all on 1, 3 and 10 fake altimeters (every lock taken before the first
+    write), and on --demo=10, the program's own simulated hub, against the protocol's floor
     for one: the handshake's 200 ms read, 27 ms of writing at 57600 baud, the read-back's
     200 ms. Ten side by side should take at most 1.3 times one."""
     environment = dict(os.environ, LD_PRELOAD=os.path.join(build, "tools", "libostrevan_ioctl_shim.so"))
     output = subprocess.run([os.path.join(bench, "ostrevan-bench-cli"), str(runs)],
                             env=environment, check=True, capture_output=True, text=True).stdout
     fields = dict(field.split("=") for field in output.split())
-    one, three, ten = (float(fields[name]) for name in ("one_ms", "three_ms", "ten_ms"))
+    one, three, ten, demo = (float(fields[name])
+                             for name in ("one_ms", "three_ms", "ten_ms", "demo_ten_ms"))
     floor = 430.0
     return [("write --all, 1 altimeter", "%.0f ms" % one, "430 ms (protocol floor)",
              one / floor, "%.2fx floor" % (one / floor), float("inf"), "shown only"),
             ("write --all, 3 altimeters", "%.0f ms" % three, "%.0f ms (1 altimeter)" % one,
              three / one, "%.2fx" % (three / one), float("inf"), "shown only"),
             ("write --all, 10 altimeters", "%.0f ms" % ten, "%.0f ms (1 altimeter)" % one,
-             ten / one, "%.2fx" % (ten / one), 1.3, "<= 1.3x")]
+             ten / one, "%.2fx" % (ten / one), 1.3, "<= 1.3x"),
+            ("--demo=10 write --all", "%.0f ms" % demo, "%.0f ms (10 on fake USB)" % ten,
+             demo / ten, "%.2fx" % (demo / ten), float("inf"), "shown only")]
 
 
 def cpu_ns(pid):

@@ -1,6 +1,7 @@
 #include "providers/alarmProvider/planChanges.h"
 
 #include "providers/alarmProvider/alarmDisplay.h"
+#include "providers/alarmProvider/alarmLimits.h"
 #include "providers/coreTexts.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ std::string lowHigh(bool high)
 // "Metric Units: from on to off", "tone from 1 to 2".
 std::string fromTo(const std::string &what, const std::string &from, const std::string &to)
 {
-    //: %1 is what changes (a switch's name and a colon, or "tone"), %2 its value now, %3 the new one.
+    //: %1 is what changes (a switch's name and a colon, or "tone"), %2 its value now, %3 the new
+    //: one.
     return fill(OSTREVAN_TEXT("PlanChanges", "%1 from %2 to %3"), {what, from, to});
 }
 
@@ -32,14 +34,15 @@ void compareSwitch(std::vector<std::string> &rows, const std::string &label, boo
 {
     if (shown != planned)
         //: %1 is a switch's name, as on the home screen.
-        rows.push_back(fromTo(fill(OSTREVAN_TEXT("PlanChanges", "%1:"), {label}), says(shown),
-                              says(planned)));
+        rows.push_back(
+            fromTo(fill(OSTREVAN_TEXT("PlanChanges", "%1:"), {label}), says(shown), says(planned)));
 }
 
 std::string altitudeText(int metres, bool metric)
 {
     const std::string value = std::to_string(AlarmDisplay::displayAltitude(metres, metric));
-    return fill(metric ? OSTREVAN_TEXT("PlanChanges", "%1 m") : OSTREVAN_TEXT("PlanChanges", "%1 ft"),
+    return fill(metric ? OSTREVAN_TEXT("PlanChanges", "%1 m")
+                       : OSTREVAN_TEXT("PlanChanges", "%1 ft"),
                 {value});
 }
 
@@ -77,8 +80,8 @@ std::string describeChange(const Alarm &from, const Alarm &to, bool metric)
         parts.push_back(fromTo(OSTREVAN_TEXT("PlanChanges", "tone"), std::to_string(from.tone),
                                std::to_string(to.tone)));
     if (from.volume != to.volume)
-        parts.push_back(fromTo(OSTREVAN_TEXT("PlanChanges", "volume"),
-                               std::to_string(from.volume), std::to_string(to.volume)));
+        parts.push_back(fromTo(OSTREVAN_TEXT("PlanChanges", "volume"), std::to_string(from.volume),
+                               std::to_string(to.volume)));
     if (from.duration != to.duration)
         parts.push_back(durationChange(from.duration, to.duration));
     std::string changes;
@@ -86,7 +89,8 @@ std::string describeChange(const Alarm &from, const Alarm &to, bool metric)
         //: Between two changes of one alarm: "tone from 1 to 2, volume from 200 to 180".
         changes += (i == 0 ? "" : OSTREVAN_TEXT("PlanChanges", ", ")) + parts[i];
     //: One alarm's changes: %1 its altitude ("3000 m"), %2 what changes.
-    return fill(OSTREVAN_TEXT("PlanChanges", "%1: %2"), {altitudeText(from.altitude, metric), changes});
+    return fill(OSTREVAN_TEXT("PlanChanges", "%1: %2"),
+                {altitudeText(from.altitude, metric), changes});
 }
 
 // Takes out of `left` the first alarm that `matches`; true when there was one.
@@ -134,8 +138,8 @@ bool PlanChanges::none() const
 PlanChanges planChanges(const AlarmPlan &plan, const DeviceSettings &shown)
 {
     PlanChanges changes;
-    compareSwitch(changes.switches, OSTREVAN_TEXT("PlanChanges", "Metric Units"),
-                  shown.metricUnits, plan.metricUnits, onOff);
+    compareSwitch(changes.switches, OSTREVAN_TEXT("PlanChanges", "Metric Units"), shown.metricUnits,
+                  plan.metricUnits, onOff);
     compareSwitch(changes.switches, OSTREVAN_TEXT("PlanChanges", "Climb Beeps"), shown.climbBeeps,
                   plan.climbBeeps, onOff);
     compareSwitch(changes.switches, OSTREVAN_TEXT("PlanChanges", "Hard Deck Speed"),
@@ -145,8 +149,11 @@ PlanChanges planChanges(const AlarmPlan &plan, const DeviceSettings &shown)
     if (plan.serialNumber != shown.serialNumber)
         changes.otherAltimeter =
             //: %1 is the serial number in the plan file, %2 that of the altimeter connected.
-            fill(OSTREVAN_TEXT("PlanChanges", "This plan was saved from altimeter %1; this one is %2"),
+            fill(OSTREVAN_TEXT("PlanChanges",
+                               "This plan was saved from altimeter %1; this one is %2"),
                  {std::to_string(plan.serialNumber), std::to_string(shown.serialNumber)});
+    for (const AlarmLimits::Breach &breach : AlarmLimits::breaches(plan.alarms, shown.metricUnits))
+        changes.outsideLimits.push_back(breach.text);
     return changes;
 }
 

@@ -20,6 +20,8 @@ struct PlanChanges
     bool reordered = false;            // nothing else about the alarms, but their order differs
     // "This plan was saved from altimeter 4660; this one is 2718", or empty for the same one.
     std::string otherAltimeter;
+    // The plan's values that the alarm dialog would refuse (AlarmLimits); not changes.
+    std::vector<std::string> outsideLimits;
 
     bool none() const;
 };

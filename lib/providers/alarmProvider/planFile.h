@@ -44,6 +44,10 @@ constexpr const char *kFormatName = "ostrevan-alarm-plan";
 constexpr int kFormatVersion = 1;
 constexpr const char *kExtension = "altplan"; // without the dot
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+// The widest values of the settings image's fields, two bytes and one: what a file may hold, and
+// what is written.
+constexpr long long kWordMax = 65535;
+constexpr long long kByteMax = 255;
 
 // The text of a plan file, ending in a newline. Values are written as the settings image
 // holds them (altitude and duration to 16 bits, tone and volume to 8), so that what is saved

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -37,23 +38,98 @@ private:
     int _descriptor;
 };
 
-// Empty when all of `text` is in the file and on the disk, else the system's reason.
-std::string writeWhole(const fs::path &path, const std::string &text)
+// As many links as the system itself follows before it says "Too many levels of symbolic links".
+constexpr int kMaxLinkHops = 40;
+// <name>.part, <name>.part2, ... <name>.part100: past that, the folder is full of parts.
+constexpr int kMaxPartNames = 100;
+
+// The file that `path` names: a symbolic link, or a chain of them, is followed to its target,
+// which need not exist yet. The save replaces that file and leaves the links as they are.
+fs::path fileBehindLinks(const fs::path &path)
 {
-    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.get() < 0)
-        return systemReason(errno);
+    fs::path file = path;
+    std::error_code error;
+    for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(file, error); ++hop) {
+        const fs::path target = fs::read_symlink(file, error);
+        if (error)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+fs::path partName(const fs::path &file, int attempt)
+{
+    fs::path part = file;
+    part += attempt == 1 ? std::string(".part") : ".part" + std::to_string(attempt);
+    return part;
+}
+
+// Asks as the effective user, the one whose rights the writes below use. A rename needs only the
+// folder's write right, so without this a read-only file would be replaced without a word.
+// Empty when `file` may be written or is not there yet.
+std::string whyNotWritable(const fs::path &file)
+{
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
+        return {};
+    return systemReason(errno);
+}
+
+// Opens a file that did not exist under any name tried, so no one else's file is overwritten or
+// removed. It starts readable by the owner only when it will take an old file's rights; a new
+// plan gets the rights a new file gets (0666 less the umask).
+int openNewPart(fs::path &partPath, const fs::path &file, bool hadOld, std::string &failure)
+{
+    for (int attempt = 1; attempt <= kMaxPartNames; ++attempt) {
+        const fs::path name = partName(file, attempt);
+        const int descriptor =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, hadOld ? 0600 : 0666);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;
+        if (descriptor < 0) {
+            failure = systemReason(errno);
+            return -1;
+        }
+        partPath = name;
+        return descriptor;
+    }
+    failure = systemReason(EEXIST);
+    return -1;
+}
+
+// The old file's owner where the system lets this user give it (root; a group the user is in),
+// then its rights. Neither is a reason to fail: the plan is saved either way.
+void takeOwnerAndRights(int descriptor, const struct stat &old)
+{
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+        (void)!::fchown(descriptor, uid_t(-1), old.st_gid);
+    ::fchmod(descriptor, old.st_mode & 07777);
+}
+
+// Empty when all of `text` is in the file and on the disk, else the system's reason.
+std::string writeWhole(int descriptor, const std::string &text)
+{
     for (std::size_t done = 0; done < text.size();) {
-        const ssize_t written = ::write(file.get(), text.data() + done, text.size() - done);
+        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
             return systemReason(errno);
         done += static_cast<std::size_t>(written);
     }
-    if (::fsync(file.get()) != 0)
+    if (::fsync(descriptor) != 0)
         return systemReason(errno);
     return {};
+}
+
+// The rename itself is on the disk only once the folder is: a crash just after it would
+// otherwise bring back the old file, or none.
+void syncFolder(const fs::path &file)
+{
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.get() >= 0)
+        ::fsync(descriptor.get());
 }
 
 } // namespace
@@ -89,17 +165,30 @@ PlanFileLoad PlanFileDisk::load(const fs::path &path)
 
 std::string PlanFileDisk::store(const fs::path &path, const AlarmPlan &plan)
 {
-    fs::path part = path;
-    part += ".part";
+    const fs::path file = fileBehindLinks(path);
+    if (std::string failure = whyNotWritable(file); !failure.empty())
+        return failure;
+    struct stat old = {};
+    const bool hadOld = ::stat(file.c_str(), &old) == 0;
+    fs::path part;
+    std::string failure;
+    const Descriptor descriptor(openNewPart(part, file, hadOld, failure));
+    if (descriptor.get() < 0)
+        return failure;
+    if (hadOld)
+        takeOwnerAndRights(descriptor.get(), old);
+    failure = writeWhole(descriptor.get(), PlanFile::write(plan));
+    if (failure.empty()) {
+        std::error_code error;
+        fs::rename(part, file, error);
+        if (error)
+            failure = error.message();
+    }
     std::error_code ignored;
-    if (std::string failure = writeWhole(part, PlanFile::write(plan)); !failure.empty()) {
+    if (!failure.empty()) {
         fs::remove(part, ignored);
         return failure;
     }
-    std::error_code error;
-    fs::rename(part, path, error);
-    if (!error)
-        return {};
-    fs::remove(part, ignored);
-    return error.message();
+    syncFolder(file);
+    return {};
 }

@@ -1,9 +1,9 @@
 #include "widgets/alarmDetails/alarmDetails.h"
 
 #include "providers/alarmProvider/alarmDisplay.h"
+#include "providers/alarmProvider/numberReading.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
-#include "providers/alarmProvider/numberReading.h"
 #include "widgets/labelledList/labelledList.h"
 #include "widgets/sendFailure/sendFailure.h"
 #include "widgets/theme/colours.h"
@@ -230,7 +230,7 @@ std::optional<QString> AlarmDetails::_validateAltitude(const QString &text) cons
         return invalidNumber();
     const double typed = static_cast<double>(*number);
     const double metres = metricUnits ? typed : AlarmDisplay::metresFromFeet(typed);
-    if (metres >= 0 && metres <= kMaxAltitudeMetres)
+    if (AlarmLimits::altitudeWithin(metres))
         return std::nullopt;
     if (metricUnits)
         return tr("Altitude must be between 0 and %1 meters").arg(kMaxAltitudeMetres);
@@ -243,7 +243,7 @@ std::optional<QString> AlarmDetails::_validateDuration(const QString &text) cons
     const auto seconds = NumberReading::readDecimalNumber(utf8(text));
     if (!seconds)
         return invalidNumber();
-    if (*seconds > 0 && *seconds <= kMaxDurationSeconds)
+    if (AlarmLimits::durationWithin(*seconds))
         return std::nullopt;
     return tr("Duration must be between 0 and %1 seconds").arg(kMaxDurationSeconds);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/alarmProvider/alarm.h"
+#include "providers/alarmProvider/alarmLimits.h"
 #include "widgets/dialogHost/dialogFrame.h"
 
 #include <functional>
@@ -31,8 +32,8 @@ class AlarmDetails : public DialogFrame, private AlarmDetailsState
 public:
     using SaveCallback = std::function<void(const Alarm &)>;
 
-    static constexpr int kMaxAltitudeMetres = 8000;
-    static constexpr double kMaxDurationSeconds = 10;
+    static constexpr int kMaxAltitudeMetres = AlarmLimits::kMaxAltitudeMetres;
+    static constexpr double kMaxDurationSeconds = AlarmLimits::kMaxDurationSeconds;
 
     AlarmDetails(Alarm alarm, bool metricUnits, SaveCallback onSave, ModelRegistry &models,
                  QWidget *parent = nullptr);

@@ -58,6 +58,14 @@ std::unique_ptr<DialogFrame> makePlanPreviewDialog(const QString &source,
     else
         addRowList(text, "changes", QCoreApplication::translate("PlanPreviewDialog", "Changes"),
                    planChangeRows(changes), false);
+    if (!changes.outsideLimits.empty()) {
+        QStringList rows;
+        addRows(rows, QStringLiteral("%1"), changes.outsideLimits);
+        addRowList(text, "outsideLimits",
+                   QCoreApplication::translate("PlanPreviewDialog",
+                                               "Values outside what the alarm dialog takes"),
+                   rows, false);
+    }
     //: "Apply" and "Upload" are the buttons of that name.
     addParagraph(text, QCoreApplication::translate("PlanPreviewDialog",
                                                    "Apply puts the plan into the window. Upload "

@@ -13,17 +13,7 @@ struct PlanFileReading
     QString failure;
 };
 
-// Reads at most one byte more than a plan file may hold, so a huge file costs nothing.
+// The window's door to PlanFileDisk, which reads and writes plan files for the window, for
+// ostrevan-cli and for the backups alike (its rules: planFileDisk.h).
 PlanFileReading readPlanFile(const QString &path);
-
-// Writes the plan in place of the file that `path` names, as it was: through symbolic links to
-// their target (the links stay), with the old file's rights and, where this user may give it,
-// its owner. A file this user may not write is refused with the system's reason, though the
-// folder would allow the rename. The plan goes to a new file beside the target, named
-// <name>.part (or .part2, .part3, ... when that name is taken, never someone else's file),
-// synced to the disk and renamed over the target, which the system does at once: the file is
-// always the old one or the new one, whole, and a write that fails leaves the old one as it was
-// and the part removed. Empty when written, else the system's reason ("Permission denied",
-// "File name too long").
-// (QSaveFile would do much of this, but loses the reason of a failed rename: "Unknown error".)
 QString writePlanFile(const QString &path, const AlarmPlan &plan);

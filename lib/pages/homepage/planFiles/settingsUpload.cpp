@@ -4,6 +4,7 @@
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planChanges.h"
+#include "providers/alarmProvider/readBackDifferences.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 #include "widgets/dialogHost/dialogFrame.h"
@@ -53,39 +54,13 @@ QString alarmsBeyondDevice(ModelRegistry &models)
 
 using OnSent = std::function<void(const ReadBack &)>;
 
-// What the altimeter holds against what was sent, a line for each difference, in the window's
-// units: a switch or an alarm "from" what was sent "to" what the device holds.
+// What the altimeter holds against what was sent, a line for each difference (the core's
+// readBackDifferences, shared with ostrevan-cli).
 QStringList differences(const ByteString &sent, const ByteString &held)
 {
-    const ByteString sentImage(sent.begin(), sent.end() - SettingsImage::kTagLength);
-    const PlanChanges changes = planChanges(PlanFile::planOf(AlarmProvider::decodeImage(held)),
-                                            AlarmProvider::decodeImage(sentImage));
     QStringList lines;
-    // `line` holds %1 for each row.
-    const auto add = [&lines](const std::vector<std::string> &rows, const QString &line) {
-        for (const std::string &row : rows)
-            lines << line.arg(QString::fromStdString(row));
-    };
-    add(changes.switches, QStringLiteral("%1"));
-    add(changes.changed, QStringLiteral("%1"));
-    //: %1 is an alarm that was sent but that the altimeter does not hold ("1000 m, tone 2,
-    //: volume 128, 1.3 s").
-    add(changes.removed,
-        QCoreApplication::translate("SettingsUpload", "Sent, not on the altimeter: %1"));
-    //: %1 is an alarm that the altimeter holds but that was not sent.
-    add(changes.added,
-        QCoreApplication::translate("SettingsUpload", "On the altimeter, not sent: %1"));
-    if (changes.reordered)
-        lines << QCoreApplication::translate("SettingsUpload", "The alarms are in another order.");
-    if (held.size() >= 2 && sentImage.size() >= 2 &&
-        (held[0] != sentImage[0] || held[1] != sentImage[1]))
-        //: %1 is the serial number sent, %2 the one the altimeter holds.
-        lines << QCoreApplication::translate("SettingsUpload", "Serial number: from %1 to %2")
-                     .arg(sentImage[0] * 256 + sentImage[1])
-                     .arg(held[0] * 256 + held[1]);
-    if (lines.isEmpty())
-        lines << QCoreApplication::translate(
-            "SettingsUpload", "The difference is in bytes the window does not show.");
+    for (const std::string &line : readBackDifferences(sent, held))
+        lines << QString::fromStdString(line);
     return lines;
 }
 
