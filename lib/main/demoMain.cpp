@@ -9,6 +9,7 @@
 #include "demo/deviceSimulator.h"
 #include "demo/scriptedSerialLibrary.h"
 #include "main/commandLine.h"
+#include "main/coverPicture.h"
 #include "main/myApp.h"
 #include "main/translations.h"
 #include "providers/models.h"
@@ -89,6 +90,7 @@ int main(int argc, char **argv)
     if (asked.exitStatus)
         return *asked.exitStatus;
     QApplication application(argc, argv);
+    CoverPicture::startDecoding();
     Translations::install(application, QLocale::system());
 
     const auto library = ScriptedSerialLibrary::withOneDevice(demoImage());
