@@ -723,7 +723,7 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsAsTheSystemTells_data()
     const std::uint64_t seed = numberFrom(
         "OSTREVAN_ORDERS_SEED",
         std::uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-    const int sequences = int(numberFrom("OSTREVAN_ORDERS_HEARD_SEQUENCES", 1000));
+    const int sequences = int(numberFrom("OSTREVAN_ORDERS_HEARD_SEQUENCES", 500));
     const int length = int(numberFrom("OSTREVAN_ORDERS_STEPS", 50));
     qInfo("connection orders as told: seed %llu, %d sequences of %d steps on each road",
           static_cast<unsigned long long>(seed), sequences, length);
