@@ -174,18 +174,26 @@ void TestReconnect::aWordBeforeTheListingIsLookedAtAgainShortly()
 }
 
 // Before udev gives the user the port, its open fails; the permission's word tries it at once,
-// not at the failed port's next turn (a second later, which is all that is due meanwhile).
+// not at the failed port's next turn (after three failures, 4 s later: all that is due).
 void TestReconnect::aPortWhosePermissionComesLaterIsTriedWhenItComes()
 {
+    const ScriptedSerialLibrary::Failure refused{
+        .result = -2, .code = 13, .message = "Permission denied"};
     HeardCable cable;
     cable.rig.library->unplug("ttyACM0");
     cable.tell(Kind::Went, "ttyACM0");
     cable.rig.library->plug("ttyACM0");
-    cable.rig.library->failNext("open", {.result = -2, .code = 13, .message = "Permission denied"});
+    cable.rig.library->failNext("open", refused);
     cable.tell(Kind::Appeared, "ttyACM0");
     QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Away);
     QCOMPARE(cable.rig.app->pendingLookMs(), MyApp::kWatchIntervalMs);
     cable.closeDialog("portErrorDialog");
+    for (int turn = 0; turn < 2; ++turn) {
+        cable.rig.library->failNext("open", refused);
+        cable.rig.app->takePendingLook();
+    }
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Away);
+    QCOMPARE(cable.rig.app->pendingLookMs(), 4 * MyApp::kWatchIntervalMs);
     cable.tell(Kind::Changed, "ttyACM0");
     QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
     QCOMPARE(cable.rig.app->pendingLookMs(), -1);
