@@ -1,3 +1,4 @@
+#include "main/coverPicture.h"
 #include "main/myApp.h"
 #include "pages/homepage/screen/homePage.h"
 #include "providers/models.h"
@@ -7,6 +8,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSize>
 #include <QTimer>
@@ -72,6 +74,7 @@ private slots:
     void windowAndConnectScreen();
     void coverFillsTheScreen_data();
     void coverFillsTheScreen();
+    void theCoverDecodedFromTheStartIsTheSame();
     void noPortShowsTheErrorDialog();
     void everyPortIsTriedAndNamed();
     void errorDialogCloses_data();
@@ -139,6 +142,34 @@ void TestConnectScreen::coverFillsTheScreen()
     QVERIFY(screen->isHidden());
     const QImage again = screen->grab().toImage(); // painted anew, it decodes the picture again
     QCOMPARE(again.pixel(0, 0), shown.pixel(0, 0));
+}
+
+// Decoded on a thread from the top of main: the first frame shows the picture, or until it is
+// decoded the sky gradient it lies on, and then the very picture the UI thread would decode.
+void TestConnectScreen::theCoverDecodedFromTheStartIsTheSame()
+{
+    QImage decodedHere;
+    {
+        UiRig rig({UiRig::device()});
+        decodedHere = rig.currentScreen()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage sky(decodedHere.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&sky);
+        QLinearGradient gradient(0, 0, 0, sky.height());
+        gradient.setColorAt(0, QColor(0x0b, 0x2a, 0x5b));
+        gradient.setColorAt(1, QColor(0x6f, 0xb7, 0xf0));
+        painter.fillRect(sky.rect(), gradient);
+    }
+    CoverPicture::startDecoding();
+    UiRig rig({UiRig::device()});
+    QWidget *screen = rig.currentScreen();
+    const auto frame = [&] {
+        return screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage first = frame();
+    QVERIFY(first == decodedHere || first == sky);
+    QTRY_VERIFY(frame() == decodedHere);
 }
 
 void TestConnectScreen::noPortShowsTheErrorDialog()

@@ -1,6 +1,8 @@
 #include "demo/deviceSimulator.h"
 #include "demo/scriptedSerialLibrary.h"
+#include "main/myApp.h"
 #include "pages/homepage/screen/homePage.h"
+#include "providers/serialPortProvider/portEvents.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QtTest>
+#include <sstream>
 
 // The home screen while the cable goes out and comes back: the window looks at the ports as
 // its watch timer does (MyApp::watchPorts), so no test waits for the timer.
@@ -93,7 +96,124 @@ private slots:
     void closingWithTheQuestionOpenWritesNothing();
     void anOpenAlarmDialogWritesNothingIntoAnotherList();
     void aLateReplyDoesNotSpoilTheNextCheck();
+    void cablesTheSystemTellsOfAreSeenAtOnce();
+    void aWordBeforeTheListingIsLookedAtAgainShortly();
+    void aPortWhosePermissionComesLaterIsTriedWhenItComes();
+    void withoutEventsTheWindowLooksEverySecondAndSaysSoOnce();
 };
+
+namespace {
+
+using Kind = PortEvents::Event::Kind;
+
+// A window that hears a folder of its own; its words come from the test.
+struct HeardCable : Cable
+{
+    QTemporaryDir devices;
+    std::ostringstream said;
+
+    HeardCable()
+    {
+        QVERIFY(rig.app->hearPortsIn(devices.path().toStdString(), said));
+        QVERIFY(said.str().empty());
+    }
+    void tell(Kind kind, const std::string &name) { rig.app->hear({{kind, name}}); }
+};
+
+} // namespace
+
+// A pull and a plug are seen when the system tells of them, without a look of the window's
+// own; nothing is left to wake for while the altimeter is held, or while it is away.
+void TestReconnect::cablesTheSystemTellsOfAreSeenAtOnce()
+{
+    HeardCable cable;
+    QCOMPARE(cable.rig.app->pendingLookMs(), -1);
+    cable.rig.library->unplug("ttyACM0");
+    cable.tell(Kind::Went, "ttyACM0");
+    QCOMPARE(cable.note()->text(), QString(kAway));
+    QCOMPARE(cable.rig.app->pendingLookMs(), -1);
+
+    cable.rig.library->plug("ttyACM0", "ttyACM1");
+    cable.tell(Kind::Appeared, "ttyACM1");
+    QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
+    QCOMPARE(cable.rig.connection().state().portName(), std::string("ttyACM1"));
+    QCOMPARE(cable.rig.app->pendingLookMs(), -1);
+    QVERIFY(cable.said.str().empty());
+}
+
+// The node comes a moment before the listing shows the port (and goes a moment before it drops
+// it): the window looks again after a few ms, and finds it then. A word the listing never
+// agrees with ends after a few such looks, with nothing left due.
+void TestReconnect::aWordBeforeTheListingIsLookedAtAgainShortly()
+{
+    HeardCable cable;
+    cable.tell(Kind::Went, "ttyACM0");
+    QVERIFY(cable.note()->isHidden());
+    QCOMPARE(cable.rig.app->pendingLookMs(), MyApp::kFirstSettleMs);
+    cable.rig.library->unplug("ttyACM0");
+    cable.rig.app->takePendingLook();
+    QCOMPARE(cable.note()->text(), QString(kAway));
+    QCOMPARE(cable.rig.app->pendingLookMs(), -1);
+
+    cable.tell(Kind::Appeared, "ttyACM0");
+    QCOMPARE(cable.rig.app->pendingLookMs(), MyApp::kFirstSettleMs);
+    cable.rig.app->takePendingLook();
+    QCOMPARE(cable.rig.app->pendingLookMs(), 2 * MyApp::kFirstSettleMs);
+    cable.rig.library->plug("ttyACM0");
+    cable.rig.app->takePendingLook();
+    QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
+    QCOMPARE(cable.rig.app->pendingLookMs(), -1);
+
+    cable.tell(Kind::Appeared, "ttyS4"); // never listed
+    int looks = 0;
+    for (; cable.rig.app->pendingLookMs() >= 0 && looks < 20; ++looks) {
+        QVERIFY(cable.rig.app->pendingLookMs() <= MyApp::kLastSettleMs);
+        cable.rig.app->takePendingLook();
+    }
+    QCOMPARE(looks, 8); // 5 ms to 640 ms
+}
+
+// Before udev gives the user the port, its open fails; the permission's word tries it at once,
+// not at the failed port's next turn (after three failures, 4 s later: all that is due).
+void TestReconnect::aPortWhosePermissionComesLaterIsTriedWhenItComes()
+{
+    const ScriptedSerialLibrary::Failure refused{
+        .result = -2, .code = 13, .message = "Permission denied"};
+    HeardCable cable;
+    cable.rig.library->unplug("ttyACM0");
+    cable.tell(Kind::Went, "ttyACM0");
+    cable.rig.library->plug("ttyACM0");
+    cable.rig.library->failNext("open", refused);
+    cable.tell(Kind::Appeared, "ttyACM0");
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Away);
+    QCOMPARE(cable.rig.app->pendingLookMs(), MyApp::kWatchIntervalMs);
+    cable.closeDialog("portErrorDialog");
+    for (int turn = 0; turn < 2; ++turn) {
+        cable.rig.library->failNext("open", refused);
+        cable.rig.app->takePendingLook();
+    }
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Away);
+    QCOMPARE(cable.rig.app->pendingLookMs(), 4 * MyApp::kWatchIntervalMs);
+    cable.tell(Kind::Changed, "ttyACM0");
+    QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
+    QCOMPARE(cable.rig.app->pendingLookMs(), -1);
+}
+
+void TestReconnect::withoutEventsTheWindowLooksEverySecondAndSaysSoOnce()
+{
+    Cable cable;
+    std::ostringstream said;
+    QVERIFY(!cable.rig.app->hearPortsIn("/nonexistent-device-folder", said));
+    QCOMPARE(said.str(), std::string("Ports are looked at once a second, as the system does not "
+                                     "tell of them (inotify on /nonexistent-device-folder: No "
+                                     "such file or directory).\n"));
+    QCOMPARE(cable.rig.app->pendingLookMs(), -1);
+    cable.rig.app->hear({{Kind::Went, "ttyACM0"}}); // no events: nothing to hear
+    cable.rig.library->unplug("ttyACM0");
+    QVERIFY(cable.note()->isHidden());
+    cable.look();
+    QCOMPARE(cable.note()->text(), QString(kAway));
+}
 
 // Away: the panel says so, Reconnect shows, Upload and Test say so in a dialog and send nothing,
 // and the table stays. Back under another name with more jumps: the jump count is fresh, the

@@ -1,5 +1,7 @@
 #include "main/connectScreen.h"
 
+#include "main/coverPicture.h"
+
 #include "pages/windowServices.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
@@ -14,7 +16,9 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -111,10 +115,16 @@ void ConnectScreen::_showPortError(const SerialError &error)
 void ConnectScreen::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Colours::kGradientBottom);
     _loadCover();
-    if (_cover.isNull())
+    if (_cover.isNull()) {
+        // The sky the picture shows, until it is there: no flash of another colour.
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, Colours::kGradientTop);
+        sky.setColorAt(1, Colours::kGradientBottom);
+        painter.fillRect(rect(), sky);
         return;
+    }
+    painter.fillRect(rect(), Colours::kGradientBottom);
     // Cover the screen: scaled with its proportions kept until both sides are filled, centred,
     // the overflow falling outside.
     const QSize covering = _coverSize.scaled(size(), Qt::KeepAspectRatioByExpanding);
@@ -153,6 +163,16 @@ void ConnectScreen::_loadCover()
         large.setFileName(QStringLiteral(":/lib/images/cover_photo@2x.jpg"));
     QImageReader &decoder = smallHolds ? small : large;
     const QSize file = decoder.size();
+    // At its own size, the picture decoded from the start of the program, if it was; until it
+    // is, the screen shows the colour the picture lies on, and is painted again once it is.
+    if (smallHolds && needed == file) {
+        const auto taken = CoverPicture::take(_cover, [screen = QPointer<QWidget>(this)] {
+            if (screen)
+                screen->update();
+        });
+        if (taken != CoverPicture::Taken::NotStarted)
+            return;
+    }
     if (needed.width() < file.width() || needed.height() < file.height())
         decoder.setScaledSize(needed.boundedTo(file));
     _cover = decoder.read();

@@ -7,17 +7,19 @@
 // uploads it gets from then on, or take them again.
 
 #include "demo/deviceSimulator.h"
+#include "demo/scriptedSerialLibrary.h"
 #include "main/commandLine.h"
+#include "main/coverPicture.h"
 #include "main/myApp.h"
 #include "main/translations.h"
 #include "providers/models.h"
-#include "demo/scriptedSerialLibrary.h"
 
 #include <QApplication>
 #include <QShortcut>
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,9 +34,13 @@ ByteString demoImage()
 }
 
 // Where the simulated cable is: the port name the device has now, and whether it is in.
+// Each change is told to the window as the system tells of a real port's node.
 struct Cable
 {
+    using Kind = PortEvents::Event::Kind;
+
     ScriptedSerialLibrary &library;
+    MyApp &shell;
     std::string name = "ttyACM0";
     bool plugged = true;
     int nextNumber = 1;
@@ -46,15 +52,21 @@ struct Cable
         else
             library.plug(name);
         plugged = !plugged;
+        shell.hear({{plugged ? Kind::Appeared : Kind::Went, name}});
     }
     void plugUnderNextName()
     {
-        if (plugged)
+        std::vector<PortEvents::Event> told;
+        if (plugged) {
             library.unplug(name);
+            told.push_back({Kind::Went, name});
+        }
         const std::string next = "ttyACM" + std::to_string(nextNumber++);
         library.plug(name, next);
+        told.push_back({Kind::Appeared, next});
         name = next;
         plugged = true;
+        shell.hear(told);
     }
     void toggleDroppedUploads()
     {
@@ -78,11 +90,12 @@ int main(int argc, char **argv)
     if (asked.exitStatus)
         return *asked.exitStatus;
     QApplication application(argc, argv);
+    CoverPicture::startDecoding();
     Translations::install(application, QLocale::system());
 
     const auto library = ScriptedSerialLibrary::withOneDevice(demoImage());
     MyApp shell(makeModels(library));
-    Cable cable{*library};
+    Cable cable{*library, shell};
     addKey(shell.window(), Qt::Key_F6, [&cable] { cable.toggle(); });
     addKey(shell.window(), Qt::SHIFT | Qt::Key_F6, [&cable] { cable.plugUnderNextName(); });
     addKey(shell.window(), Qt::Key_F7, [&cable] { cable.toggleDroppedUploads(); });

@@ -1,4 +1,5 @@
 #include "main/commandLine.h"
+#include "main/coverPicture.h"
 #include "main/myApp.h"
 #include "main/translations.h"
 #include "providers/models.h"
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     if (asked.exitStatus)
         return *asked.exitStatus;
     QApplication application(argc, argv);
+    CoverPicture::startDecoding();
     Translations::install(application, QLocale::system());
     MyApp shell(makeModels(makeLibSerialPort()));
     if (!asked.planFile.isEmpty())

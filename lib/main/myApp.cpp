@@ -24,6 +24,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <iostream>
 #if defined(Q_OS_UNIX)
 #include <csignal>
 #include <sys/socket.h>
@@ -100,6 +101,131 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     connect(_watchTimer, &QTimer::timeout, this, &MyApp::watchPorts);
 }
 
+bool MyApp::hearPortsIn(const std::string &folder, std::ostream &errors)
+{
+    if (_portEvents) // once per window
+        return _portNotifier != nullptr;
+    _eventErrors = &errors;
+    _portEvents = std::make_unique<PortEvents>(folder);
+    if (_portEvents->fd() < 0) {
+        _lookEverySecond();
+        return false;
+    }
+    _watchTimer->stop();
+    _lookTimer = new QTimer(this);
+    _lookTimer->setSingleShot(true);
+    connect(_lookTimer, &QTimer::timeout, this, &MyApp::_lookNow);
+    _portNotifier = new QSocketNotifier(_portEvents->fd(), QSocketNotifier::Read, this);
+    connect(_portNotifier, &QSocketNotifier::activated, this, &MyApp::hearPorts);
+    // Held again by other means (Connect, Reconnect, an answer): a failed port's turn is void.
+    auto &connection = _registry->lookup<SerialPortProvider>();
+    connection.addListener([this, &connection] {
+        if (_retryLooks > 0 && !connection.isAway()) {
+            _lookTimer->stop();
+            _retryLooks = 0;
+        }
+    });
+    return true;
+}
+
+void MyApp::_lookEverySecond()
+{
+    *_eventErrors << "Ports are looked at once a second, as the system does not tell of them ("
+                  << _portEvents->whyNot() << ")." << std::endl;
+    if (_portNotifier) {
+        _portNotifier->setEnabled(false);
+        _portNotifier->deleteLater();
+        _portNotifier = nullptr;
+    }
+    if (_lookTimer)
+        _lookTimer->stop();
+    _unsettled.clear();
+    if (!_disposed)
+        _watchTimer->start();
+}
+
+// A port that changed (its permission came) is tried again at once; the look then shows what
+// came and went. An event the listing does not agree with yet is looked at again shortly.
+void MyApp::hearPorts()
+{
+    if (_disposed || !_portEvents || !_portNotifier)
+        return;
+    const std::vector<PortEvents::Event> events = _portEvents->take();
+    if (_portEvents->fd() < 0) {
+        _lookEverySecond();
+        watchPorts();
+        return;
+    }
+    hear(events);
+}
+
+void MyApp::hear(const std::vector<PortEvents::Event> &events)
+{
+    if (_disposed || !_lookTimer || events.empty())
+        return;
+    auto &connection = _registry->lookup<SerialPortProvider>();
+    for (const PortEvents::Event &event : events) {
+        if (event.kind != PortEvents::Event::Kind::Went)
+            connection.portChanged(event.path);
+        if (event.kind == PortEvents::Event::Kind::Changed || event.path.empty())
+            continue;
+        std::erase_if(_unsettled, [&](const auto &each) { return each.path == event.path; });
+        _unsettled.push_back(event);
+    }
+    _settleMs = kFirstSettleMs;
+    watchPorts();
+    _afterLook();
+}
+
+void MyApp::_lookNow()
+{
+    if (_disposed)
+        return;
+    if (_retryLooks > 1)
+        _registry->lookup<SerialPortProvider>().passLooks(_retryLooks - 1);
+    watchPorts();
+    _afterLook();
+}
+
+// What the next look waits for: an event still unsettled, else the next failed port's turn,
+// else nothing at all.
+void MyApp::_afterLook()
+{
+    if (_disposed || !_lookTimer)
+        return;
+    auto &connection = _registry->lookup<SerialPortProvider>();
+    std::erase_if(_unsettled, [&](const PortEvents::Event &event) {
+        return connection.isListed(event.path) == (event.kind == PortEvents::Event::Kind::Appeared);
+    });
+    _retryLooks = 0;
+    if (!_unsettled.empty() && _settleMs <= kLastSettleMs) {
+        _lookTimer->start(_settleMs);
+        _settleMs *= 2;
+        return;
+    }
+    _unsettled.clear();
+    _retryLooks = connection.looksUntilRetry();
+    if (_retryLooks > 0)
+        _lookTimer->start(_retryLooks * kWatchIntervalMs);
+    else
+        _lookTimer->stop();
+}
+
+int MyApp::pendingLookMs() const
+{
+    if (!_lookTimer || !_lookTimer->isActive())
+        return -1;
+    return _lookTimer->interval();
+}
+
+void MyApp::takePendingLook()
+{
+    if (pendingLookMs() < 0)
+        return;
+    _lookTimer->stop();
+    _lookNow();
+}
+
 void MyApp::watchPorts()
 {
     if (_disposed)
@@ -118,11 +244,16 @@ void MyApp::_watchHeldPort()
 {
     auto &connection = _registry->lookup<SerialPortProvider>();
     std::optional<InputDropper> dropper;
-    const WatchReport report = connection.watch(*_registry, [&dropper] {
+    const auto beforeHandshake = [&dropper] {
         if (!dropper)
             dropper.emplace();
-    });
+    };
+    const WatchReport report = connection.watch(*_registry, beforeHandshake);
     _homePage->state().showConnectionChange(report);
+    // Where looks come with events, none follows a vanish by itself: another altimeter plugged
+    // in all along is tried now, as the next look every second would have.
+    if (report.change == WatchReport::Change::Vanished && _lookTimer && !_disposed)
+        _homePage->state().showConnectionChange(connection.watch(*_registry, beforeHandshake));
     if (dropper)
         InputDropper::drainPendingInput();
 }
@@ -188,14 +319,20 @@ void MyApp::dispose()
         return;
     _disposed = true;
     _watchTimer->stop();
+    if (_lookTimer)
+        _lookTimer->stop();
+    if (_portNotifier)
+        _portNotifier->setEnabled(false);
     _registry->disposeAll();
 }
 
 int MyApp::run()
 {
     _installQuitSignals();
+    if (!_portEvents)
+        hearPortsIn("/dev");
     watchPorts();
-    _watchTimer->start();
+    _afterLook();
     _window->show();
     const int status = QApplication::exec();
     dispose();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the benchmarks against their references and prints one table.
 
-usage: tools/bench/run_bench.py BUILD_DIR [RUNS] [--phases | --cli]
+usage: tools/bench/run_bench.py BUILD_DIR [RUNS] [--phases | --cli | --ports | --startup]
 
 Each row is measured side by side in one run with its reference (alternating, fresh processes
 for the window rows) and shows both medians and their ratio, or for Connect the time over the
@@ -10,7 +10,8 @@ for the window rows) and shows both medians and their ratio, or for Connect the 
 The desktop start-up rows time the installed program itself (BUILD_DIR/lib/ostrevan-classic)
 from outside, as a user waits for it: from its spawn until the X server reports its window
 mapped. --phases prints instead where that time goes, phase by phase, in wall and CPU time;
---cli prints only the rows of ostrevan-cli write --all.
+--cli prints only the rows of ostrevan-cli write --all; --ports only the replug and wake-up
+rows on the fake USB port; --startup only the desktop start-up rows.
 """
 
 import contextlib
@@ -24,6 +25,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 
@@ -166,6 +168,8 @@ class DesktopSession:
         address, pid = bus.stdout.split()
         self.bus_pid = int(pid)
         self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+        if self.buses == "session":
+            return
         self.processes.append(subprocess.Popen(
             ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.environment,
             stderr=subprocess.DEVNULL, start_new_session=True))
@@ -188,8 +192,9 @@ class DesktopSession:
 # The desktop rows: how the session is set up, and the bound (None: shown only). With the
 # buses and no screen reader is how users start it; forced on is how a screen reader's user does.
 DESKTOP_ROWS = [
-    ("start-up, desktop, no buses", False, {}, None),
-    ("start-up, desktop (a11y bus)", True, {}, 1.15),
+    ("start-up, desktop, no buses", False, {}, 1.15),
+    ("start-up, desktop, session bus only", "session", {}, 1.15),
+    ("start-up, desktop (session + a11y bus)", True, {}, 1.10),
     ("start-up, desktop, a11y on", True, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, None),
 ]
 
@@ -408,26 +413,194 @@ def idle_rows(build, seconds):
              home_screen, "%.3f %%" % home_screen, 0.5, "< 0.5 %")]
 
 
+class Harness:
+    """The real program on a fake USB port (ostrevan-fakeusb, the real libserialport) in a
+    desktop session without buses: the devices' lines come through a named pipe, stamped as
+    they arrive, and the port is pulled and plugged through the control pipe."""
+
+    def __init__(self, build, work, desktop):
+        fakeusb = os.path.join(build, "tools", "ostrevan-fakeusb")
+        shim = os.path.join(build, "tools", "libostrevan_ioctl_shim.so")
+        program = os.path.join(build, "lib", "ostrevan-classic")
+        self.events_path = os.path.join(work, "events")
+        self.control_path = os.path.join(work, "control")
+        os.mkfifo(self.events_path)
+        os.mkfifo(self.control_path)
+        self.desktop = desktop
+        self.lines = []  # (CLOCK_MONOTONIC ns at arrival, line)
+        self.changed = threading.Condition()
+        self.runner = subprocess.Popen(
+            [fakeusb, "--preload", shim, "--events", self.events_path, "--control",
+             self.control_path, "--port", "ttyACM0:KYR7:normal", "--", program],
+            env=desktop.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        threading.Thread(target=self._read, daemon=True).start()
+        self.control = open(self.control_path, "w")
+        self.pid = child_of(self.runner.pid)
+
+    def _read(self):
+        with open(self.events_path) as events:
+            for line in events:
+                with self.changed:
+                    self.lines.append((time.monotonic_ns(), line.strip()))
+                    self.changed.notify_all()
+
+    def send(self, line):
+        self.control.write(line + "\n")
+        self.control.flush()
+
+    def wait_for(self, text, after=0, seconds=20):
+        """The arrival time of the first line after `after` (an index) that holds `text`, and
+        the index past it."""
+        end = time.monotonic() + seconds
+        with self.changed:
+            while True:
+                for index in range(after, len(self.lines)):
+                    if text in self.lines[index][1]:
+                        return self.lines[index][0], index + 1
+                left = end - time.monotonic()
+                if left <= 0:
+                    raise SystemExit("no %r from the fake USB port" % text)
+                self.changed.wait(left)
+
+    def xdotool(self, *words):
+        return subprocess.run(["xdotool"] + list(words), check=True,
+                              env=self.desktop.environment, capture_output=True)
+
+    def connect(self):
+        window = self.xdotool("search", "--sync", "--onlyvisible", "--name",
+                              "^Ostrevan Classic$").stdout.split()[0]
+        self.xdotool("windowfocus", "--sync", window)
+        self.xdotool("key", "--window", window, "Return")
+        return self.wait_for("ttyACM0 read-settings")[1]
+
+    def terminal_descriptors(self):
+        """The program's descriptors open on a pseudo-terminal (a fake port is one)."""
+        found = set()
+        folder = "/proc/%d/fd" % self.pid
+        for name in os.listdir(folder):
+            try:
+                device = os.stat(os.path.join(folder, name)).st_rdev
+            except OSError:
+                continue
+            if os.major(device) == 136:
+                found.add(name)
+        return found
+
+    def close(self):
+        self.runner.terminate()
+        self.runner.wait()
+        self.control.close()
+
+
+def replug_rows(build, replugs):
+    """A pull and a plug, `replugs` times, at different points of the window's rhythm: from the
+    port's going (the harness has removed its node and entry) until the program has closed it,
+    which it does as it shows the away note; and from its coming back (node and entry made)
+    until the device takes the handshake's command."""
+    pulls, plugs = [], []
+    with DesktopSession(False) as desktop, tempfile.TemporaryDirectory() as work:
+        harness = Harness(build, work, desktop)
+        try:
+            seen = harness.connect()
+            for _ in range(replugs):
+                select.select([], [], [], random.uniform(0.2, 1.2))
+                held = harness.terminal_descriptors()
+                harness.send("vanish ttyACM0")
+                gone, seen = harness.wait_for("ttyACM0 vanished", seen)
+                while harness.terminal_descriptors() & held:
+                    select.select([], [], [], 0.0005)
+                pulls.append((time.monotonic_ns() - gone) / 1e6)
+                select.select([], [], [], random.uniform(0.2, 1.2))
+                harness.send("plug ttyACM0")
+                plugged, seen = harness.wait_for("ttyACM0 plugged as", seen)
+                asked, seen = harness.wait_for("read-settings", seen)
+                plugs.append((asked - plugged) / 1e6)
+        finally:
+            harness.close()
+    rows = []
+    for name, times in (("pull to away note, fake USB", pulls),
+                        ("plug to handshake, fake USB", plugs)):
+        rows.append(("%s (median)" % name, "%.1f ms" % median(times), "-", median(times),
+                     "%.1f ms" % median(times), 50, "<= 50 ms"))
+        rows.append(("%s (longest of %d)" % (name, len(times)), "%.1f ms" % max(times), "-",
+                     max(times), "%.1f ms" % max(times), 150, "<= 150 ms"))
+    return rows
+
+
+def wakeups(pid, seconds):
+    """Wake-ups per minute over `seconds`: the main thread's, and all threads' (each time the
+    scheduler let a sleeping thread run again: its voluntary context switches)."""
+    def switches():
+        counts = {}
+        for task in os.listdir("/proc/%d/task" % pid):
+            with open("/proc/%d/task/%s/status" % (pid, task)) as status:
+                for line in status:
+                    if line.startswith("voluntary_ctxt_switches"):
+                        counts[task] = int(line.split()[1])
+        return counts
+    before = switches()
+    time.sleep(seconds)  # a benchmark that measures idling idles
+    after = switches()
+    main_thread = after.get(str(pid), 0) - before.get(str(pid), 0)
+    every = sum(count - before.get(task, 0) for task, count in after.items())
+    return 60.0 * main_thread / seconds, 60.0 * every / seconds
+
+
+def wakeup_rows(build, seconds):
+    """The program left alone on the connect screen, connected on the home screen, and away
+    (its altimeter pulled out), each for `seconds`: how often it wakes."""
+    with DesktopSession(False) as desktop, tempfile.TemporaryDirectory() as work:
+        harness = Harness(build, work, desktop)
+        try:
+            harness.xdotool("search", "--sync", "--onlyvisible", "--name", "^Ostrevan Classic$")
+            time.sleep(2)  # past the start-up
+            states = [("not connected", wakeups(harness.pid, seconds))]
+            seen = harness.connect()
+            time.sleep(2)
+            states.append(("connected", wakeups(harness.pid, seconds)))
+            harness.send("vanish ttyACM0")
+            harness.wait_for("ttyACM0 vanished", seen)
+            time.sleep(2)
+            states.append(("away", wakeups(harness.pid, seconds)))
+        finally:
+            harness.close()
+    return [("wake-ups a minute, %s (main thread; all)" % state, "%.1f; %.1f" % (main, every),
+             "-", main, "%.1f" % main, 6, "<= 6") for state, (main, every) in states]
+
+
 def main():
-    arguments = [argument for argument in sys.argv[1:] if argument not in ("--phases", "--cli")]
+    arguments = [argument for argument in sys.argv[1:]
+                 if argument not in ("--phases", "--cli", "--ports", "--startup")]
     build = os.path.abspath(arguments[0])
     runs = int(arguments[1]) if len(arguments) > 1 else 15
     bench = os.path.join(build, "tools", "bench")
+    load = "load average %.1f" % os.getloadavg()[0]
     if "--cli" in sys.argv:
         return print_table(cli_rows(build, bench, runs), "ostrevan-cli, %d runs each" % runs)
+    if "--ports" in sys.argv:
+        rows = replug_rows(build, max(20, runs)) + wakeup_rows(build, 30)
+        return print_table(rows, "the fake USB port, %d replugs; %s at the start" % (
+            max(20, runs), load))
+    if "--startup" in sys.argv:
+        pairs = max(40, 2 * runs)
+        return print_table(desktop_startup_rows(build, bench, pairs),
+                           "%d pairs, normal priority; %s at the start" % (pairs, load))
     if "--phases" in sys.argv:
         phases(build, bench, runs)
         return 0
     tag = tag_row(bench)
     with real_time() as priority:
         offscreen, memory = window_rows(bench, runs)
-        pairs = max(40, 2 * runs)
-        desktop = desktop_startup_rows(build, bench, pairs)
+    # Spawn to map at normal priority, as a user starts it beside whatever else runs.
+    pairs = max(40, 2 * runs)
+    desktop = desktop_startup_rows(build, bench, pairs)
     rows = [tag, offscreen] + desktop + [connect_row(build, bench, 2 * runs), memory]
     rows += cli_rows(build, bench, runs)
     rows += idle_rows(build, 20)
-    return print_table(rows, "%s; %d runs per window row, %d pairs for the desktop rows, at %s"
-                       % (build, runs, pairs, priority))
+    rows += replug_rows(build, max(20, runs))
+    rows += wakeup_rows(build, 30)
+    return print_table(rows, "%s; %d runs per window row (%s), %d pairs for the desktop rows "
+                       "(normal priority); %s at the start" % (build, runs, priority, pairs, load))
 
 
 def print_table(rows, heading):

@@ -54,3 +54,27 @@ bool PortWatch::failed(const std::string &name)
     retry.looksLeft = pauseAfter(retry.failures);
     return retry.failures == 1;
 }
+
+void PortWatch::retryNow(const std::string &name)
+{
+    for (auto &[each, retry] : _retries) {
+        if (name.empty() || each == name)
+            retry.looksLeft = 1;
+    }
+}
+
+int PortWatch::looksUntilRetry() const
+{
+    int least = 0;
+    for (const auto &[name, retry] : _retries) {
+        const int looks = std::max(retry.looksLeft, 1);
+        least = least == 0 ? looks : std::min(least, looks);
+    }
+    return least;
+}
+
+void PortWatch::pass(int looks)
+{
+    for (auto &[name, retry] : _retries)
+        retry.looksLeft = std::max(retry.looksLeft - looks, 1);
+}

@@ -29,6 +29,14 @@ public:
     bool failed(const std::string &name);
     // Every failure forgotten: Reconnect, or an altimeter held again.
     void forgetFailures() { _retries.clear(); }
+    // The system says `name` changed (its permission came): a failed port is due at the next
+    // look, its pause cut short. Every failed port for an empty name (events were lost).
+    void retryNow(const std::string &name);
+    // Where looks come only when due (the system tells of new ports): the looks until the next
+    // failed port is due, 0 when none is; and `looks` of them passed with nothing to do, so that
+    // the next look finds due what would have been due by then.
+    int looksUntilRetry() const;
+    void pass(int looks);
 
     // The pause, in looks, after the given number of failures in a row (1 or more).
     static int pauseAfter(int failures);

@@ -130,6 +130,15 @@ public:
     WatchReport watch(ModelRegistry &context, const std::function<void()> &beforeHandshake = {});
     // While away, the handshake on every port of the altimeter's manufacturer now listed.
     WatchReport reconnect(ModelRegistry &context);
+    // Where the system tells of ports as they come and go, looks come when it does, and not
+    // on a timer. The system says `name` changed (its permission came, say): a port that failed
+    // is tried at the next look; an empty name, every such port. While away, the looks until
+    // a failed port is due again (0 for none), and those looks passed with nothing to do.
+    void portChanged(const std::string &name) { _watch.retryNow(name); }
+    int looksUntilRetry() const { return isAway() ? _watch.looksUntilRetry() : 0; }
+    void passLooks(int looks) { _watch.pass(looks); }
+    // Whether the listing has `name` now (false when the listing fails); opens nothing.
+    bool isListed(const std::string &name);
     // The user's answer to the question about the altimeter held in HoldingOther, asked in
     // the state of `generation`: keep the window's switches and alarms for it (the store takes
     // its own fields), or show its settings (the store takes them whole). False, and nothing

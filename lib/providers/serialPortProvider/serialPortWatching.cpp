@@ -63,6 +63,15 @@ WatchReport SerialPortProvider::reconnect(ModelRegistry &context)
     }
 }
 
+bool SerialPortProvider::isListed(const std::string &name)
+{
+    try {
+        return contains(_listPortNames(), name);
+    } catch (const SerialError &) {
+        return false;
+    }
+}
+
 WatchReport SerialPortProvider::_lookAtHeldPort(const std::vector<std::string> &names)
 {
     const std::string held = _state.portName();
