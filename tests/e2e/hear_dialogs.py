@@ -158,8 +158,8 @@ def writes_mended(run):
 def new_alarm_then_tab_to_upload(run):
     """A 21st alarm, at 300 m, saved; then on to Upload."""
     tab_to("New", 4)(run)
-    run.listen.after(["Return"], "the alarm dialog", run.t("Alarm Details"), run.t("Altitude"))
-    run.listen.after(["ctrl+a", "type:300", "Tab"], "the duration field", run.t("Duration"))
+    run.listen.after(["Return"], "the alarm dialog's altitude field", "text", run.t("meters"))
+    run.listen.after(["ctrl+a", "type:300", "Tab"], "the duration field", "text", run.t("seconds"))
     tab_to("Save", 5)(run)
     run.listen.after(["Return"], "the New button again", run.t("New") + " push button")
     tab_to("Upload", 3)(run)
@@ -167,7 +167,9 @@ def new_alarm_then_tab_to_upload(run):
 
 def upload_first_20(run):
     """Upload the first 20, from the question: the 21st alarm is left in the window only."""
-    run.listen.after(["Return"], "the question", run.t("Upload the first 20 alarms?"))
+    # The steps between rows hear only what the rows do not check, so that a row whose
+    # dialog is silenced fails alone.
+    run.listen.after(["Return"], "the question's Cancel", run.t("Cancel"), "push button")
     run.listen.after(["Tab"], "its Upload button", run.t("Upload the first 20") + " push button")
     run.listen.after(["Return"], "the sent note", "notification")
 
@@ -225,8 +227,8 @@ DIALOGS = [
 
     Dialog("the port busy", "busy", steps(["Tab"], ("Connect", "push button")), ["Return"],
            text("Cannot use the altimeter's port"),
-           text("Ostrevan Classic could not use the port %1: %2.", "/dev/ttyACM0",
-                "Device or resource busy"),
+           # The system's reason comes in the system's language.
+           text("Ostrevan Classic could not use the port %1: %2.", "/dev/ttyACM0"),
            focus("OK", "push button"), "Connect"),
     Dialog("Upload the first 20?", "full", [connect, new_alarm_then_tab_to_upload], ["Return"],
            text("Upload the first 20 alarms?"),
