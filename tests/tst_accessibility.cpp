@@ -82,6 +82,8 @@ private slots:
     void oneThingIsFocusedAtATime();
     void theAlarmDialogIsHeardAsItOpens_data();
     void theAlarmDialogIsHeardAsItOpens();
+    void theAlarmFieldsGiveTheirTextCaretAndSelection_data();
+    void theAlarmFieldsGiveTheirTextCaretAndSelection();
 };
 
 void TestAccessibility::everyControlIsNamedByItsLabel_data()
@@ -318,6 +320,68 @@ void TestAccessibility::theAlarmDialogIsHeardAsItOpens()
         }
     }
     QCoreApplication::removeTranslator(&translation);
+}
+
+void TestAccessibility::theAlarmFieldsGiveTheirTextCaretAndSelection_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("Altitude") << "altitudeField"
+                              << "1000";
+    QTest::newRow("Duration") << "durationField"
+                              << "1.3";
+}
+
+// What a screen reader reads of a field: its whole text as one run of attributes (Orca reads a
+// line between a run's ends; Qt 6.4's own interface gives an empty run and Orca says nothing of
+// the value), the caret and the selection, and edits through the editable-text interface.
+void TestAccessibility::theAlarmFieldsGiveTheirTextCaretAndSelection()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    UiRig rig({UiRig::device()});
+    QVERIFY(rig.connectThroughScreen());
+    rig.store().selectAlarm(1); // 1000 m, 1.3 s
+    rig.click("editButton");
+    QVERIFY(rig.topDialog());
+    auto *edit = rig.topDialog()->findChild<QLineEdit *>(field);
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(edit);
+    QCOMPARE(heard->role(), QAccessible::EditableText);
+    QVERIFY(heard->state().editable && heard->state().selectableText);
+    QAccessibleTextInterface *text = heard->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(value.size()));
+    QCOMPARE(text->text(0, -1), value);
+    for (int offset : {0, 1, int(value.size()) - 1}) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(value.size()));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), value);
+
+    edit->setSelection(1, 2);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 3);
+    text->setCursorPosition(2);
+    QCOMPARE(edit->cursorPosition(), 2);
+    QCOMPARE(text->cursorPosition(), 2);
+    QCOMPARE(text->selectionCount(), 0);
+    QVERIFY(text->characterRect(1).width() > 0);
+
+    QAccessibleEditableTextInterface *editable = heard->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(0, -1, "25");
+    QCOMPARE(edit->text(), QString("25"));
+    editable->insertText(2, "0");
+    QCOMPARE(text->text(0, -1), QString("250"));
+    editable->deleteText(0, 1);
+    QCOMPARE(heard->text(QAccessible::Value), QString("50"));
 }
 
 QTEST_MAIN(TestAccessibility)

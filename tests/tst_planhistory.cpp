@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 // Undo and Redo of each change to the window's plan, through the window as a user works it:
@@ -147,6 +149,27 @@ AlarmPlan twoAlarmPlan()
     return plan;
 }
 
+// What the tooltip that `widget` shows on hovering reads on screen: a text that looks like markup
+// is drawn as markup, as a QLabel draws it.
+QString shownToolTip(QWidget *widget)
+{
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), widget->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(widget, &hover);
+    const QLabel *tip = nullptr;
+    for (const QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == "qtooltip_label" && top->isVisible())
+            tip = static_cast<const QLabel *>(top);
+    if (!tip)
+        return QString();
+    const QString text = tip->text();
+    QToolTip::hideText();
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument drawn;
+    drawn.setHtml(text);
+    return drawn.toPlainText();
+}
+
 QString shownTime()
 {
     return QDateTime(QDate(2024, 5, 1), QTime(9, 0, 0), QTimeZone::utc())
@@ -167,6 +190,7 @@ private slots:
     void aNewStepDropsTheStepsUndone();
     void aHistoryOf101StepsDropsTheOldest();
     void theButtonsNameTheirSteps();
+    void aPlanFilesNameShowsAsItIsWritten();
     void theKeysTakeTheSteps();
     void theHistoryGoesOnAcrossUploadAndReconnect();
 };
@@ -338,6 +362,24 @@ void TestPlanHistory::theButtonsNameTheirSteps()
     QCOMPARE(QApplication::focusWidget(), redo);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("savePlanButton"));
+}
+
+// A file's name is the user's own text: the tooltips and the note show it as it is written, never
+// as markup (a heading, here).
+void TestPlanHistory::aPlanFilesNameShowsAsItIsWritten()
+{
+    Window window;
+    window.openPlan(twoAlarmPlan(), "<h1>TEAM.altplan");
+    const QString step = "apply the plan <h1>TEAM.altplan";
+    QCOMPARE(shownToolTip(window.undoButton()), "Undo: " + step);
+    window.rig.click(window.undoButton());
+    QCOMPARE(shownToolTip(window.redoButton()), "Redo: " + step);
+    QCOMPARE(window.rig.find<QLabel>("historyNote")->textFormat(), Qt::PlainText);
+    QCOMPARE(window.note(), "Undone: " + step + ".");
+    // A tooltip without anything like markup is given as it is.
+    window.rig.click(window.redoButton());
+    window.rig.click("metricUnitsSwitch");
+    QCOMPARE(shownToolTip(window.undoButton()), QString("Undo: turn Metric Units on"));
 }
 
 // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, wherever the focus is on the home screen; not while a dialog

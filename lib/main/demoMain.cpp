@@ -4,7 +4,9 @@
 // the firmware does; the device connection prints its "bytes written: " lines as usual.
 // Keys play the cable and the device: F6 pulls the cable out or plugs it in again, Shift+F6
 // plugs it in under the next port name (ttyACM1, ttyACM2, ...), F7 has the device drop the
-// uploads it gets from then on, or take them again.
+// uploads it gets from then on, or take them again, and F8, with the cable out, plugs in
+// another altimeter (serial number 1001) in its place, so that the window asks which
+// settings to keep.
 
 #include "demo/deviceSimulator.h"
 #include "demo/scriptedSerialLibrary.h"
@@ -31,6 +33,13 @@ ByteString demoImage()
         2718, SettingsImage::kClimbBeepsBit, 487,
         {{1220, 1, 230, 2000}, {1067, 2, 200, 1500}, {915, 3, 255, 1500}, {762, 4, 180, 1000},
          {610, 5, 255, 3000}, {305, 7, 255, 5000}});
+}
+
+// Another altimeter, set up in metres: its own serial number, jump count and two alarms.
+ByteString anotherImage()
+{
+    return DeviceSimulator::image(1001, SettingsImage::kMetricUnitsBit, 52,
+                                  {{1200, 0, 200, 2000}, {900, 6, 255, 1500}});
 }
 
 // Where the simulated cable is: the port name the device has now, and whether it is in.
@@ -68,6 +77,14 @@ struct Cable
         plugged = true;
         shell.hear(told);
     }
+    void plugAnother()
+    {
+        if (plugged)
+            return;
+        library.port(name).device->setImage(anotherImage());
+        library.plug(name);
+        plugged = true;
+    }
     void toggleDroppedUploads()
     {
         DeviceSimulator &device = *library.port(name).device;
@@ -99,6 +116,7 @@ int main(int argc, char **argv)
     addKey(shell.window(), Qt::Key_F6, [&cable] { cable.toggle(); });
     addKey(shell.window(), Qt::SHIFT | Qt::Key_F6, [&cable] { cable.plugUnderNextName(); });
     addKey(shell.window(), Qt::Key_F7, [&cable] { cable.toggleDroppedUploads(); });
+    addKey(shell.window(), Qt::Key_F8, [&cable] { cable.plugAnother(); });
     //: The demo's window title; %1 is the program's name, Ostrevan Classic.
     const QString title = QCoreApplication::translate("DemoMain", "%1 (demo)").arg(MyApp::kTitle);
     QApplication::setApplicationDisplayName(title); // or the title bar adds the plain name

@@ -13,11 +13,12 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hear_dialogs
 import hear_ui
 import uiDriver
 from screenReader import ScreenReader
 from uiDriver import (Display, Events, Failure, check, click, control, decode_upload, find,
-                      find_all, labels, press, set_text, wait_find, wait_for)
+                      find_all, labels, press, set_text, translator, wait_find, wait_for)
 
 
 def connect(display):
@@ -763,6 +764,7 @@ def fake_opener(folder):
 
 
 PROGRAM_ENVIRONMENT = {"child-fds": fake_opener}
+PROGRAM_ENVIRONMENT.update(hear_dialogs.PROGRAM_ENVIRONMENT)
 
 
 def scenario_child_fds(display, events, out):
@@ -921,18 +923,6 @@ def scenario_small_screen(display, events, out):
     press(find(dialog, "push button", "Cancel"))
 
 
-def translator(language):
-    """The window's text in `language`, as lib/translations has it, for an English source
-    (its first context that has it); %1 and the like stay, to be filled in."""
-    import xml.etree.ElementTree
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lib",
-                        "translations", "ostrevan_%s.ts" % language)
-    texts = {}
-    for message in xml.etree.ElementTree.parse(path).getroot().iter("message"):
-        texts.setdefault(message.findtext("source"), message.findtext("translation"))
-    return lambda source: texts[source]
-
-
 def scenario_flow_bytes(display, events, out):
     """The altimeter's reply holds XOFF (0x13) in its tag, on a port that starts with the
     kernel's software flow control on: Connect reads it whole, and an upload goes out whole and
@@ -1027,6 +1017,7 @@ SCENARIOS = {
     "plan-file": scenario_plan_file,
     "plan-demo": scenario_plan_demo,
 }
+hear_ui.SCENARIOS.update(hear_dialogs.SCENARIOS)
 SCENARIOS.update(hear_ui.SCENARIOS)
 
 

@@ -199,8 +199,8 @@ WORDS = {
 def alarm_dialog_heard(listen, keys, words):
     """The alarm dialog that `keys` open is heard first by its title, then the focused field by
     its label and unit: nothing comes before the title (the field's selection said first, "0
-    selected", once stood for all of it). The field's text itself is not said: Orca reads a Qt
-    line edit's text by its attribute runs, which Qt 6.4 gives as empty."""
+    selected", once stood for all of it). The field's value, heard with it, is a row of
+    hear_dialogs."""
     return listen.after(keys, "the alarm dialog", re.compile("^" + re.escape(words["title"]) + " "),
                         words["label"], words["unit"])
 

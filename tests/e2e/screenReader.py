@@ -21,9 +21,9 @@ from uiDriver import DEADLINE_SECONDS, Failure, wait_for
 # program under test answers its questions with the sanitizers on.
 HEARING_SECONDS = 30
 
-# One utterance: the text between the quotes, then an optional voice and the voice settings.
-# A text may run over several lines.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\{[^\n]*\}\n", re.S)
+# One utterance: the text between the quotes, then an optional voice and the voice settings
+# (after a blank for a character echoed as typed). A text may run over several lines.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{[^\n]*\}\n", re.S)
 SPEECH_START = "SPEECH OUTPUT: '"
 
 # speech-dispatcher's own file, made private: only the dummy module, which says nothing here,
@@ -36,11 +36,15 @@ AudioOutputMethod "libao"
 """
 
 # Read by Orca from its settings folder as it starts. Its debug log is buffered; a transcript
-# line left in the buffer while Orca is idle would be waited for in vain.
+# line left in the buffer while Orca is idle would be waited for in vain. Key echo is off (the
+# keys are the driver's, not the program's), echo by character on: a typed character is said
+# from the text the field says it took, as the program tells it.
 ORCA_CUSTOMIZATIONS = """\
 from orca import debug
 if debug.debugFile:
     debug.debugFile.reconfigure(line_buffering=True)
+from orca import settings
+settings.enableEchoByCharacter = True
 """
 
 

@@ -58,6 +58,7 @@ class Display:
         self.companions, self.started = list(companions), []
         # Set by a companion that manages the windows: it gives the focus, not the driver.
         self.window_manager = False
+        self.keys_anywhere = False
         width, height = size.split("x")
         self.screen = (0, 0, int(width), int(height))
         # A runtime folder of its own: the accessibility bus puts its socket there, and a
@@ -160,7 +161,10 @@ class Display:
     def keys(self, *keys):
         """Key presses as the keyboard makes them (XTEST), into the program's window. Without a
         window manager the driver gives the window the X input focus first; with one, it waits
-        until the manager has made the window the active one."""
+        until the manager has made the window the active one. With `keys_anywhere` set they go
+        to whichever window has the focus (a file dialog, a window of its own)."""
+        if self.keys_anywhere:
+            return self._press(keys)
         windows = wait_for("the program's window", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
              "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())
@@ -170,6 +174,9 @@ class Display:
                 ["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip() in windows)
         else:
             subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True)
+        self._press(keys)
+
+    def _press(self, keys):
         for key in keys:
             if key.startswith("type:"):
                 subprocess.run(["xdotool", "type", key[len("type:"):]], check=True)
@@ -402,3 +409,16 @@ def decode_upload(line):
 def check(condition, message):
     if not condition:
         raise Failure(message)
+
+
+def translator(language):
+    """The window's text in `language`, as lib/translations has it, for an English source
+    (its first context that has it); %1 and the like stay, to be filled in."""
+    import xml.etree.ElementTree
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lib",
+                        "translations", "ostrevan_%s.ts" % language)
+    texts = {}
+    for message in xml.etree.ElementTree.parse(path).getroot().iter("message"):
+        texts.setdefault(message.findtext("source"), message.findtext("translation") or
+                         message.findtext("source"))
+    return lambda source: texts[source]

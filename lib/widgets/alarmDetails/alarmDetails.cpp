@@ -4,6 +4,7 @@
 #include "providers/alarmProvider/numberReading.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
+#include "widgets/accessibleLineEdit/accessibleLineEdit.h"
 #include "widgets/labelledList/labelledList.h"
 #include "widgets/sendFailure/sendFailure.h"
 #include "widgets/theme/colours.h"
@@ -105,7 +106,7 @@ QWidget *AlarmDetails::_makeField(const QString &name, const QString &label, con
     layout->setVerticalSpacing(2);
 
     auto *caption = new QLabel(label, box);
-    field = new QLineEdit(text, box);
+    field = new AccessibleLineEdit(text, box); // heard with its value, see its header // heard with its value, see its header
     field->setObjectName(name + "Field");
     field->setAccessibleName(label);
     field->setAccessibleDescription(unit);

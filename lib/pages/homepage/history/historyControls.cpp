@@ -3,6 +3,7 @@
 #include "pages/homepage/history/planHistory.h"
 #include "pages/homepage/history/planSteps.h"
 #include "widgets/announcedNote/announcedNote.h"
+#include "widgets/plainToolTip/plainToolTip.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -38,6 +39,9 @@ void followSteps(PlanHistory &history, QPushButton *undo, QPushButton *redo)
 {
     auto *alsoRedo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), redo);
     QObject::connect(alsoRedo, &QShortcut::activated, redo, &QPushButton::click);
+    // A step may be named after a plan file, whatever its name holds.
+    showToolTipPlainly(undo);
+    showToolTipPlainly(redo);
     QObject::connect(&history, &PlanHistory::changed, undo,
                      [&history, undo, redo] { redraw(history, undo, redo); });
     redraw(history, undo, redo);
