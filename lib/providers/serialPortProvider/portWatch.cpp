@@ -41,9 +41,9 @@ void PortWatch::keep(const std::vector<std::string> &listing)
     _lastListing = listing;
 }
 
-void PortWatch::lost()
+void PortWatch::lost(const std::string &held)
 {
-    _lastListing.clear();
+    std::erase(_lastListing, held);
     _retries.clear();
 }
 

@@ -20,10 +20,11 @@ public:
     std::vector<std::string> due(const std::vector<std::string> &listing);
     // While a port is held: the listing to compare the next one with. Nothing is tried.
     void keep(const std::vector<std::string> &listing);
-    // The held port has vanished. Every port is new at the next look: the same name coming
-    // back (at once, or later), and another altimeter that was plugged in all along, which was
-    // not tried while a port was held.
-    void lost();
+    // The held port `held` has vanished. It is new at the next look, under its name or any
+    // other that appears; a port that was listed all along while it was held is not: another
+    // altimeter sitting on the hub is tried only when it is plugged in again (or on
+    // Reconnect), so that it cannot come before the window's own.
+    void lost(const std::string &held);
     // The handshake on `name` did not accept an altimeter. True for the first failure since
     // the port appeared.
     bool failed(const std::string &name);
