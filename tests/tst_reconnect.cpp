@@ -537,7 +537,7 @@ void TestReconnect::theHistoryGoesOnlyWithNothingOfTheUsersInIt()
 // Reconnect, or 3054 pulled and plugged again, asks about it.
 void TestReconnect::anAltimeterSittingOnTheHubIsNotANewcomer()
 {
-    Cable cable({UiRig::device("ttyACM1"), unplugged(UiRig::device("ttyACM0", twentyOn(3054)))});
+    Cable cable({unplugged(UiRig::device("ttyACM0", twentyOn(3054))), UiRig::device("ttyACM1")});
     cable.rig.store().addAlarm(Alarm{3500, 4, 90, 2000});
     const AlarmList edited = cable.rig.store().alarms();
     cable.rig.library->plug("ttyACM0");
@@ -565,11 +565,12 @@ void TestReconnect::anAltimeterSittingOnTheHubIsNotANewcomer()
     QCOMPARE(cable.rig.store().alarms(), edited);
 }
 
-// 4660 and 3054 both come in at one look, 3054 first in the listing: 4660 is held, and 3054
+// 4660 and 3054 both come in at one look, 3054 first in the listing (as the library lists
+// them): 4660 is held, and 3054
 // is let go without a question.
 void TestReconnect::theWindowsOwnIsTakenWhenSeveralAnswer()
 {
-    Cable cable({UiRig::device("ttyACM1"), unplugged(UiRig::device("ttyACM0", twentyOn(3054)))});
+    Cable cable({unplugged(UiRig::device("ttyACM0", twentyOn(3054))), UiRig::device("ttyACM1")});
     cable.rig.library->unplug("ttyACM1");
     cable.look();
     cable.rig.library->plug("ttyACM0");
@@ -586,7 +587,7 @@ void TestReconnect::theWindowsOwnIsTakenWhenSeveralAnswer()
 // and the window's changes stay its own.
 void TestReconnect::theWindowsOwnBackClosesTheQuestionAboutAnother()
 {
-    Cable cable({UiRig::device("ttyACM1"), unplugged(UiRig::device("ttyACM0", twentyOn(3054)))});
+    Cable cable({unplugged(UiRig::device("ttyACM0", twentyOn(3054))), UiRig::device("ttyACM1")});
     cable.rig.click("metricUnitsSwitch");
     const AlarmList alarms = cable.rig.store().alarms();
     cable.rig.library->unplug("ttyACM1");
@@ -612,7 +613,7 @@ void TestReconnect::theWindowsOwnBackClosesTheQuestionAboutAnother()
 // held once it answers.
 void TestReconnect::twoPortsFailingInOneLookAreBothTriedAgain()
 {
-    Cable cable({UiRig::device("ttyACM1"), unplugged(UiRig::device("ttyACM0", twentyOn(3054)))});
+    Cable cable({unplugged(UiRig::device("ttyACM0", twentyOn(3054))), UiRig::device("ttyACM1")});
     cable.rig.library->unplug("ttyACM1");
     cable.look();
     cable.rig.library->plug("ttyACM0");
