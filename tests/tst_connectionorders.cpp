@@ -285,6 +285,7 @@ private:
             return;
         case Act::Look:
             _rig.app->watchPorts();
+            _noteListed();
             return _countLook();
         case Act::LateReply:
             library().portAt(step.a).lateReads = 1;
@@ -307,11 +308,7 @@ private:
         case Act::Change:
             return _change(step.a, step.b);
         case Act::Replug:
-            if (_where[step.a] < 0)
-                return;
-            library().unplugAt(step.a);
-            _where[step.a] = -1;
-            return _plug(step.a, step.b);
+            return _replug(step.a, step.b);
         default:
             return _actAsUser(step);
         }
@@ -346,8 +343,10 @@ private:
                 _rig.click(test);
             return;
         case Act::Reconnect:
-            if (auto *button = _rig.find<QPushButton>("reconnectButton"); button->isVisible())
+            if (auto *button = _rig.find<QPushButton>("reconnectButton"); button->isVisible()) {
                 _rig.click(button);
+                _noteListed();
+            }
             return;
         case Act::ApplyPlan:
             if (free)
@@ -417,7 +416,21 @@ private:
         library().plugAt(d, kPortNames[name]);
         _where[d] = name;
         _newcomer[d] = state().kind() == ConnectionState::Kind::Away;
+        // Under a name the window's last look listed, nothing tells the window that another
+        // port is there now: it is not expected to answer at once, nor to count as new.
+        if (_lastSeen[std::size_t(name)])
+            _clean[d] = _newcomer[d] = false;
         _clean[d] = library().portAt(d).lateReads == 0 && library().portAt(d).silentReads == 0;
+    }
+
+    // Pulled and plugged in again at once: under the name it had, a listing cannot tell.
+    void _replug(int d, int name)
+    {
+        if (_where[d] < 0)
+            return;
+        library().unplugAt(d);
+        _where[d] = -1;
+        _plug(d, name);
     }
 
     QPushButton *_dialogButton(const char *name)
@@ -447,6 +460,15 @@ private:
                       buttons.end());
         if (!buttons.isEmpty())
             _rig.click(buttons[which % buttons.size()]);
+    }
+
+    void _noteListed()
+    {
+        _lastSeen.fill(false);
+        for (int d = 0; d < kDevices; ++d) {
+            if (_where[d] >= 0)
+                _lastSeen[std::size_t(_where[d])] = true;
+        }
     }
 
     // How many looks in a row found the window's own altimeter plugged in, answering at once,
@@ -657,6 +679,7 @@ private:
     int _awayLooks = 0;
     int _ownLooks = 0;
     std::array<bool, kDevices> _newcomer{};
+    std::array<bool, kNames> _lastSeen{true, false, false}; // the names the last look listed
     QTemporaryDir _folder;
     std::map<QString, AlarmList> _fileAlarms;
 };

@@ -46,21 +46,23 @@ void TestPortWatch::aFailedPortIsTriedAgainAfterAGrowingPause()
     QCOMPARE(triedAt, (std::vector<int>{1, 3, 7, 15, 25, 35, 45, 55}));
 }
 
-// After a vanish the held port is new, under its own name (the kernel gives it again once the
-// old descriptor is closed) or another; a second altimeter listed all along while the first
-// was held is not, until it leaves the listing and comes back.
+// After a vanish every port is new once: the same name back at the very next look (the kernel
+// gives it again once the old descriptor is closed), and a second altimeter listed all along,
+// which was not tried while the first was held. That one sits on the hub until it leaves the
+// listing.
 void TestPortWatch::theVanishedPortComingBackIsNew()
 {
     PortWatch watch;
     watch.keep({"ttyACM0", "ttyACM1"});
     watch.lost("ttyACM1");
-    QCOMPARE(watch.due({"ttyACM0", "ttyACM1"}), Names{"ttyACM1"});
+    QVERIFY(watch.sitting("ttyACM0"));
+    QVERIFY(!watch.sitting("ttyACM1"));
+    QCOMPARE(watch.due({"ttyACM0", "ttyACM1"}), (Names{"ttyACM0", "ttyACM1"}));
     QCOMPARE(watch.due({"ttyACM0", "ttyACM1"}), Names{});
-    watch.keep({"ttyACM0", "ttyACM1"});
-    watch.lost("ttyACM1");
-    QCOMPARE(watch.due({"ttyACM0", "ttyACM2"}), Names{"ttyACM2"});
-    QCOMPARE(watch.due({"ttyACM2"}), Names{});
-    QCOMPARE(watch.due({"ttyACM0", "ttyACM2"}), Names{"ttyACM0"}); // pulled and plugged again
+    QVERIFY(watch.sitting("ttyACM0"));
+    QCOMPARE(watch.due({"ttyACM1"}), Names{});
+    QCOMPARE(watch.due({"ttyACM0", "ttyACM1"}), Names{"ttyACM0"}); // pulled and plugged again
+    QVERIFY(!watch.sitting("ttyACM0"));
 }
 
 void TestPortWatch::aPortThatLeavesStartsAfresh()

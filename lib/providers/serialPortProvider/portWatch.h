@@ -20,11 +20,18 @@ public:
     std::vector<std::string> due(const std::vector<std::string> &listing);
     // While a port is held: the listing to compare the next one with. Nothing is tried.
     void keep(const std::vector<std::string> &listing);
-    // The held port `held` has vanished. It is new at the next look, under its name or any
-    // other that appears; a port that was listed all along while it was held is not: another
-    // altimeter sitting on the hub is tried only when it is plugged in again (or on
-    // Reconnect), so that it cannot come before the window's own.
+    // The held port `held` has vanished. Every port is new at the next look: the same name
+    // coming back (at once, or later), and the others, which were not tried while a port was
+    // held (one of them may be the window's altimeter plugged in again under a name another
+    // had a moment before: a listing cannot tell). The others listed while it was held are
+    // sitting on the hub.
     void lost(const std::string &held);
+    // Listed all along while the window's altimeter was held, and still: another altimeter
+    // there is not a newcomer, and is not asked about unless it is plugged in again or the
+    // user presses Reconnect, so it cannot come before the window's own.
+    bool sitting(const std::string &name) const;
+    // Reconnect: every port listed counts, sitting or not.
+    void forgetSitting() { _sitting.clear(); }
     // The handshake on `name` did not accept an altimeter. True for the first failure since
     // the port appeared.
     bool failed(const std::string &name);
@@ -42,5 +49,6 @@ private:
     };
 
     std::vector<std::string> _lastListing;
+    std::vector<std::string> _sitting;
     std::map<std::string, Retry> _retries;
 };

@@ -57,6 +57,7 @@ WatchReport SerialPortProvider::reconnect(ModelRegistry &context)
             const std::vector<std::string> names = _listPortNames();
             _watch.keep(names);
             _watch.forgetFailures();
+            _watch.forgetSitting();
             return _lookForReturn(names, context, {});
         });
     } catch (const SerialError &error) {
@@ -94,7 +95,8 @@ WatchReport SerialPortProvider::_lookAtOtherHeld(const std::vector<std::string> 
 
 // Each candidate in turn. The window's own altimeter (by serial number) is held as soon as it
 // answers; another that answers waits, open, until every candidate has been asked, and is
-// held only when the window's own did not answer (never with `ownOnly`). A port that fails is
+// held only when the window's own did not answer (never with `ownOnly`, nor one that sat on
+// the hub all along). A port that fails is
 // tried again later; the first failure of a port since it appeared is what the look reports,
 // when nothing is held.
 WatchReport SerialPortProvider::_lookForReturn(const std::vector<std::string> &names,
@@ -118,7 +120,7 @@ WatchReport SerialPortProvider::_lookForReturn(const std::vector<std::string> &n
             continue;
         if (ConnectionState::serialNumberOf(answer->image) == _state.windowSerialNumber())
             return _hold(std::move(answer->port), name, answer->image, context);
-        if (!other && !ownOnly)
+        if (!other && !ownOnly && !_watch.sitting(name))
             other = std::move(answer);
         else
             answer->port->close();
