@@ -418,9 +418,9 @@ private:
         _newcomer[d] = state().kind() == ConnectionState::Kind::Away;
         // Under a name the window's last look listed, nothing tells the window that another
         // port is there now: it is not expected to answer at once, nor to count as new.
+        _clean[d] = library().portAt(d).lateReads == 0 && library().portAt(d).silentReads == 0;
         if (_lastSeen[std::size_t(name)])
             _clean[d] = _newcomer[d] = false;
-        _clean[d] = library().portAt(d).lateReads == 0 && library().portAt(d).silentReads == 0;
     }
 
     // Pulled and plugged in again at once: under the name it had, a listing cannot tell.
