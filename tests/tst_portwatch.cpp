@@ -53,9 +53,10 @@ void TestPortWatch::aFailedPortIsTriedAgainAfterAGrowingPause()
 void TestPortWatch::theVanishedPortComingBackIsNew()
 {
     PortWatch watch;
-    watch.keep({"ttyACM0", "ttyACM1"});
-    watch.lost("ttyACM1");
+    watch.keep({"ttyACM0", "ttyACM1", "ttyACM2"});
+    watch.lost("ttyACM1", {"ttyACM0"}); // ttyACM2 has gone too: what comes there is new
     QVERIFY(watch.sitting("ttyACM0"));
+    QVERIFY(!watch.sitting("ttyACM2"));
     QVERIFY(!watch.sitting("ttyACM1"));
     QCOMPARE(watch.due({"ttyACM0", "ttyACM1"}), (Names{"ttyACM0", "ttyACM1"}));
     QCOMPARE(watch.due({"ttyACM0", "ttyACM1"}), Names{});

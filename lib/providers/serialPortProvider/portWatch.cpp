@@ -42,10 +42,12 @@ void PortWatch::keep(const std::vector<std::string> &listing)
     _lastListing = listing;
 }
 
-void PortWatch::lost(const std::string &held)
+void PortWatch::lost(const std::string &held, const std::vector<std::string> &listing)
 {
     _sitting = std::move(_lastListing);
-    std::erase(_sitting, held);
+    std::erase_if(_sitting, [&](const std::string &name) {
+        return name == held || !contains(listing, name);
+    });
     _lastListing.clear();
     _retries.clear();
 }

@@ -23,9 +23,9 @@ public:
     // The held port `held` has vanished. Every port is new at the next look: the same name
     // coming back (at once, or later), and the others, which were not tried while a port was
     // held (one of them may be the window's altimeter plugged in again under a name another
-    // had a moment before: a listing cannot tell). The others listed while it was held are
-    // sitting on the hub.
-    void lost(const std::string &held);
+    // had a moment before: a listing cannot tell). The others listed while it was held, and
+    // in `listing` (the one that found it gone), are sitting on the hub.
+    void lost(const std::string &held, const std::vector<std::string> &listing);
     // Listed all along while the window's altimeter was held, and still: another altimeter
     // there is not a newcomer, and is not asked about unless it is plugged in again or the
     // user presses Reconnect, so it cannot come before the window's own.

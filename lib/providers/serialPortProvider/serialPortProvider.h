@@ -191,7 +191,8 @@ private:
     WatchReport _hold(std::unique_ptr<PortSession> port, const std::string &name,
                       const ByteString &image, ModelRegistry &context);
     void _goAwayIfUnlisted();
-    void _goAway();
+    // `names`: the listing that found the held port gone.
+    void _goAway(const std::vector<std::string> &names);
     std::vector<std::string> _listPortNames();
     std::unique_ptr<PortSession> _portByName(const std::string &name);
     bool _isDevice(const PortSession &port);

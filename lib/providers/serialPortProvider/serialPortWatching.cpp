@@ -73,7 +73,7 @@ WatchReport SerialPortProvider::_lookAtHeldPort(const std::vector<std::string> &
         _watch.keep(names);
         return {};
     }
-    _goAway();
+    _goAway(names);
     return {.change = WatchReport::Change::Vanished, .portName = held};
 }
 
@@ -214,15 +214,16 @@ void SerialPortProvider::_goAwayIfUnlisted()
     if (!_port)
         return;
     try {
-        if (!contains(_listPortNames(), _state.portName()))
-            _goAway();
+        if (const std::vector<std::string> names = _listPortNames();
+            !contains(names, _state.portName()))
+            _goAway(names);
     } catch (const SerialError &) {
     }
 }
 
-void SerialPortProvider::_goAway()
+void SerialPortProvider::_goAway(const std::vector<std::string> &names)
 {
-    _watch.lost(_state.portName());
+    _watch.lost(_state.portName(), names);
     _port->close();
     _port.reset();
     _state.lose();
