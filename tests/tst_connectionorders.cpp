@@ -343,7 +343,8 @@ private:
                 _rig.click(test);
             return;
         case Act::Reconnect:
-            if (auto *button = _rig.find<QPushButton>("reconnectButton"); button->isVisible()) {
+            if (auto *button = _rig.find<QPushButton>("reconnectButton");
+                free && button->isVisible()) {
                 _rig.click(button);
                 _noteListed();
             }
