@@ -1,5 +1,5 @@
-#include "pages/homepage/screen/homePage.h"
 #include "pages/homepage/history/planHistory.h"
+#include "pages/homepage/screen/homePage.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
@@ -267,6 +267,13 @@ void TestCloseGuard::alarmsPastTheLastSlotAsk_data()
         << "overwritten"
         << "Save the alarms past the 20th?"
         << "5 alarms" << saveOnly;
+    QTest::newRow("another plan saved through a link to the same file: asked")
+        << "overwritten through a link"
+        << "Save the alarms past the 20th?"
+        << "5 alarms" << saveOnly;
+    QTest::newRow("the plan saved through a link: no question") << "saved through a link"
+                                                                << ""
+                                                                << "" << QStringList();
     QTest::newRow("exactly 20: only the unsent edit asked")
         << "twenty"
         << "Upload your changes?"
@@ -302,6 +309,19 @@ void TestCloseGuard::alarmsPastTheLastSlotAsk()
         shell.apply(twentyAnd(1));
         shell.saveThroughTopBar("kept.altplan");
         shell.apply(twentyAnd(5));
+    }
+    if (road.endsWith("through a link")) {
+        // Two names, one file: the save through the link replaces what the first save wrote.
+        QVERIFY(QFile::link(shell.rig.dataFolder.filePath("kept.altplan"),
+                            shell.rig.dataFolder.filePath("link.altplan")));
+        AlarmList other = twentyAnd(5);
+        other.back().altitude = 150;
+        shell.apply(twentyAnd(5));
+        shell.saveThroughTopBar("kept.altplan");
+        shell.apply(other);
+        shell.saveThroughTopBar("link.altplan");
+        if (road.startsWith("overwritten"))
+            shell.apply(twentyAnd(5)); // the first plan again, which no file holds now
     }
     if (road.startsWith("saved, ")) {
         store.selectAlarm(22);

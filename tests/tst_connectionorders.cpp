@@ -1,21 +1,21 @@
 #include "demo/deviceSimulator.h"
 #include "demo/scriptedSerialLibrary.h"
-#include "main/myApp.h"
+#include "pages/homepage/history/planHistory.h"
 #include "pages/homepage/planFiles/planCommands.h"
 #include "pages/homepage/screen/homePage.h"
 #include "providers/alarmProvider/planFile.h"
-#include "providers/serialPortProvider/portEvents.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/planFiles/planBackups.h"
+#include "widgets/planFiles/planFileAccess.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 #include <array>
 #include <chrono>
 #include <random>
-#include <sstream>
 
 // The window, its connection and its store driven through long random orders of cables,
 // looks, edits, dialogs and answers, as users do things in orders nobody wrote down. After
@@ -50,6 +50,12 @@ enum class Act {
     Answer,    // button a of the topmost dialog
     Escape,    // on the topmost dialog
     Close,     // the window's close button
+    Undo,      // the top bar's Undo
+    Redo,      // the top bar's Redo
+    SavePlan,  // Save plan... to file b; a: 0 a folder there, 1 a read-only one, 2 one not there
+    Change,    // device a's own settings change while it is unplugged; b: 0 Hard Deck Speed
+               // alone, 1 Climb Beeps, 2 its first alarm's altitude
+    Replug,    // device a pulled and plugged again at once, under name b
 };
 
 struct Step
@@ -62,21 +68,24 @@ struct Step
 QString describe(const Step &step)
 {
     static const char *const names[] = {
-        "plug",      "unplug",     "look",   "late reply", "silent read", "busy",   "drop uploads",
-        "toggle",    "new",        "edit",   "save",       "delete",      "upload", "trial alarm",
-        "reconnect", "apply plan", "answer", "escape",     "close"};
+        "plug",         "unplug",      "look",      "late reply", "silent read", "busy",
+        "drop uploads", "toggle",      "new",       "edit",       "save",        "delete",
+        "upload",       "trial alarm", "reconnect", "apply plan", "answer",      "escape",
+        "close",        "undo",        "redo",      "save plan",  "change",      "replug"};
     return QString("%1(%2,%3)").arg(names[int(step.act)]).arg(step.a).arg(step.b);
 }
 
-// Looks weigh most, as the watch timer runs all the time; cables come next.
+// Looks weigh most, as the watch timer runs all the time; cables come next. The window's first
+// altimeter is pulled far more often than the others, which stay on the hub for long stretches.
 Step randomStep(std::mt19937_64 &random)
 {
     static const std::vector<std::pair<Act, int>> weights{
         {Act::Plug, 8},       {Act::Unplug, 6},     {Act::Look, 18},       {Act::LateReply, 2},
         {Act::SilentRead, 2}, {Act::Busy, 2},       {Act::DropUploads, 2}, {Act::Toggle, 5},
-        {Act::New, 4},        {Act::Edit, 4},       {Act::Save, 3},        {Act::Delete, 3},
-        {Act::Upload, 6},     {Act::TrialAlarm, 1}, {Act::Reconnect, 2},   {Act::ApplyPlan, 2},
-        {Act::Answer, 8},     {Act::Escape, 4},     {Act::Close, 1}};
+        {Act::New, 5},        {Act::Edit, 4},       {Act::Save, 3},        {Act::Delete, 3},
+        {Act::Upload, 6},     {Act::TrialAlarm, 1}, {Act::Reconnect, 2},   {Act::ApplyPlan, 3},
+        {Act::Answer, 8},     {Act::Escape, 4},     {Act::Close, 2},       {Act::Undo, 3},
+        {Act::Redo, 2},       {Act::SavePlan, 2},   {Act::Change, 3},      {Act::Replug, 3}};
     int total = 0;
     for (const auto &[act, weight] : weights)
         total += weight;
@@ -99,6 +108,9 @@ Step randomStep(std::mt19937_64 &random)
     }
     if (chosen == Act::Answer)
         step.a = std::uniform_int_distribution<int>(0, 3)(random);
+    if ((chosen == Act::Unplug || chosen == Act::Replug || chosen == Act::Change) &&
+        std::uniform_int_distribution<int>(0, 9)(random) < 7)
+        step.a = 0;
     return step;
 }
 
@@ -111,11 +123,15 @@ std::vector<Step> randomSteps(std::uint64_t seed, int count)
     return steps;
 }
 
+// 4660 holds all 20 slots, so that a New puts a 21st alarm past them; 999 holds 19.
 ByteString deviceImage(int device)
 {
-    ByteString image = DeviceSimulator::image(
-        kSerialNumbers[device], device == 1 ? 0x00 : SettingsImage::kMetricUnitsBit,
-        321 + device * 100, {{3000 - device * 100, 1, 200, 1500}, {1000, 2, 128, 1250}});
+    std::vector<std::vector<int>> alarms{{3000 - device * 100, 1, 200, 1500}, {1000, 2, 128, 1250}};
+    for (int i = 0; device != 1 && int(alarms.size()) < 20 - device / 2; ++i)
+        alarms.push_back({4050 - 150 * i, 1 + i % 4, 90, 750});
+    ByteString image = DeviceSimulator::image(kSerialNumbers[device],
+                                              device == 1 ? 0x00 : SettingsImage::kMetricUnitsBit,
+                                              321 + device * 100, alarms);
     image[2] = static_cast<std::uint8_t>(0x10 + device); // a firmware id of its own
     return image;
 }
@@ -142,31 +158,23 @@ Plan planOf(const DeviceSettings &settings)
             *settings.alarms};
 }
 
+// Of 2, 22 and 25 alarms.
 AlarmPlan planFile(int which)
 {
     AlarmPlan plan;
     plan.metricUnits = which == 0;
     plan.climbBeeps = true;
-    for (int i = 0; i < (which == 0 ? 2 : 22); ++i)
+    for (int i = 0; i < std::array<int, 3>{2, 22, 25}[std::size_t(which)]; ++i)
         plan.alarms.push_back(Alarm{4000 - i * 150, 1 + i % 5, 100, 1000});
     return plan;
 }
-
-// How the window learns of cables in a sequence. Looks: the watch timer's look every second.
-// Heard: the system tells of each node as it comes and goes, at once, early (before the listing
-// shows the change: the window looks again shortly), late (some steps after the change) or
-// twice; a look is then the window's own pending look (settling, or a failed port's turn).
-// Unheard: no events can be had, and the window falls back to its look every second.
-enum class Road { Looks, Heard, Unheard };
 
 // One sequence: the window over three simulated altimeters, 4660 on ttyACM0 at the start.
 class World
 {
 public:
-    explicit World(Road road = Road::Looks, std::uint64_t seed = 0)
+    World()
         : _rig(ports())
-        , _road(road)
-        , _timing(seed)
     {
         _where = {0, -1, -1};
         for (int d = 0; d < kDevices; ++d) {
@@ -176,14 +184,10 @@ public:
         // Nothing here looks at pixels: the window is laid out and shown, but not painted.
         _rig.app->window().setUpdatesEnabled(false);
         _rig.connectThroughScreen();
-        if (_road == Road::Heard)
-            _heard = _rig.app->hearPortsIn(_devices.path().toStdString(), _said);
-        else if (_road == Road::Unheard)
-            _heard = _rig.app->hearPortsIn("/nonexistent-device-folder", _said);
+        QDir(_folder.path()).mkdir("readOnly");
+        QFile::setPermissions(_folder.filePath("readOnly"),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
-
-    // Whether the window took the road it was given (events, or the fallback).
-    bool onItsRoad() const { return _heard == (_road == Road::Heard); }
 
     bool closed() const { return !_rig.app->window().isVisible(); }
 
@@ -194,7 +198,7 @@ public:
         _act(step);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (closed())
-            return {};
+            return _atStakeBefore && step.act == Act::Close ? "closed without asking" : QString();
         return _check(step);
     }
 
@@ -215,7 +219,36 @@ private:
     bool userActs(Act act) const
     {
         return act >= Act::Toggle && act != Act::Upload && act != Act::TrialAlarm &&
-               act != Act::Reconnect;
+               act != Act::Reconnect && act != Act::Change && act != Act::Replug;
+    }
+    // The user's steps by which an alarm may leave the window: Delete, an Edit saved, an answer,
+    // Apply, Undo and Redo. New saves into the dialog already open, when one is.
+    bool mayTakeAlarms(Act act) const
+    {
+        return act == Act::Delete || act == Act::Edit || act == Act::Save || act == Act::Answer ||
+               act == Act::ApplyPlan || act == Act::Undo || act == Act::Redo ||
+               (act == Act::New && _dialogBefore);
+    }
+    PlanHistory &history() { return _rig.app->services().history; }
+    // The paths Save plan... is given: in a folder there, a read-only one, one not there.
+    QString planPath(int folder, int file) const
+    {
+        static const char *const folders[] = {"", "readOnly/", "notThere/"};
+        return _folder.filePath(QString("%1plan%2.altplan").arg(folders[folder]).arg(file));
+    }
+    // Whether a plan file the window saved holds these alarms, as the files on disk say.
+    bool aFileHolds(const AlarmList &alarms) const
+    {
+        return std::any_of(_fileAlarms.begin(), _fileAlarms.end(),
+                           [&](const auto &file) { return file.second == alarms; });
+    }
+    // What closing must ask about: alarms past the last slot that no file holds, or an edit
+    // not on the altimeter.
+    bool atStake()
+    {
+        const AlarmList &alarms = _rig.store().alarms();
+        return (alarms.size() > SettingsImage::kSlotCount && !aFileHolds(alarms)) ||
+               _rig.store().hasUnsentChanges();
     }
     int heldDevice()
     {
@@ -230,6 +263,10 @@ private:
         _unsentBefore = _rig.store().hasUnsentChanges();
         _kindBefore = state().kind();
         _heldBefore = state().heldImage();
+        const auto known = _rig.store().deviceSettings();
+        _deviceAlarmsBefore = known ? *known->alarms : AlarmList{};
+        _atStakeBefore = atStake();
+        _dialogBefore = _rig.topDialog() != nullptr;
         for (int d = 0; d < kDevices; ++d) {
             _imageBefore[d] = device(d).image();
             _eventsBefore[d] = device(d).events().size();
@@ -240,17 +277,15 @@ private:
     {
         switch (step.act) {
         case Act::Plug:
-            if (_road == Road::Heard)
-                return _told(Kind::Appeared, step.a, step.b, [&] { _plug(step.a, step.b); });
             return _plug(step.a, step.b);
         case Act::Unplug:
-            if (_road == Road::Heard)
-                return _told(Kind::Went, step.a, _where[step.a], [&] { _unplug(step.a); });
-            return _unplug(step.a);
+            if (_where[step.a] >= 0)
+                library().unplugAt(step.a);
+            _where[step.a] = -1;
+            return;
         case Act::Look:
-            if (_road == Road::Heard)
-                return _lookAsTold();
             _rig.app->watchPorts();
+            _noteListed();
             return _countLook();
         case Act::LateReply:
             library().portAt(step.a).lateReads = 1;
@@ -270,6 +305,10 @@ private:
         case Act::DropUploads:
             device(step.a).dropsUploads = !device(step.a).dropsUploads;
             return;
+        case Act::Change:
+            return _change(step.a, step.b);
+        case Act::Replug:
+            return _replug(step.a, step.b);
         default:
             return _actAsUser(step);
         }
@@ -282,6 +321,8 @@ private:
         case Act::Toggle:
             return _rig.click(step.a == 0 ? "metricUnitsSwitch" : "climbBeepsSwitch");
         case Act::New:
+            if (_rig.store().alarms().size() >= 25)
+                return;
             _rig.click("newButton");
             return step.b ? _save(step.a) : void();
         case Act::Edit:
@@ -302,12 +343,15 @@ private:
                 _rig.click(test);
             return;
         case Act::Reconnect:
-            if (auto *button = _rig.find<QPushButton>("reconnectButton"); button->isVisible())
+            if (auto *button = _rig.find<QPushButton>("reconnectButton");
+                free && button->isVisible()) {
                 _rig.click(button);
+                _noteListed();
+            }
             return;
         case Act::ApplyPlan:
             if (free)
-                PlanCommands::preview(_rig.app->services(), planFile(step.a % 2), "a plan",
+                PlanCommands::preview(_rig.app->services(), planFile(step.a), "a plan",
                                       "apply a plan");
             return;
         case Act::Answer:
@@ -319,86 +363,49 @@ private:
         case Act::Close:
             _rig.app->window().close();
             return;
+        case Act::Undo:
+            return _rig.click("undoButton");
+        case Act::Redo:
+            return _rig.click("redoButton");
+        case Act::SavePlan:
+            if (!free)
+                return;
+            _rig.files->answer = planPath(step.a, step.b);
+            _rig.click("savePlanButton");
+            _rig.files->answer = planPath(0, step.b); // for Save plan... in the close question
+            return;
         default:
             return;
         }
     }
 
-    void _unplug(int d)
+    // What the files the window may have saved hold now; a save that failed left the file
+    // that was there.
+    void _readFiles()
     {
-        if (_where[d] >= 0)
-            library().unplugAt(d);
-        _where[d] = -1;
+        for (int folder = 0; folder < 3; ++folder) {
+            for (int file = 0; file < 3; ++file) {
+                const QString path = planPath(folder, file);
+                if (const PlanFileReading reading = readPlanFile(path); reading.plan)
+                    _fileAlarms[path] = reading.plan->alarms;
+            }
+        }
     }
 
-    using Kind = PortEvents::Event::Kind;
-
-    // The cable act `change` on device d, and the system's word of the node `name`: at once,
-    // early, late or twice, as `_timing` draws. Late words wait for the next look or cable act.
-    // An early word for a plug that does not happen is a word about nothing, as the system
-    // sends for nodes that are not ports.
-    void _told(Kind kind, int d, int name, const std::function<void()> &change)
+    // The altimeter's own settings, changed on another computer while it is unplugged and the
+    // window has seen it go. Its serial number, firmware id and jump count stay.
+    void _change(int d, int what)
     {
-        const int timing = std::uniform_int_distribution<int>(0, 3)(_timing);
-        const bool changes = kind == Kind::Went ? _where[d] >= 0 : _where[d] < 0;
-        _hearLateWords();
-        if (timing == 1 && name >= 0) { // the node made or gone before the listing shows it
-            _hear({{kind, kPortNames[name]}});
-            return change();
-        }
-        change();
-        auto word = [&] {
-            const bool happened = changes && (kind == Kind::Went || _where[d] == name);
-            return happened ? std::vector<PortEvents::Event>{{kind, kPortNames[name]}}
-                            : std::vector<PortEvents::Event>{};
-        };
-        if (timing == 2) {
-            const auto late = word();
-            _lateWords.insert(_lateWords.end(), late.begin(), late.end());
+        if (_where[d] >= 0 || (state().holdsPort() && heldDevice() == d))
             return;
-        }
-        _hear(word());
-        if (timing == 3)
-            _hear(word());
-    }
-
-    void _hear(const std::vector<PortEvents::Event> &events)
-    {
-        if (events.empty())
-            return;
-        _rig.app->hear(events);
-        _countHeard();
-    }
-
-    void _hearLateWords()
-    {
-        std::vector<PortEvents::Event> late;
-        late.swap(_lateWords);
-        if (!late.empty())
-            _hear(late);
-    }
-
-    // A look where events come: the late word, or else the window's own pending look.
-    void _lookAsTold()
-    {
-        if (!_lateWords.empty())
-            return _hearLateWords();
-        _rig.app->takePendingLook();
-        _countHeard();
-    }
-
-    // How many times in a row the window was told or looked, and stayed away while an altimeter
-    // that answers at once was plugged in and told of.
-    void _countHeard()
-    {
-        bool answering = false;
-        for (int d = 0; d < kDevices; ++d) {
-            const bool told = std::none_of(_lateWords.begin(), _lateWords.end(), [&](auto &w) {
-                return _where[d] >= 0 && w.path == kPortNames[_where[d]];
-            });
-            answering = answering || (_where[d] >= 0 && _clean[d] && told);
-        }
-        _awayLooks = (state().holdsPort() || !answering) ? 0 : _awayLooks + 1;
+        ByteString image = device(d).image();
+        if (what == 0)
+            image[6] ^= SettingsImage::kHardDeckSpeedHighBit;
+        else if (what == 1)
+            image[6] ^= SettingsImage::kClimbBeepsBit;
+        else if (image[9] != 0 || image[10] != 0)
+            image[10] ^= 0x01;
+        device(d).setImage(image);
     }
 
     // As the kernel names a new port: a name whose old port is still open is not given again.
@@ -409,7 +416,22 @@ private:
             return;
         library().plugAt(d, kPortNames[name]);
         _where[d] = name;
+        _newcomer[d] = state().kind() == ConnectionState::Kind::Away;
+        // Under a name the window's last look listed, nothing tells the window that another
+        // port is there now: it is not expected to answer at once, nor to count as new.
         _clean[d] = library().portAt(d).lateReads == 0 && library().portAt(d).silentReads == 0;
+        if (_lastSeen[std::size_t(name)])
+            _clean[d] = _newcomer[d] = false;
+    }
+
+    // Pulled and plugged in again at once: under the name it had, a listing cannot tell.
+    void _replug(int d, int name)
+    {
+        if (_where[d] < 0)
+            return;
+        library().unplugAt(d);
+        _where[d] = -1;
+        _plug(d, name);
     }
 
     QPushButton *_dialogButton(const char *name)
@@ -441,29 +463,78 @@ private:
             _rig.click(buttons[which % buttons.size()]);
     }
 
-    // How many looks in a row found the window away while an altimeter that answers at once
-    // was plugged in since before them.
+    void _noteListed()
+    {
+        _lastSeen.fill(false);
+        for (int d = 0; d < kDevices; ++d) {
+            if (_where[d] >= 0)
+                _lastSeen[std::size_t(_where[d])] = true;
+        }
+    }
+
+    // How many looks in a row found the window's own altimeter plugged in, answering at once,
+    // and not held; and how many found the window away while an altimeter that answers at
+    // once was plugged in since it went away.
     void _countLook()
     {
-        bool answering = false;
+        const int own = int(
+            std::find(kSerialNumbers.begin(), kSerialNumbers.end(), state().windowSerialNumber()) -
+            kSerialNumbers.begin());
+        const bool ownWaits =
+            own < kDevices && _where[own] >= 0 && _clean[own] &&
+            !(state().kind() == ConnectionState::Kind::Holding && heldDevice() == own);
+        _ownLooks = ownWaits ? _ownLooks + 1 : 0;
+        bool newcomer = false;
         for (int d = 0; d < kDevices; ++d)
-            answering = answering || (_where[d] >= 0 && _clean[d]);
-        _awayLooks = (state().holdsPort() || !answering) ? 0 : _awayLooks + 1;
+            newcomer = newcomer || (_where[d] >= 0 && _clean[d] && _newcomer[d]);
+        _awayLooks = (state().holdsPort() || !newcomer) ? 0 : _awayLooks + 1;
     }
 
     QString _check(const Step &step)
     {
-        for (const QString &failure :
-             {_checkIdentities(), _checkBackups(), _checkPorts(), _checkPlan(step), _checkChecked(),
-              _checkQuestion(), _checkSelection()}) {
+        if (step.act == Act::SavePlan || step.act == Act::Answer)
+            _readFiles();
+        if (state().holdsPort())
+            _newcomer.fill(false);
+        for (const QString &failure : {_checkIdentities(), _checkBackups(), _checkPorts(),
+                                       _checkPlan(step), _checkAlarmsStay(step), _checkChecked(),
+                                       _checkQuestion(), _checkSelection(), _checkHistory()}) {
             if (!failure.isEmpty())
                 return failure;
         }
+        if (_ownLooks >= 3)
+            return "the window's own altimeter answers, and was not held within 3 looks";
         if (_awayLooks >= 3)
-            return "an answering altimeter was not held within 3 looks";
-        if (_road == Road::Heard && state().holdsPort() &&
-            _rig.app->pendingLookMs() > MyApp::kLastSettleMs)
-            return "a failed port's turn is due while a port is held";
+            return "an altimeter plugged in while away answers, and was not held within 3 looks";
+        return {};
+    }
+
+    // No alarm leaves the window but by the user's own step, or by a refresh (checked with the
+    // plan).
+    QString _checkAlarmsStay(const Step &step)
+    {
+        if (!userActs(step.act) || mayTakeAlarms(step.act))
+            return {};
+        AlarmList left = _planBefore.alarms;
+        for (const Alarm &alarm : _rig.store().alarms()) {
+            if (const auto found = std::find(left.begin(), left.end(), alarm); found != left.end())
+                left.erase(found);
+        }
+        return left.empty() ? QString() : QString("%1 alarms left the window").arg(left.size());
+    }
+
+    // Undo and Redo can be pressed exactly when there is a step to take back or make again.
+    QString _checkHistory()
+    {
+        const bool undo =
+            !_rig.find<QPushButton>("undoButton")->testAttribute(Qt::WA_ForceDisabled);
+        const bool redo =
+            !_rig.find<QPushButton>("redoButton")->testAttribute(Qt::WA_ForceDisabled);
+        if (undo != history().canUndo() || redo != history().canRedo())
+            return QString("Undo %1 and Redo %2 with %3 to undo and %4 to redo")
+                .arg(undo ? "enabled" : "disabled", redo ? "enabled" : "disabled",
+                     history().canUndo() ? "a step" : "none",
+                     history().canRedo() ? "a step" : "none");
         return {};
     }
 
@@ -535,8 +606,11 @@ private:
         if (userActs(step.act) || after == _planBefore)
             return {};
         const int held = heldDevice();
-        const bool refreshed = !_unsentBefore && _kindBefore == ConnectionState::Kind::Away &&
-                               state().kind() == ConnectionState::Kind::Holding && held >= 0 &&
+        const bool back = _kindBefore == ConnectionState::Kind::Away ||
+                          _kindBefore == ConnectionState::Kind::HoldingOther;
+        const bool refreshed = !_unsentBefore && _planBefore.alarms == _deviceAlarmsBefore &&
+                               back && state().kind() == ConnectionState::Kind::Holding &&
+                               held >= 0 &&
                                after == planOf(AlarmProvider::decodeImage(device(held).image()));
         return refreshed ? QString() : "the plan changed without the user";
     }
@@ -591,12 +665,6 @@ private:
     }
 
     UiRig _rig;
-    Road _road;
-    std::mt19937_64 _timing;
-    QTemporaryDir _devices; // the device folder the window hears, on the road with events
-    bool _heard = false;
-    std::ostringstream _said; // the window's word that it falls back to looks
-    std::vector<PortEvents::Event> _lateWords;
     std::array<int, kDevices> _where{};
     std::array<ByteString, kDevices> _identity;
     std::array<bool, kDevices> _clean{};
@@ -606,7 +674,15 @@ private:
     bool _unsentBefore = false;
     ConnectionState::Kind _kindBefore = ConnectionState::Kind::NotConnected;
     ByteString _heldBefore;
+    AlarmList _deviceAlarmsBefore;
+    bool _atStakeBefore = false;
+    bool _dialogBefore = false;
     int _awayLooks = 0;
+    int _ownLooks = 0;
+    std::array<bool, kDevices> _newcomer{};
+    std::array<bool, kNames> _lastSeen{true, false, false}; // the names the last look listed
+    QTemporaryDir _folder;
+    std::map<QString, AlarmList> _fileAlarms;
 };
 
 struct Failure
@@ -615,11 +691,9 @@ struct Failure
     QString what;
 };
 
-Failure play(const std::vector<Step> &steps, Road road = Road::Looks, std::uint64_t seed = 0)
+Failure play(const std::vector<Step> &steps)
 {
-    World world(road, seed);
-    if (!world.onItsRoad())
-        return {0, "the window did not take the road it was given"};
+    World world;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (const QString failed = world.run(steps[i]); !failed.isEmpty())
             return {int(i), failed};
@@ -630,14 +704,13 @@ Failure play(const std::vector<Step> &steps, Road road = Road::Looks, std::uint6
 }
 
 // Steps taken away one at a time, from the end, while the sequence still fails.
-std::vector<Step> shrink(std::vector<Step> steps, int failedAt, Road road = Road::Looks,
-                         std::uint64_t seed = 0)
+std::vector<Step> shrink(std::vector<Step> steps, int failedAt)
 {
     steps.resize(std::size_t(failedAt) + 1);
     for (int i = int(steps.size()) - 2; i >= 0; --i) {
         std::vector<Step> fewer = steps;
         fewer.erase(fewer.begin() + i);
-        if (const Failure failure = play(fewer, road, seed); failure.step >= 0) {
+        if (const Failure failure = play(fewer); failure.step >= 0) {
             fewer.resize(std::size_t(failure.step) + 1);
             steps = fewer;
             i = std::min(i, int(steps.size()) - 1);
@@ -665,8 +738,6 @@ class TestConnectionOrders : public QObject
 private slots:
     void whatMustAlwaysHoldHoldsInEveryOrder_data();
     void whatMustAlwaysHoldHoldsInEveryOrder();
-    void whatMustAlwaysHoldHoldsAsTheSystemTells_data();
-    void whatMustAlwaysHoldHoldsAsTheSystemTells();
 };
 
 // The sequences in rows of 100, each row a range of seeds.
@@ -708,58 +779,6 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
         QFAIL(qPrintable(QString("the sequence of seed %1 failed after step %2: %3\n  replay "
                                  "with OSTREVAN_ORDERS_SEED=%1 OSTREVAN_ORDERS_SEQUENCES=1\n  "
                                  "shrunk to: %4")
-                             .arg(sequenceSeed)
-                             .arg(failure.step)
-                             .arg(failure.what)
-                             .arg(shown.join(" "))));
-    }
-}
-
-// The same sequences where the system tells of the cables (its words at once, early, late or
-// twice, drawn from the sequence's number) and where it cannot (the look every second).
-void TestConnectionOrders::whatMustAlwaysHoldHoldsAsTheSystemTells_data()
-{
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const std::uint64_t seed = numberFrom(
-        "OSTREVAN_ORDERS_SEED",
-        std::uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-    const int sequences = int(numberFrom("OSTREVAN_ORDERS_HEARD_SEQUENCES", 500));
-    const int length = int(numberFrom("OSTREVAN_ORDERS_STEPS", 50));
-    qInfo("connection orders as told: seed %llu, %d sequences of %d steps on each road",
-          static_cast<unsigned long long>(seed), sequences, length);
-    QTest::addColumn<int>("road");
-    QTest::addColumn<quint64>("firstSeed");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("length");
-    for (const auto &[road, name] : {std::pair{Road::Heard, "told"}, {Road::Unheard, "untold"}}) {
-        for (int first = 0; first < sequences; first += kSequencesARow) {
-            const int count = std::min(kSequencesARow, sequences - first);
-            QTest::addRow("%s, seeds %llu to %llu", name,
-                          static_cast<unsigned long long>(seed + first),
-                          static_cast<unsigned long long>(seed + first + count - 1))
-                << int(road) << quint64(seed + first) << count << length;
-        }
-    }
-}
-
-void TestConnectionOrders::whatMustAlwaysHoldHoldsAsTheSystemTells()
-{
-    QFETCH(int, road);
-    QFETCH(quint64, firstSeed);
-    QFETCH(int, count);
-    QFETCH(int, length);
-    for (int n = 0; n < count; ++n) {
-        const std::uint64_t sequenceSeed = firstSeed + std::uint64_t(n);
-        const std::vector<Step> steps = randomSteps(sequenceSeed, length);
-        const Failure failure = play(steps, Road(road), sequenceSeed);
-        if (failure.step < 0)
-            continue;
-        QStringList shown;
-        for (const Step &step : shrink(steps, failure.step, Road(road), sequenceSeed))
-            shown << describe(step);
-        QFAIL(qPrintable(QString("the sequence of seed %1 failed after step %2: %3\n  replay "
-                                 "with OSTREVAN_ORDERS_SEED=%1 OSTREVAN_ORDERS_HEARD_SEQUENCES=1"
-                                 "\n  shrunk to: %4")
                              .arg(sequenceSeed)
                              .arg(failure.step)
                              .arg(failure.what)

@@ -113,7 +113,10 @@ void TestConnectionState::findTellsTheWindowsAltimeterFromAnother_data()
     QTest::newRow("away, another") << Kind::Away << 2718 << Kind::HoldingOther;
     QTest::newRow("not connected") << Kind::NotConnected << 4660 << Kind::NotConnected;
     QTest::newRow("holding") << Kind::Holding << 2718 << Kind::NotConnected;
-    QTest::newRow("holding another") << Kind::HoldingOther << 4660 << Kind::NotConnected;
+    QTest::newRow("holding another, the window's own back")
+        << Kind::HoldingOther << 4660 << Kind::Holding;
+    QTest::newRow("holding another, yet another")
+        << Kind::HoldingOther << 999 << Kind::NotConnected;
 }
 
 void TestConnectionState::findTellsTheWindowsAltimeterFromAnother()

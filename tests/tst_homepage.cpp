@@ -1,3 +1,4 @@
+#include "pages/homepage/history/planHistory.h"
 #include "pages/homepage/ladder/alarmLadder.h"
 #include "pages/homepage/screen/homePage.h"
 #include "uiRig.h"
@@ -131,6 +132,8 @@ private slots:
     void tableInMetresAndFeet();
     void devicePanelWithoutSettings();
     void headerArrowAndSortOrder();
+    void theArrowTellsTheOrderShown_data();
+    void theArrowTellsTheOrderShown();
     void selectionByRow();
     void quickPairsAreTwoClicks_data();
     void quickPairsAreTwoClicks();
@@ -225,18 +228,19 @@ void TestHomePage::devicePanelWithoutSettings()
 
 void TestHomePage::headerArrowAndSortOrder()
 {
-    Home home(threeAlarms());
-    QVERIFY(home.state().sortAscending); // ascending arrow, slot order
-    QVERIFY(arrowPointsUp(home.table()->model()));
+    Home home(threeAlarms());             // slot order: 1000, 1, 2, in neither order
+    QVERIFY(!home.state().sortAscending); // the store's own direction, highest first
+    QVERIFY(!arrowPointsUp(home.table()->model()));
     QCOMPARE(home.altitudes(), (QStringList{"1000", "1", "2"}));
     home.clickHeader(AltitudeColumn);
-    QVERIFY(!home.state().sortAscending);
-    QVERIFY(!arrowPointsUp(home.table()->model()));
-    QCOMPARE(home.altitudes(), (QStringList{"1000", "2", "1"}));
+    QVERIFY(home.state().sortAscending);
+    QVERIFY(arrowPointsUp(home.table()->model()));
+    QCOMPARE(home.altitudes(), (QStringList{"1", "2", "1000"}));
     QCOMPARE(home.notifications, 0); // the in-place sort is not the store's
     home.clickHeader(AltitudeColumn);
-    QVERIFY(home.state().sortAscending);
-    QCOMPARE(home.altitudes(), (QStringList{"1", "2", "1000"}));
+    QVERIFY(!home.state().sortAscending);
+    QCOMPARE(home.altitudes(), (QStringList{"1000", "2", "1"}));
+    home.clickHeader(AltitudeColumn);
     home.clickHeader(DurationColumn);
     home.clickHeader(ToneColumn);
     QVERIFY(home.state().sortAscending);
@@ -244,6 +248,64 @@ void TestHomePage::headerArrowAndSortOrder()
     // The next upload writes the sorted order into the slots.
     const ByteString message = home.rig.store().createMessageFromSettings();
     QCOMPARE(int(message[10]), 1);
+}
+
+void TestHomePage::theArrowTellsTheOrderShown_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QStringList>("before"); // the altitudes shown before the click
+    QTest::addColumn<bool>("arrowUp");       // before the click
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("steps"); // undoable steps after the click
+    const QStringList down{"3000", "2000", "1000"};
+    const QStringList up{"1000", "2000", "3000"};
+    QTest::newRow("highest first at the start: the arrow down, a click sorts lowest first")
+        << "read highest first" << down << false << up << 1;
+    QTest::newRow("lowest first on the device: the arrow up, a click sorts highest first")
+        << "read lowest first" << up << true << down << 1;
+    QTest::newRow("a sort undone: the arrow goes back with the order")
+        << "sorted and undone" << down << false << up << 1;
+    QTest::newRow("a sort undone and redone: the arrow comes again")
+        << "sorted, undone, redone" << up << true << down << 2;
+    QTest::newRow("one alarm: the click is harmless and no step")
+        << "one alarm" << QStringList{"2000"} << false << QStringList{"2000"} << 0;
+    QTest::newRow("no alarm: the click is harmless and no step")
+        << "no alarm" << QStringList{} << false << QStringList{} << 0;
+}
+
+// Whatever put the list in its order, the arrow says that order, and a click on the header
+// changes the order shown.
+void TestHomePage::theArrowTellsTheOrderShown()
+{
+    QFETCH(QString, road);
+    QFETCH(QStringList, before);
+    QFETCH(bool, arrowUp);
+    QFETCH(QStringList, after);
+    QFETCH(int, steps);
+    std::vector<std::vector<int>> alarms{
+        {3000, 1, 10, 1000}, {2000, 2, 20, 1250}, {1000, 3, 30, 250}};
+    if (road == "read lowest first")
+        std::reverse(alarms.begin(), alarms.end());
+    if (road == "one alarm")
+        alarms = {{2000, 2, 20, 1250}};
+    if (road == "no alarm")
+        alarms.clear();
+    Home home(DeviceSimulator::image(4660, 0x01, 12, alarms));
+    PlanHistory &history = home.rig.app->services().history;
+    if (road.startsWith("sorted")) {
+        home.clickHeader(AltitudeColumn);
+        history.undo();
+    }
+    if (road == "sorted, undone, redone")
+        history.redo();
+    QCOMPARE(home.altitudes(), before);
+    QCOMPARE(home.state().sortAscending, arrowUp);
+    QCOMPARE(arrowPointsUp(home.table()->model()), arrowUp);
+    home.clickHeader(AltitudeColumn);
+    QCOMPARE(home.altitudes(), after);
+    QCOMPARE(history.undoableSteps(), steps);
+    if (after.size() > 1)
+        QCOMPARE(arrowPointsUp(home.table()->model()), !arrowUp);
 }
 
 void TestHomePage::selectionByRow()
@@ -271,19 +333,19 @@ void TestHomePage::quickPairsAreTwoClicks_data()
     QTest::addColumn<int>("notifications");
     QTest::addColumn<int>("selected"); // -1: none
     const QStringList slotOrder{"1000", "1", "2"};
-    QTest::newRow("Altitude header: sorted twice, ascending again")
-        << "header" << int(AltitudeColumn) << int(AltitudeColumn) << true
-        << QStringList{"1", "2", "1000"} << 0 << -1;
+    QTest::newRow("Altitude header: sorted twice, descending again")
+        << "header" << int(AltitudeColumn) << int(AltitudeColumn) << false
+        << QStringList{"1000", "2", "1"} << 0 << -1;
     QTest::newRow("header box: empty selects all three, then the dash the first two")
-        << "header" << int(CheckColumn) << int(CheckColumn) << true << slotOrder << 5 << 1;
+        << "header" << int(CheckColumn) << int(CheckColumn) << false << slotOrder << 5 << 1;
     QTest::newRow("Duration header: nothing, twice")
-        << "header" << int(DurationColumn) << int(DurationColumn) << true << slotOrder << 0 << -1;
+        << "header" << int(DurationColumn) << int(DurationColumn) << false << slotOrder << 0 << -1;
     QTest::newRow("the same cell: selected once per click")
-        << "row" << 1 << 1 << true << slotOrder << 2 << 1;
+        << "row" << 1 << 1 << false << slotOrder << 2 << 1;
     QTest::newRow("another row: the second click selects it")
-        << "row" << 1 << 2 << true << slotOrder << 2 << 2;
+        << "row" << 1 << 2 << false << slotOrder << 2 << 2;
     QTest::newRow("a mark of the plan: selected once per click")
-        << "mark" << 0 << 0 << true << slotOrder << 2 << 0;
+        << "mark" << 0 << 0 << false << slotOrder << 2 << 0;
 }
 
 // Two quick clicks arrive as Qt delivers them to a widget: press, release, double click,
@@ -631,6 +693,7 @@ void TestHomePage::uploadAsksOnlyPastTheLastSlot()
 void TestHomePage::newSortsDescendingAndSelectsTheLastRow()
 {
     Home home(threeAlarms());
+    home.clickHeader(AltitudeColumn); // ascending: 1, 2, 1000
     QVERIFY(home.state().sortAscending);
     home.saveThroughDialog("newButton", "1500", "2.5");
     QVERIFY(!home.state().sortAscending);
@@ -649,7 +712,6 @@ void TestHomePage::newSortsDescendingAndSelectsTheLastRow()
 void TestHomePage::editKeepsTheDirectionAndThePosition()
 {
     Home home(threeAlarms());
-    home.clickHeader(AltitudeColumn);
     home.clickHeader(AltitudeColumn); // ascending: 1, 2, 1000
     home.clickRow(0);
     home.saveThroughDialog("editButton", "3000", "1.0");

@@ -2,6 +2,7 @@
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
+#include "widgets/fileChooser/fileChooser.h"
 #include "widgets/planFiles/planBackups.h"
 #include "widgets/planFiles/planFileAccess.h"
 
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimeZone>
 #include <QtTest>
@@ -104,6 +107,9 @@ class TestPlanCommands : public QObject
 private slots:
     void thePlanCommandsOnTheTopBar();
     void saveWritesTheWindowsPlan();
+    void saveSuggestsAFolderThatIsThere_data();
+    void saveSuggestsAFolderThatIsThere();
+    void theFileDialogShowsTheSuggestedFolderAndName();
     void aSaveThatFailsSaysWhyAndKeepsTheOldFile();
     void openShowsWhatWouldChange_data();
     void openShowsWhatWouldChange();
@@ -167,6 +173,56 @@ void TestPlanCommands::saveWritesTheWindowsPlan()
     window.rig.click("savePlanButton");
     QCOMPARE(window.rig.files->saves, 2);
     QVERIFY(!window.rig.topDialog());
+}
+
+void TestPlanCommands::saveSuggestsAFolderThatIsThere_data()
+{
+    QTest::addColumn<bool>("documents"); // whether the account has a Documents folder
+    QTest::newRow("Documents there: in it") << true;
+    QTest::newRow("no Documents: the home folder") << false;
+}
+
+// An account without a Documents folder (root on a server, a fresh user) is offered its home
+// folder, as a whole absolute path.
+void TestPlanCommands::saveSuggestsAFolderThatIsThere()
+{
+    QFETCH(bool, documents);
+    Window window;
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit()); // no user-dirs.dirs
+    if (documents)
+        QVERIFY(QDir(home.path()).mkdir("Documents"));
+    window.rig.files->answer.clear();
+    window.rig.click("savePlanButton");
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(window.rig.files->suggested,
+             home.path() + (documents ? "/Documents" : "") + "/altimeter-4660.altplan");
+}
+
+void TestPlanCommands::theFileDialogShowsTheSuggestedFolderAndName()
+{
+    QTemporaryDir folder;
+    QWidget window;
+    DialogFileChooser chooser;
+    QString chosen = "(none)";
+    chooser.chooseToSave(&window, folder.path() + "/altimeter-2718.altplan",
+                         [&chosen](const QString &path) { chosen = path; });
+    auto *dialog = window.findChild<QFileDialog *>("savePlanFileDialog");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
+    auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+    QVERIFY(name);
+    QCOMPARE(name->text(), QString("altimeter-2718.altplan"));
+    QCOMPARE(dialog->selectedFiles(),
+             QStringList{QDir(folder.path()).absoluteFilePath("altimeter-2718.altplan")});
+    dialog->reject();
+    QCOMPARE(chosen, QString());
 }
 
 void TestPlanCommands::aSaveThatFailsSaysWhyAndKeepsTheOldFile()

@@ -1,5 +1,5 @@
-#include "pages/homepage/screen/homePage.h"
 #include "pages/homepage/history/planHistory.h"
+#include "pages/homepage/screen/homePage.h"
 #include "uiRig.h"
 #include "widgets/alarmDetails/alarmDetails.h"
 #include "widgets/dialogHost/dialogFrame.h"
@@ -214,7 +214,7 @@ void TestPlanHistory::eachChangeIsUndoneAndRedone_data()
         << "delete" << 0x01 << "delete the alarm at 1000 m";
     QTest::newRow("Delete in feet") << "delete" << 0x00 << "delete the alarm at 3280 ft";
     QTest::newRow("a sort by the Altitude header")
-        << "sort" << 0x01 << "sort by altitude, highest first";
+        << "sort" << 0x01 << "sort by altitude, lowest first";
     QTest::newRow("Apply of a plan file") << "plan" << 0x01 << "apply the plan team.altplan";
     QTest::newRow("Apply of a backup")
         << "backup" << 0x01 << "restore the backup of " + shownTime();
@@ -288,14 +288,14 @@ void TestPlanHistory::eachChangeIsUndoneAndRedone()
 void TestPlanHistory::whatChangesNoPlanIsNoStep()
 {
     Window window;
-    window.clickAltitudeHeader(); // highest first: 1000, 2, 1
+    window.clickAltitudeHeader(); // lowest first: 1, 2, 1000
     QCOMPARE(window.history().undoableSteps(), 1);
-    window.select(0);
+    window.select(2);
     window.saveThroughDialog("editButton", "1000", "1.0"); // both sorts leave the order
     emit window.rig.find<QComboBox>("hardDeckSpeedList")->activated(0); // "Low" while Low
     window.select(2);
     QCOMPARE(window.history().undoableSteps(), 1);
-    QCOMPARE(window.history().undoStepName(), QString("sort by altitude, highest first"));
+    QCOMPARE(window.history().undoStepName(), QString("sort by altitude, lowest first"));
 }
 
 void TestPlanHistory::aNewStepDropsTheStepsUndone()
@@ -362,6 +362,14 @@ void TestPlanHistory::theButtonsNameTheirSteps()
     QCOMPARE(QApplication::focusWidget(), redo);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("savePlanButton"));
+
+    // Redo: the step can be taken back again, by the button and by Ctrl+Z.
+    window.rig.click(redo);
+    QVERIFY(undo->isEnabled() && !redo->isEnabled());
+    QCOMPARE(undo->toolTip(), QString("Undo: delete the alarm at 1000 m"));
+    QTest::keyClick(&window.rig.app->window(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(!undo->isEnabled() && redo->isEnabled()); // a shortcut clicks a moment later
+    QCOMPARE(window.rig.store().alarms().size(), std::size_t(3));
 }
 
 // A file's name is the user's own text: the tooltips and the note show it as it is written, never

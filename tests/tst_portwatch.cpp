@@ -57,15 +57,23 @@ void TestPortWatch::aFailedPortIsTriedAgainAfterAGrowingPause()
 }
 
 // After a vanish every port is new once: the same name back at the very next look (the kernel
-// gives it again once the old descriptor is closed), and a second altimeter plugged in all
-// along, which was not tried while the first was held.
+// gives it again once the old descriptor is closed), and a second altimeter listed all along,
+// which was not tried while the first was held. That one sits on the hub until it leaves the
+// listing.
 void TestPortWatch::theVanishedPortComingBackIsNew()
 {
     PortWatch watch;
-    watch.keep({"ttyACM0", "ttyACM1"});
-    watch.lost();
+    watch.keep({"ttyACM0", "ttyACM1", "ttyACM2"});
+    watch.lost("ttyACM1", {"ttyACM0"}); // ttyACM2 has gone too: what comes there is new
+    QVERIFY(watch.sitting("ttyACM0"));
+    QVERIFY(!watch.sitting("ttyACM2"));
+    QVERIFY(!watch.sitting("ttyACM1"));
     QCOMPARE(watch.due({"ttyACM0", "ttyACM1"}), (Names{"ttyACM0", "ttyACM1"}));
     QCOMPARE(watch.due({"ttyACM0", "ttyACM1"}), Names{});
+    QVERIFY(watch.sitting("ttyACM0"));
+    QCOMPARE(watch.due({"ttyACM1"}), Names{});
+    QCOMPARE(watch.due({"ttyACM0", "ttyACM1"}), Names{"ttyACM0"}); // pulled and plugged again
+    QVERIFY(!watch.sitting("ttyACM0"));
 }
 
 void TestPortWatch::aPortThatLeavesStartsAfresh()

@@ -1,6 +1,7 @@
 #include "demo/deviceSimulator.h"
 #include "demo/scriptedSerialLibrary.h"
 #include "main/myApp.h"
+#include "pages/homepage/history/planHistory.h"
 #include "pages/homepage/screen/homePage.h"
 #include "providers/serialPortProvider/portEvents.h"
 #include "uiRig.h"
@@ -76,6 +77,26 @@ ScriptedSerialLibrary::Port otherAltimeter()
     return port;
 }
 
+// 20 alarms, 4000 m down to 2100 m, as the device holds them.
+std::vector<std::vector<int>> twentyAlarms()
+{
+    std::vector<std::vector<int>> alarms;
+    for (int i = 0; i < 20; ++i)
+        alarms.push_back({4000 - 100 * i, 1, 128, 1000});
+    return alarms;
+}
+
+ByteString twentyOn(int serialNumber, std::uint8_t flags = 0x01)
+{
+    return DeviceSimulator::image(serialNumber, flags, 321, twentyAlarms());
+}
+
+ScriptedSerialLibrary::Port unplugged(ScriptedSerialLibrary::Port port)
+{
+    port.plugged = false;
+    return port;
+}
+
 } // namespace
 
 class TestReconnect : public QObject
@@ -100,6 +121,14 @@ private slots:
     void aWordBeforeTheListingIsLookedAtAgainShortly();
     void aPortWhosePermissionComesLaterIsTriedWhenItComes();
     void withoutEventsTheWindowLooksEverySecondAndSaysSoOnce();
+    void alarmsPastTheLastSlotStayOverAReturn_data();
+    void alarmsPastTheLastSlotStayOverAReturn();
+    void theHistoryGoesOnlyWithNothingOfTheUsersInIt_data();
+    void theHistoryGoesOnlyWithNothingOfTheUsersInIt();
+    void anAltimeterSittingOnTheHubIsNotANewcomer();
+    void theWindowsOwnIsTakenWhenSeveralAnswer();
+    void theWindowsOwnBackClosesTheQuestionAboutAnother();
+    void twoPortsFailingInOneLookAreBothTriedAgain();
 };
 
 namespace {
@@ -516,6 +545,208 @@ void TestReconnect::aLateReplyDoesNotSpoilTheNextCheck()
     cable.rig.click("climbBeepsSwitch");
     cable.rig.click("uploadButton");
     QVERIFY2(sent->text().startsWith("Settings sent and checked at"), qPrintable(sent->text()));
+}
+
+void TestReconnect::alarmsPastTheLastSlotStayOverAReturn_data()
+{
+    QTest::addColumn<int>("past");        // alarms the window holds past the 20th
+    QTest::addColumn<bool>("saved");      // to a plan file before the pull
+    QTest::addColumn<int>("deviceFlags"); // what the device holds when it comes back
+    QTest::addColumn<QString>("note");
+    const QString back = "Reconnected to altimeter 4011.";
+    const QString unsent = " Your changes are kept; they are not on the device yet.";
+    const QString changed = " Its own settings changed meanwhile; yours are kept, and Upload "
+                            "would replace them.";
+    QTest::newRow("a 21st, the device unchanged")
+        << 1 << false << 0x01
+        << back + " The 1 alarm past the 20th is kept here; it is in no file.";
+    QTest::newRow("five past the 20th")
+        << 5 << false << 0x01
+        << back + " The 5 alarms past the 20th are kept here; they are in "
+                  "no file.";
+    QTest::newRow("a 21st saved to a file")
+        << 1 << true << 0x01 << back + " The 1 alarm past the 20th is kept here.";
+    QTest::newRow("a 21st, and Hard Deck Speed alone changed on the device")
+        << 1 << false << 0x05
+        << back + unsent + " The 1 alarm past the 20th is kept here; it is in no file." + changed;
+}
+
+// A device with 20 alarms, a 21st added in the window, the cable pulled and plugged back: the
+// 21st is the user's work, so the return is no refresh; the note says it is kept, and closing
+// asks for it.
+void TestReconnect::alarmsPastTheLastSlotStayOverAReturn()
+{
+    QFETCH(int, past);
+    QFETCH(bool, saved);
+    QFETCH(int, deviceFlags);
+    QFETCH(QString, note);
+    Cable cable({UiRig::device("ttyACM0", twentyOn(4011))});
+    PlanHistory &history = cable.rig.app->services().history;
+    for (int i = 0; i < past; ++i)
+        history.record("add", [&] { cable.rig.store().addAlarm(Alarm{100 + 10 * i, 2, 64, 500}); });
+    const AlarmList edited = cable.rig.store().alarms();
+    if (saved) {
+        QTemporaryDir folder;
+        cable.rig.files->answer = folder.filePath("kept.altplan");
+        cable.rig.click("savePlanButton");
+        QVERIFY(!cable.rig.topDialog());
+    }
+    cable.pullOut();
+    cable.rig.library->port("ttyACM0").device->setImage(
+        twentyOn(4011, static_cast<std::uint8_t>(deviceFlags)));
+    cable.rig.library->plug("ttyACM0");
+    cable.look();
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Holding);
+    QCOMPARE(cable.note()->text(), note);
+    QCOMPARE(cable.rig.store().alarms(), edited);
+    QCOMPARE(history.undoableSteps(), past);
+    QCOMPARE(cable.rig.app->window().close(), saved && deviceFlags == 0x01);
+    if (!saved || deviceFlags != 0x01)
+        QCOMPARE(cable.rig.topDialog()->objectName(), QString("closeQuestionDialog"));
+}
+
+void TestReconnect::theHistoryGoesOnlyWithNothingOfTheUsersInIt_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("deviceFlags"); // what the device holds when it comes back
+    QTest::addColumn<int>("kept");        // undoable steps after the return
+    QTest::newRow("a switch there and back, the device unchanged: the steps stay")
+        << "switch" << 0x01 << 2;
+    QTest::newRow("a switch there and back, Hard Deck Speed changed on the device: forgotten")
+        << "switch" << 0x05 << 0;
+    QTest::newRow("a 21st added and deleted, the device changed: kept, Undo brings it back")
+        << "21st" << 0x05 << 2;
+}
+
+// Nothing unsent when the altimeter comes back, so it is read afresh. With its own settings
+// changed meanwhile the steps are about settings it no longer holds, and go; unless a step
+// holds alarms past the 20th that no file holds, which forgetting it would lose.
+void TestReconnect::theHistoryGoesOnlyWithNothingOfTheUsersInIt()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, deviceFlags);
+    QFETCH(int, kept);
+    Cable cable({UiRig::device("ttyACM0", twentyOn(4011))});
+    AlarmProvider &store = cable.rig.store();
+    PlanHistory &history = cable.rig.app->services().history;
+    if (steps == "switch") {
+        history.record("on", [&] { store.toggleClimbBeeps(); });
+        history.record("off", [&] { store.toggleClimbBeeps(); });
+    } else {
+        history.record("add", [&] { store.addAlarm(Alarm{100, 2, 64, 500}); });
+        history.record("delete", [&] { store.deleteSelectedAlarm(); });
+    }
+    QVERIFY(!store.hasUnsentChanges());
+    cable.pullOut();
+    cable.rig.library->port("ttyACM0").device->setImage(
+        twentyOn(4011, static_cast<std::uint8_t>(deviceFlags)));
+    cable.rig.library->plug("ttyACM0");
+    cable.look();
+    QCOMPARE(cable.note()->text(), QString("Reconnected to altimeter 4011."));
+    QCOMPARE(store.settings()->hardDeckSpeedHigh, deviceFlags == 0x05);
+    QCOMPARE(history.undoableSteps(), kept);
+    QCOMPARE(cable.rig.find<QPushButton>("undoButton")->isEnabled(), kept > 0);
+    if (steps == "21st") {
+        history.undo();
+        QCOMPARE(store.alarms().size(), std::size_t(21));
+    }
+}
+
+// 4660 is held on ttyACM1; 3054 is plugged in beside it on ttyACM0. 4660 is pulled: nothing is
+// asked about 3054, which sat there all along; 4660 back under a higher number is held again.
+// Reconnect, or 3054 pulled and plugged again, asks about it.
+void TestReconnect::anAltimeterSittingOnTheHubIsNotANewcomer()
+{
+    Cable cable({unplugged(UiRig::device("ttyACM0", twentyOn(3054))), UiRig::device("ttyACM1")});
+    cable.rig.store().addAlarm(Alarm{3500, 4, 90, 2000});
+    const AlarmList edited = cable.rig.store().alarms();
+    cable.rig.library->plug("ttyACM0");
+    cable.look();
+    cable.rig.library->unplug("ttyACM1");
+    cable.look();
+    QVERIFY(cable.rig.connection().isAway());
+    cable.look();
+    cable.look();
+    QVERIFY(!cable.rig.topDialog());
+    QVERIFY(cable.rig.connection().isAway());
+
+    cable.rig.library->plug("ttyACM1", "ttyACM2");
+    cable.look();
+    QVERIFY(!cable.rig.topDialog());
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Holding);
+    QCOMPARE(cable.rig.connection().state().portName(), std::string("ttyACM2"));
+    QCOMPARE(cable.rig.store().alarms(), edited);
+
+    cable.rig.library->unplug("ttyACM2");
+    cable.look();
+    cable.rig.click(cable.reconnect());
+    QCOMPARE(cable.rig.topDialog()->windowTitle(), QString("This is altimeter 3054, not 4660."));
+    cable.closeDialog("otherAltimeterDialog");
+    QCOMPARE(cable.rig.store().alarms(), edited);
+}
+
+// 4660 and 3054 both come in at one look, 3054 first in the listing (as the library lists
+// them): 4660 is held, and 3054
+// is let go without a question.
+void TestReconnect::theWindowsOwnIsTakenWhenSeveralAnswer()
+{
+    Cable cable({unplugged(UiRig::device("ttyACM0", twentyOn(3054))), UiRig::device("ttyACM1")});
+    cable.rig.library->unplug("ttyACM1");
+    cable.look();
+    cable.rig.library->plug("ttyACM0");
+    cable.rig.library->plug("ttyACM1", "ttyACM2");
+    cable.look();
+    QVERIFY(!cable.rig.topDialog());
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Holding);
+    QCOMPARE(cable.rig.connection().state().portName(), std::string("ttyACM2"));
+    QCOMPARE(cable.note()->text(), QString("Reconnected to altimeter 4660."));
+    QCOMPARE(cable.rig.library->openDescriptor("ttyACM0"), -1);
+}
+
+// The question about 3054 is open when 4660 comes back: it closes unanswered, 4660 is held,
+// and the window's changes stay its own.
+void TestReconnect::theWindowsOwnBackClosesTheQuestionAboutAnother()
+{
+    Cable cable({unplugged(UiRig::device("ttyACM0", twentyOn(3054))), UiRig::device("ttyACM1")});
+    cable.rig.click("metricUnitsSwitch");
+    const AlarmList alarms = cable.rig.store().alarms();
+    cable.rig.library->unplug("ttyACM1");
+    cable.look();
+    cable.rig.library->plug("ttyACM0");
+    cable.look();
+    QCOMPARE(cable.rig.topDialog()->objectName(), QString("otherAltimeterDialog"));
+
+    cable.rig.library->plug("ttyACM1", "ttyACM2");
+    cable.look();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!cable.rig.topDialog());
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Holding);
+    QCOMPARE(cable.rig.connection().state().heldSerialNumber(), 4660);
+    QCOMPARE(cable.rig.store().settings()->serialNumber, 4660);
+    QVERIFY(!cable.rig.store().settings()->metricUnits);
+    QCOMPARE(cable.rig.store().alarms(), alarms);
+    QCOMPARE(cable.rig.library->openDescriptor("ttyACM0"), -1);
+    QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
+}
+
+// Both ports fail at one look (still starting): each is tried again, and the window's own is
+// held once it answers.
+void TestReconnect::twoPortsFailingInOneLookAreBothTriedAgain()
+{
+    Cable cable({unplugged(UiRig::device("ttyACM0", twentyOn(3054))), UiRig::device("ttyACM1")});
+    cable.rig.library->unplug("ttyACM1");
+    cable.look();
+    cable.rig.library->plug("ttyACM0");
+    cable.rig.library->plug("ttyACM1", "ttyACM2");
+    cable.rig.library->port("ttyACM0").device->behaviour = DeviceSimulator::Behaviour::Silent;
+    cable.rig.library->port("ttyACM2").device->behaviour = DeviceSimulator::Behaviour::Silent;
+    cable.look();
+    QVERIFY(cable.rig.connection().isAway());
+    cable.rig.library->port("ttyACM2").device->behaviour = DeviceSimulator::Behaviour::Normal;
+    for (int look = 0; look < 3 && cable.rig.connection().isAway(); ++look)
+        cable.look();
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Holding);
+    QCOMPARE(cable.rig.connection().state().portName(), std::string("ttyACM2"));
 }
 
 QTEST_MAIN(TestReconnect)

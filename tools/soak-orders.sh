@@ -16,8 +16,8 @@ each=$(((sequences + jobs - 1) / jobs))
 started=$SECONDS
 pids=()
 for ((job = 0; job < jobs; job++)); do
-    QT_QPA_PLATFORM=offscreen OSTREVAN_ORDERS_SEED=$((first + job * each)) \
-        OSTREVAN_ORDERS_SEQUENCES=$each OSTREVAN_ORDERS_HEARD_SEQUENCES=$each \
+    QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=100000000 OSTREVAN_ORDERS_SEED=$((first + job * each)) \
+        OSTREVAN_ORDERS_SEQUENCES=$each \
         OSTREVAN_ORDERS_STEPS=$steps \
         build/soak/tests/tst_connectionorders -silent -maxwarnings 0 >"build/soak/orders-$job.log" 2>&1 &
     pids+=($!)

@@ -37,9 +37,10 @@ bool ConnectionState::lose()
 
 bool ConnectionState::find(const std::string &port, const ByteString &image)
 {
-    if (_kind != Kind::Away || serialNumberOf(image) < 0)
-        return false;
     const bool same = serialNumberOf(image) == _windowSerialNumber;
+    if (serialNumberOf(image) < 0 ||
+        !(_kind == Kind::Away || (_kind == Kind::HoldingOther && same)))
+        return false;
     _next(same ? Kind::Holding : Kind::HoldingOther, port, image);
     return true;
 }

@@ -43,7 +43,8 @@ public:
     // the one it was.
     bool lose();
     // While away, an altimeter answered on `port`: Holding when it is the window's (same serial
-    // number), else HoldingOther.
+    // number), else HoldingOther. While another is held (HoldingOther), only the window's own
+    // counts: it is Holding on `port`, the other let go.
     bool find(const std::string &port, const ByteString &image);
     // The user answered the question about the held altimeter: from now on the window's
     // settings are that altimeter's. HoldingOther becomes Holding.

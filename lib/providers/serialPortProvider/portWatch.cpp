@@ -38,13 +38,23 @@ std::vector<std::string> PortWatch::due(const std::vector<std::string> &listing)
 void PortWatch::keep(const std::vector<std::string> &listing)
 {
     std::erase_if(_retries, [&](const auto &entry) { return !contains(listing, entry.first); });
+    std::erase_if(_sitting, [&](const std::string &name) { return !contains(listing, name); });
     _lastListing = listing;
 }
 
-void PortWatch::lost()
+void PortWatch::lost(const std::string &held, const std::vector<std::string> &listing)
 {
+    _sitting = std::move(_lastListing);
+    std::erase_if(_sitting, [&](const std::string &name) {
+        return name == held || !contains(listing, name);
+    });
     _lastListing.clear();
     _retries.clear();
+}
+
+bool PortWatch::sitting(const std::string &name) const
+{
+    return contains(_sitting, name);
 }
 
 bool PortWatch::failed(const std::string &name)

@@ -20,10 +20,18 @@ public:
     std::vector<std::string> due(const std::vector<std::string> &listing);
     // While a port is held: the listing to compare the next one with. Nothing is tried.
     void keep(const std::vector<std::string> &listing);
-    // The held port has vanished. Every port is new at the next look: the same name coming
-    // back (at once, or later), and another altimeter that was plugged in all along, which was
-    // not tried while a port was held.
-    void lost();
+    // The held port `held` has vanished. Every port is new at the next look: the same name
+    // coming back (at once, or later), and the others, which were not tried while a port was
+    // held (one of them may be the window's altimeter plugged in again under a name another
+    // had a moment before: a listing cannot tell). The others listed while it was held, and
+    // in `listing` (the one that found it gone), are sitting on the hub.
+    void lost(const std::string &held, const std::vector<std::string> &listing);
+    // Listed all along while the window's altimeter was held, and still: another altimeter
+    // there is not a newcomer, and is not asked about unless it is plugged in again or the
+    // user presses Reconnect, so it cannot come before the window's own.
+    bool sitting(const std::string &name) const;
+    // Reconnect: every port listed counts, sitting or not.
+    void forgetSitting() { _sitting.clear(); }
     // The handshake on `name` did not accept an altimeter. True for the first failure since
     // the port appeared.
     bool failed(const std::string &name);
@@ -49,5 +57,6 @@ private:
     };
 
     std::vector<std::string> _lastListing;
+    std::vector<std::string> _sitting;
     std::map<std::string, Retry> _retries;
 };

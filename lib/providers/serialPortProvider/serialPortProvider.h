@@ -53,8 +53,10 @@ struct SendReport
 
 // What one look at the ports found. Vanished: the held port is no longer listed (or failed
 // and is gone), it has been closed and the connection is away. Returned: the altimeter of the
-// window's settings answered again on `portName`: with nothing unsent the store took its
-// settings whole (`refreshed`), else only its own fields, and `deviceChanged` says whether its
+// window's settings answered again on `portName` (also in place of another one held): when the
+// window held nothing the device lacks (nothing unsent, and the whole alarm list the device's,
+// those past the last slot too) the store took its settings whole (`refreshed`), else only its
+// own fields, and `deviceChanged` says whether its
 // switches or alarms had changed meanwhile. ReturnedOther: another altimeter answered (`image`,
 // less its tag, not yet in the store): the connection is HoldingOther until the user's answer.
 // Failed: the first attempt on a port raised `error` (later ones on it are not reported).
@@ -123,10 +125,13 @@ public:
     SendReport testAlarm(std::int64_t tone, std::int64_t duration, std::int64_t volume);
     // One look at the ports (a listing opens none): while a port is held, whether it is still
     // listed; while away, a handshake on each port of the altimeter's manufacturer that has
-    // appeared since the last look. Nothing at all before the first connection, or while a
-    // write is under way. A serial error of an attempt comes back in the report.
-    // `beforeHandshake` runs right before each handshake, which holds the thread for up to
-    // 200 ms (a listing does not): the caller may then drop the input that comes meanwhile.
+    // appeared since the last look (a port listed all along while the window's altimeter was
+    // held is not new), the window's own altimeter taken before any other that answers at the
+    // same look; while another is held, the same for the window's own alone, which replaces it.
+    // Nothing at all before the first connection, or while a write is under way. A serial error of
+    // an attempt comes back in the report. `beforeHandshake` runs right before each handshake,
+    // which holds the thread for up to 200 ms (a listing does not): the caller may then drop the
+    // input that comes meanwhile.
     WatchReport watch(ModelRegistry &context, const std::function<void()> &beforeHandshake = {});
     // While away, the handshake on every port of the altimeter's manufacturer now listed.
     WatchReport reconnect(ModelRegistry &context);
@@ -179,14 +184,24 @@ private:
     void _lock(PortSession &port);
     ReadBack _readBack(const ByteString &message);
     WatchReport _lookAtHeldPort(const std::vector<std::string> &names);
+    WatchReport _lookAtOtherHeld(const std::vector<std::string> &names, ModelRegistry &context,
+                                 const std::function<void()> &beforeHandshake);
     WatchReport _lookForReturn(const std::vector<std::string> &names, ModelRegistry &context,
-                               const std::function<void()> &beforeHandshake);
-    WatchReport _tryReturning(const std::string &name, ModelRegistry &context,
-                              const std::function<void()> &beforeHandshake);
+                               const std::function<void()> &beforeHandshake, bool ownOnly = false);
+    // A port that answered with the right tag while a return was looked for, still open.
+    struct Answer
+    {
+        std::unique_ptr<PortSession> port;
+        ByteString image;
+    };
+    std::optional<Answer> _askReturning(const std::string &name,
+                                        const std::function<void()> &beforeHandshake,
+                                        WatchReport &first);
     WatchReport _hold(std::unique_ptr<PortSession> port, const std::string &name,
                       const ByteString &image, ModelRegistry &context);
     void _goAwayIfUnlisted();
-    void _goAway();
+    // `names`: the listing that found the held port gone.
+    void _goAway(const std::vector<std::string> &names);
     std::vector<std::string> _listPortNames();
     std::unique_ptr<PortSession> _portByName(const std::string &name);
     bool _isDevice(const PortSession &port);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -48,6 +49,10 @@ void DialogFileChooser::chooseToSave(QWidget *window, const QString &suggested,
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(PlanFile::kExtension);
-    dialog->selectFile(suggested);
+    // The folder shown, and the name alone in the name field: a whole path there is taken as
+    // relative to the folder shown when its own folder is not there.
+    const QFileInfo file(suggested);
+    dialog->setDirectory(file.absolutePath());
+    dialog->selectFile(file.fileName());
     ask(dialog, std::move(chosen));
 }

@@ -27,6 +27,9 @@ public:
         _done = true;
     }
 
+    const AlarmPlan &planBefore() const { return _before.plan; }
+    const AlarmPlan &planAfter() const { return _after.plan; }
+
 private:
     AlarmProvider &_store;
     Snapshot _before;
@@ -109,4 +112,14 @@ void PlanHistory::clear()
 {
     _stack.clear();
     emit changed();
+}
+
+bool PlanHistory::anyPlan(const std::function<bool(const AlarmPlan &)> &test) const
+{
+    for (int index = 0; index < _stack.count(); ++index) {
+        const auto *step = static_cast<const Step *>(_stack.command(index));
+        if (test(step->planBefore()) || test(step->planAfter()))
+            return true;
+    }
+    return false;
 }

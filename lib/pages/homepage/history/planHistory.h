@@ -40,6 +40,10 @@ public:
     // Steps that can be undone.
     int undoableSteps() const { return _stack.index(); }
 
+    // True when `test` is true for a plan that a step holds (from before or after it): one
+    // that Undo or Redo may bring back.
+    bool anyPlan(const std::function<bool(const AlarmPlan &)> &test) const;
+
     // Each does nothing when there is nothing to do.
     void undo();
     void redo();

@@ -32,12 +32,17 @@ AlarmProvider &storeOf(WindowServices &services)
     return services.models.lookup<AlarmProvider>();
 }
 
+// Documents where the account has that folder, else the home folder: the file dialog offers a
+// path in a folder that is not there as a name relative to the one it shows.
 QString suggestedPath(int serialNumber)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QString("%1/altimeter-%2.%3").arg(folder).arg(serialNumber).arg(PlanFile::kExtension);
+    return QString("%1/altimeter-%2.%3")
+        .arg(QDir(folder).absolutePath())
+        .arg(serialNumber)
+        .arg(PlanFile::kExtension);
 }
 
 void save(WindowServices &services, const QString &path, const std::function<void()> &onSaved)

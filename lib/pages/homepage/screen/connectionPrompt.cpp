@@ -1,5 +1,6 @@
 #include "pages/homepage/screen/connectionPrompt.h"
 
+#include "pages/homepage/history/knownPlanFiles.h"
 #include "pages/homepage/history/planHistory.h"
 #include "pages/homepage/history/planSteps.h"
 #include "pages/windowServices.h"
@@ -92,19 +93,48 @@ void ConnectionPrompt::withdrawNote()
 }
 
 // Read afresh with its own settings changed meanwhile: the steps before were about settings
-// the altimeter no longer holds, and undoing one now would bring them back unasked.
+// the altimeter no longer holds, and undoing one now would bring them back unasked. Unless a
+// step holds alarms past the last slot that no file holds: forgetting it would lose them.
 void ConnectionPrompt::_noteReturn(const WatchReport &report)
 {
-    if (report.refreshed && report.deviceChanged)
+    if (report.refreshed && report.deviceChanged && !_historyHoldsAlarmsOnlyHere())
         _services.history.clear();
     if (report.refreshed)
         //: %1 is the altimeter's serial number.
         return _noteConnected(tr("Reconnected to altimeter %1."));
-    _noteConnected(tr("Reconnected to altimeter %1."),
-                   report.deviceChanged
-                       ? tr("Its own settings changed meanwhile; yours are kept, and Upload "
-                            "would replace them.")
-                       : QString());
+    QString more = _keptPastLastSlot();
+    if (report.deviceChanged)
+        more += (more.isEmpty() ? "" : " ") +
+                tr("Its own settings changed meanwhile; yours are kept, and Upload "
+                   "would replace them.");
+    _noteConnected(tr("Reconnected to altimeter %1."), more);
+}
+
+bool ConnectionPrompt::_historyHoldsAlarmsOnlyHere() const
+{
+    return _services.history.anyPlan([this](const AlarmPlan &plan) {
+        return plan.alarms.size() > SettingsImage::kSlotCount &&
+               !_services.planFiles.holds(plan.alarms);
+    });
+}
+
+// The alarms past the last slot, which the altimeter cannot hold, stay in the window over a
+// return; the note says so, and whether a file holds them.
+QString ConnectionPrompt::_keptPastLastSlot() const
+{
+    const AlarmList &alarms = _store.alarms();
+    if (alarms.size() <= SettingsImage::kSlotCount)
+        return {};
+    const int past = static_cast<int>(alarms.size() - SettingsImage::kSlotCount);
+    const bool inAFile = _services.planFiles.holds(alarms);
+    if (past == 1)
+        return inAFile ? tr("The 1 alarm past the 20th is kept here.")
+                       : tr("The 1 alarm past the 20th is kept here; it is in no file.");
+    if (inAFile)
+        //: %n is how many alarms are past the last slot (2 or more).
+        return tr("The %n alarms past the 20th are kept here.", nullptr, past);
+    //: %n is how many alarms are past the last slot (2 or more).
+    return tr("The %n alarms past the 20th are kept here; they are in no file.", nullptr, past);
 }
 
 void ConnectionPrompt::_noteConnected(const QString &sentence, const QString &more)

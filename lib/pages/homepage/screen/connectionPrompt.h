@@ -44,6 +44,8 @@ private:
     void _closeStaleQuestion();
     void _askAboutHeldAltimeter();
     void _noteReturn(const WatchReport &report);
+    bool _historyHoldsAlarmsOnlyHere() const;
+    QString _keptPastLastSlot() const;
     // `sentence` holds %1 for the serial number: "Connected to altimeter %1."
     void _noteConnected(const QString &sentence, const QString &more = {});
 

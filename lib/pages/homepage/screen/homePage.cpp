@@ -1,16 +1,16 @@
 #include "pages/homepage/screen/homePage.h"
 
-#include "pages/homepage/screen/alarmEditing.h"
-#include "pages/homepage/ladder/alarmLadder.h"
-#include "pages/homepage/table/alarmTable.h"
-#include "pages/homepage/screen/connectionPrompt.h"
-#include "pages/homepage/screen/devicePanel.h"
 #include "pages/homepage/history/historyControls.h"
-#include "pages/homepage/planFiles/planCommands.h"
 #include "pages/homepage/history/planHistory.h"
 #include "pages/homepage/history/planSteps.h"
+#include "pages/homepage/ladder/alarmLadder.h"
+#include "pages/homepage/planFiles/planCommands.h"
 #include "pages/homepage/planFiles/settingsUpload.h"
+#include "pages/homepage/screen/alarmEditing.h"
+#include "pages/homepage/screen/connectionPrompt.h"
+#include "pages/homepage/screen/devicePanel.h"
 #include "pages/homepage/screen/topBar.h"
+#include "pages/homepage/table/alarmTable.h"
 #include "pages/windowServices.h"
 #include "providers/alarmProvider/alarmDisplay.h"
 #include "providers/alarmProvider/alarmProvider.h"
@@ -222,6 +222,10 @@ void HomePageState::_evenButtonWidths(const std::vector<std::vector<QPushButton 
 
 void HomePageState::_redraw()
 {
+    if (_store.listGeneration() != _orderSeenOn) {
+        _orderSeenOn = _store.listGeneration();
+        _followShownOrder();
+    }
     _devicePanel->redraw();
     _table->redraw(sortAscending);
     const bool selected = _store.selectedIndex().has_value();
@@ -240,6 +244,25 @@ void HomePageState::_sort(const SortKey &key, bool ascending)
     });
     sortAscending = ascending;
     _redraw();
+}
+
+// The arrow tells the order the table shows, whatever list came in (a read, a plan, an undo or
+// redo), so that a click on the header always sorts the other way and so changes what is
+// shown. A list in neither order (a plan's own) keeps the direction last taken; one in both
+// (one alarm, none, or all at one altitude) too, and sorting it is harmless. The window's own
+// edits keep the direction: an Edit's save is sorted by the store, highest first, and then
+// back by the screen.
+void HomePageState::_followShownOrder()
+{
+    const AlarmList &alarms = _store.alarms();
+    const bool ascending =
+        std::is_sorted(alarms.begin(), alarms.end(),
+                       [](const Alarm &a, const Alarm &b) { return a.altitude < b.altitude; });
+    const bool descending =
+        std::is_sorted(alarms.begin(), alarms.end(),
+                       [](const Alarm &a, const Alarm &b) { return a.altitude > b.altitude; });
+    if (ascending != descending)
+        sortAscending = ascending;
 }
 
 QString HomePageState::_formatFirmwareId(const std::array<std::uint8_t, 4> &bytes)

@@ -38,7 +38,9 @@ public:
     explicit HomePageState(WindowServices &services, QWidget *parent = nullptr);
     ~HomePageState() override;
 
-    bool sortAscending = true;
+    // The direction the altitude header's arrow shows: the order of the list shown (highest
+    // first, the store's own, until the user sorts), and the opposite of the next click's.
+    bool sortAscending = false;
 
     // Sorts the store's list in place (the store does not notify), then redraws.
     void _sort(const SortKey &key, bool ascending);
@@ -47,6 +49,7 @@ public:
     static QString _formatDuration(std::int64_t duration);
 
     void _redraw();
+    void _followShownOrder();
 
     // What a look at the ports found (MyApp watches about once a second; Reconnect looks at
     // once): the altimeter back, another one back (a question), or an attempt that failed (the
@@ -90,6 +93,7 @@ private:
     QPushButton *_reconnectButton = nullptr;  // only while away
     ConnectionPrompt *_prompt = nullptr;
     AlarmEditing *_editing = nullptr;
+    std::uint64_t _orderSeenOn = ~std::uint64_t(0); // the store's list generation last followed
 };
 
 // The home screen: a top bar with Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y) and the plan
