@@ -466,6 +466,32 @@
         <source>Show this altimeter&apos;s settings</source>
         <translation>Zobrazit nastavení tohoto výškoměru</translation>
     </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here.</source>
+        <translation>1 alarm, který se do výškoměru nevejde, zůstává zde.</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
+        <translation>1 alarm, který se do výškoměru nevejde, zůstává zde; není v žádném souboru.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>%n alarm, který se do výškoměru nevejde, zůstává zde.</numerusform>
+            <numerusform>%n alarmy, které se do výškoměru nevejdou, zůstávají zde.</numerusform>
+            <numerusform>%n alarmů, které se do výškoměru nevejdou, zůstává zde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here; they are in no file.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>%n alarm, který se do výškoměru nevejde, zůstává zde; není v žádném souboru.</numerusform>
+            <numerusform>%n alarmy, které se do výškoměru nevejdou, zůstávají zde; nejsou v žádném souboru.</numerusform>
+            <numerusform>%n alarmů, které se do výškoměru nevejdou, zůstává zde; nejsou v žádném souboru.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CustomAboutDialog</name>

@@ -467,26 +467,26 @@
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der 1 Alarm nach dem 20. bleibt hier erhalten.</translation>
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der 1 Alarm nach dem 20. bleibt hier erhalten; er steht in keiner Datei.</translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Alarme nach dem 20. bleiben hier erhalten.</numerusform>
+            <numerusform>Die %n Alarme nach dem 20. bleiben hier erhalten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here; they are in no file.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Alarme nach dem 20. bleiben hier erhalten; sie stehen in keiner Datei.</numerusform>
+            <numerusform>Die %n Alarme nach dem 20. bleiben hier erhalten; sie stehen in keiner Datei.</numerusform>
         </translation>
     </message>
 </context>

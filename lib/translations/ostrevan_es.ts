@@ -467,26 +467,26 @@
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La alarma después de la 20.ª se conserva aquí.</translation>
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La alarma después de la 20.ª se conserva aquí; no está en ningún archivo.</translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Las %n alarmas después de la 20.ª se conservan aquí.</numerusform>
+            <numerusform>Las %n alarmas después de la 20.ª se conservan aquí.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here; they are in no file.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Las %n alarmas después de la 20.ª se conservan aquí; no están en ningún archivo.</numerusform>
+            <numerusform>Las %n alarmas después de la 20.ª se conservan aquí; no están en ningún archivo.</numerusform>
         </translation>
     </message>
 </context>

@@ -467,26 +467,26 @@
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alarme après la 20e est conservée ici.</translation>
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alarme après la 20e est conservée ici&#xa0;; elle n&apos;est dans aucun fichier.</translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les %n alarmes après la 20e sont conservées ici.</numerusform>
+            <numerusform>Les %n alarmes après la 20e sont conservées ici.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here; they are in no file.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les %n alarmes après la 20e sont conservées ici&#xa0;; elles ne sont dans aucun fichier.</numerusform>
+            <numerusform>Les %n alarmes après la 20e sont conservées ici&#xa0;; elles ne sont dans aucun fichier.</numerusform>
         </translation>
     </message>
 </context>

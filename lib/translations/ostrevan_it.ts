@@ -465,6 +465,30 @@
         <source>Show this altimeter&apos;s settings</source>
         <translation>Mostra le impostazioni di questo altimetro</translation>
     </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here.</source>
+        <translation>L&apos;allarme oltre il 20° resta qui.</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
+        <translation>L&apos;allarme oltre il 20° resta qui; non è in nessun file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>I %n allarmi oltre il 20° restano qui.</numerusform>
+            <numerusform>I %n allarmi oltre il 20° restano qui.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here; they are in no file.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>I %n allarmi oltre il 20° restano qui; non sono in nessun file.</numerusform>
+            <numerusform>I %n allarmi oltre il 20° restano qui; non sono in nessun file.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CustomAboutDialog</name>

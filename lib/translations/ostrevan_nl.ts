@@ -465,6 +465,30 @@
         <source>Show this altimeter&apos;s settings</source>
         <translation>Instellingen van deze hoogtemeter tonen</translation>
     </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here.</source>
+        <translation>Het alarm na het 20e blijft hier bewaard.</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
+        <translation>Het alarm na het 20e blijft hier bewaard; het staat in geen enkel bestand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>De %n alarmen na het 20e blijven hier bewaard.</numerusform>
+            <numerusform>De %n alarmen na het 20e blijven hier bewaard.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here; they are in no file.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>De %n alarmen na het 20e blijven hier bewaard; ze staan in geen enkel bestand.</numerusform>
+            <numerusform>De %n alarmen na het 20e blijven hier bewaard; ze staan in geen enkel bestand.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CustomAboutDialog</name>

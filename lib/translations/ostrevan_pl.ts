@@ -466,6 +466,32 @@
         <source>Show this altimeter&apos;s settings</source>
         <translation>Pokaż ustawienia tego wysokościomierza</translation>
     </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here.</source>
+        <translation>Alarm poza pierwszą dwudziestką zostaje tutaj.</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
+        <translation>Alarm poza pierwszą dwudziestką zostaje tutaj; nie ma go w żadnym pliku.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>%n alarm poza pierwszą dwudziestką zostaje tutaj.</numerusform>
+            <numerusform>%n alarmy poza pierwszą dwudziestką zostają tutaj.</numerusform>
+            <numerusform>%n alarmów poza pierwszą dwudziestką zostaje tutaj.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here; they are in no file.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>%n alarm poza pierwszą dwudziestką zostaje tutaj; nie ma go w żadnym pliku.</numerusform>
+            <numerusform>%n alarmy poza pierwszą dwudziestką zostają tutaj; nie ma ich w żadnym pliku.</numerusform>
+            <numerusform>%n alarmów poza pierwszą dwudziestką zostaje tutaj; nie ma ich w żadnym pliku.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CustomAboutDialog</name>

@@ -465,6 +465,30 @@
         <source>Show this altimeter&apos;s settings</source>
         <translation>Mostrar as configurações deste altímetro</translation>
     </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here.</source>
+        <translation>O alarme depois do 20º fica aqui.</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
+        <translation>O alarme depois do 20º fica aqui; ele não está em nenhum arquivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>Os %n alarmes depois do 20º ficam aqui.</numerusform>
+            <numerusform>Os %n alarmes depois do 20º ficam aqui.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here; they are in no file.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>Os %n alarmes depois do 20º ficam aqui; eles não estão em nenhum arquivo.</numerusform>
+            <numerusform>Os %n alarmes depois do 20º ficam aqui; eles não estão em nenhum arquivo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CustomAboutDialog</name>
