@@ -27,7 +27,11 @@ namespace {
 
 constexpr int kDevices = 3;
 constexpr int kNames = 3;
-const std::array<int, kDevices> kSerialNumbers{4660, 2718, 999};
+// Serial numbers, jump counts and volumes with bytes a tty would treat specially (0x11, 0x13,
+// 0x00, 0xFF), so that every field an identity check reads spans the byte range.
+const std::array<int, kDevices> kSerialNumbers{4660, 0x1311, 999};
+const std::array<int, kDevices> kJumpCounts{0x1113, 0x00FF, 0x1300};
+const std::array<int, kDevices> kFirstVolumes{0x13, 0x11, 0xFF};
 const std::array<std::string, kNames> kPortNames{"ttyACM0", "ttyACM1", "ttyACM2"};
 
 enum class Act {
@@ -126,12 +130,13 @@ std::vector<Step> randomSteps(std::uint64_t seed, int count)
 // 4660 holds all 20 slots, so that a New puts a 21st alarm past them; 999 holds 19.
 ByteString deviceImage(int device)
 {
-    std::vector<std::vector<int>> alarms{{3000 - device * 100, 1, 200, 1500}, {1000, 2, 128, 1250}};
+    std::vector<std::vector<int>> alarms{{3000 - device * 100, 1, kFirstVolumes[device], 1500},
+                                         {1000, 2, 128, 1250}};
     for (int i = 0; device != 1 && int(alarms.size()) < 20 - device / 2; ++i)
         alarms.push_back({4050 - 150 * i, 1 + i % 4, 90, 750});
     ByteString image = DeviceSimulator::image(kSerialNumbers[device],
                                               device == 1 ? 0x00 : SettingsImage::kMetricUnitsBit,
-                                              321 + device * 100, alarms);
+                                              kJumpCounts[device], alarms);
     image[2] = static_cast<std::uint8_t>(0x10 + device); // a firmware id of its own
     return image;
 }

@@ -2,8 +2,7 @@
 # A long soak of the random-order test of the connection (tests/tst_connectionorders.cpp), on
 # an optimised build without sanitizers, one process a core, each with seeds of its own.
 #   tools/soak-orders.sh [SEQUENCES] [STEPS] [FIRST_SEED]
-# Defaults: 100000 sequences of 50 steps from a seed taken from the clock, on each road by which
-# the window learns of cables (its look every second; told by the system; not told). Each process prints
+# Defaults: 100000 sequences of 50 steps from a seed taken from the clock. Each process prints
 # its seed; a failure prints the sequence's seed and its shrunk steps, and the status is 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
