@@ -167,8 +167,11 @@ void TestConnectScreen::theCoverDecodedFromTheStartIsTheSame()
     const auto frame = [&] {
         return screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
+    // The controls lie on whichever is painted beneath them; the top line is the picture's
+    // or the gradient's alone.
+    const auto topLine = [](const QImage &image) { return image.copy(0, 0, image.width(), 1); };
     const QImage first = frame();
-    QVERIFY(first == decodedHere || first == sky);
+    QVERIFY(first == decodedHere || topLine(first) == topLine(sky));
     QTRY_VERIFY(frame() == decodedHere);
 }
 
