@@ -872,7 +872,8 @@ def scenario_keyboard(display, events, out):
     wait_focus(display, "push button", "Save")
     display.keys("Return")
     wait_for("the dialog to close", lambda: not find(display.window, "dialog", "Alarm Details"))
-    wait_for("the edit in the table", lambda: table_column(display, 1) == ["2000", "2500", "3000"])
+    # An edit sorts in the direction the arrow shows: highest first, as the list starts.
+    wait_for("the edit in the table", lambda: table_column(display, 1) == ["3000", "2500", "2000"])
     wait_focus(display, "push button", "Edit")  # where the focus was before the dialog
     display.keys("shift+Tab", "shift+Tab", "shift+Tab")
     wait_focus(display, "check box", "Climb Beeps")
