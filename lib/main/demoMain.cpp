@@ -84,6 +84,7 @@ struct Cable
         library.port(name).device->setImage(anotherImage());
         library.plug(name);
         plugged = true;
+        shell.hear({{Kind::Appeared, name}});
     }
     void toggleDroppedUploads()
     {

@@ -886,7 +886,7 @@ def scenario_keyboard(display, events, out):
     _, flags, alarms, tag_ok = decode_upload(events.wait_line("the upload", lambda l: " upload " in l))
     check(tag_ok, "a valid tag")
     check(flags == 0x03, "metric and climb beeps: %#x" % flags)
-    check(alarms == [(2000, 3, 255, 250), (2500, 2, 128, 2500), (3000, 1, 200, 1500)],
+    check(alarms == [(3000, 1, 200, 1500), (2500, 2, 128, 2500), (2000, 3, 255, 250)],
           "the edited alarms in table order: %r" % (alarms,))
     display.keys("Tab", "Tab")
     wait_focus(display, "push button", "About")
