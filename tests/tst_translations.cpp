@@ -93,7 +93,7 @@ bool sameInLanguage(const QString &language, const QString &source)
 {
     static const QMap<QString, QSet<QString>> kWords{
         {"de", {"OK", "Version: %1", "Upgrade"}},
-        {"fr", {"OK", "Altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
+        {"fr", {"OK", "Altitude", "altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
         {"es", {"Error"}},
         {"cs", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}},
         {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)"}},

@@ -144,6 +144,51 @@
     </message>
 </context>
 <context>
+    <name>AlarmLimits</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>%1 is a duration in seconds, one digit after the point.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>alarm %1 (%2): %3 %4 is outside %5, the alarm dialog&apos;s range</source>
+        <extracomment>A value of a plan&apos;s alarm that the alarm dialog would refuse: %1 the alarm&apos;s number (from 1), %2 its altitude (&quot;9000 m&quot;), %3 the field (&quot;altitude&quot;, &quot;tone&quot;, &quot;duration&quot;), %4 its value, %5 the range the dialog takes (&quot;0 to 8000 m&quot;).</extracomment>
+        <translation>alarm %1 (%2): %3 %4 je mimo rozsah okna alarmu (%5)</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>výška</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>od 0 do %1</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>tón</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>trvání</translation>
+    </message>
+    <message>
+        <source>more than 0 s, up to 10 s</source>
+        <translation>více než 0 s, nejvýše 10 s</translation>
+    </message>
+</context>
+<context>
     <name>AlarmTable</name>
     <message>
         <source>Alarms</source>
@@ -420,6 +465,32 @@
     <message>
         <source>Show this altimeter&apos;s settings</source>
         <translation>Zobrazit nastavení tohoto výškoměru</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here.</source>
+        <translation>1 alarm, který se do výškoměru nevejde, zůstává zde.</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
+        <translation>1 alarm, který se do výškoměru nevejde, zůstává zde; není v žádném souboru.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>%n alarm, který se do výškoměru nevejde, zůstává zde.</numerusform>
+            <numerusform>%n alarmy, které se do výškoměru nevejdou, zůstávají zde.</numerusform>
+            <numerusform>%n alarmů, které se do výškoměru nevejdou, zůstává zde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here; they are in no file.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>%n alarm, který se do výškoměru nevejde, zůstává zde; není v žádném souboru.</numerusform>
+            <numerusform>%n alarmy, které se do výškoměru nevejdou, zůstávají zde; nejsou v žádném souboru.</numerusform>
+            <numerusform>%n alarmů, které se do výškoměru nevejdou, zůstává zde; nejsou v žádném souboru.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -992,6 +1063,10 @@
     <message>
         <source>Apply</source>
         <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Values outside what the alarm dialog takes</source>
+        <translation>Hodnoty mimo rozsah okna alarmu</translation>
     </message>
 </context>
 <context>

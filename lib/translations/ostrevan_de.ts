@@ -147,45 +147,45 @@
     <name>AlarmLimits</name>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished">%1 m</translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>%1 ft</source>
-        <translation type="unfinished">%1 ft</translation>
+        <translation>%1 ft</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished">%1 ms</translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>%1 is a duration in seconds, one digit after the point.</extracomment>
-        <translation type="unfinished">%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>alarm %1 (%2): %3 %4 is outside %5, the alarm dialog&apos;s range</source>
         <extracomment>A value of a plan&apos;s alarm that the alarm dialog would refuse: %1 the alarm&apos;s number (from 1), %2 its altitude (&quot;9000 m&quot;), %3 the field (&quot;altitude&quot;, &quot;tone&quot;, &quot;duration&quot;), %4 its value, %5 the range the dialog takes (&quot;0 to 8000 m&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm %1 (%2): %3 %4 liegt außerhalb des Bereichs der Alarmdetails (%5)</translation>
     </message>
     <message>
         <source>altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis %1</translation>
     </message>
     <message>
         <source>tone</source>
-        <translation type="unfinished">Ton</translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>duration</source>
-        <translation type="unfinished">Dauer</translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>more than 0 s, up to 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als 0 s, höchstens 10 s</translation>
     </message>
 </context>
 <context>
@@ -467,26 +467,26 @@
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der 1 Alarm nach dem 20. bleibt hier erhalten.</translation>
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der 1 Alarm nach dem 20. bleibt hier erhalten; er steht in keiner Datei.</translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Alarme nach dem 20. bleiben hier erhalten.</numerusform>
+            <numerusform>Die %n Alarme nach dem 20. bleiben hier erhalten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here; they are in no file.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Alarme nach dem 20. bleiben hier erhalten; sie stehen in keiner Datei.</numerusform>
+            <numerusform>Die %n Alarme nach dem 20. bleiben hier erhalten; sie stehen in keiner Datei.</numerusform>
         </translation>
     </message>
 </context>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>Values outside what the alarm dialog takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte außerhalb des Bereichs der Alarmdetails</translation>
     </message>
 </context>
 <context>

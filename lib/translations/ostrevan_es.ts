@@ -147,45 +147,45 @@
     <name>AlarmLimits</name>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished">%1 m</translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>%1 ft</source>
-        <translation type="unfinished">%1 ft</translation>
+        <translation>%1 ft</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished">%1 ms</translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>%1 is a duration in seconds, one digit after the point.</extracomment>
-        <translation type="unfinished">%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>alarm %1 (%2): %3 %4 is outside %5, the alarm dialog&apos;s range</source>
         <extracomment>A value of a plan&apos;s alarm that the alarm dialog would refuse: %1 the alarm&apos;s number (from 1), %2 its altitude (&quot;9000 m&quot;), %3 the field (&quot;altitude&quot;, &quot;tone&quot;, &quot;duration&quot;), %4 its value, %5 the range the dialog takes (&quot;0 to 8000 m&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alarma %1 (%2): %3 %4 está fuera del rango que admiten los detalles de la alarma (%5)</translation>
     </message>
     <message>
         <source>altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>altura</translation>
     </message>
     <message>
         <source>0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de 0 a %1</translation>
     </message>
     <message>
         <source>tone</source>
-        <translation type="unfinished">tono</translation>
+        <translation>tono</translation>
     </message>
     <message>
         <source>duration</source>
-        <translation type="unfinished">duración</translation>
+        <translation>duración</translation>
     </message>
     <message>
         <source>more than 0 s, up to 10 s</source>
-        <translation type="unfinished"></translation>
+        <translation>más de 0 s y hasta 10 s</translation>
     </message>
 </context>
 <context>
@@ -467,26 +467,26 @@
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La alarma después de la 20.ª se conserva aquí.</translation>
     </message>
     <message>
         <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La alarma después de la 20.ª se conserva aquí; no está en ningún archivo.</translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Las %n alarmas después de la 20.ª se conservan aquí.</numerusform>
+            <numerusform>Las %n alarmas después de la 20.ª se conservan aquí.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %n alarms past the 20th are kept here; they are in no file.</source>
         <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Las %n alarmas después de la 20.ª se conservan aquí; no están en ningún archivo.</numerusform>
+            <numerusform>Las %n alarmas después de la 20.ª se conservan aquí; no están en ningún archivo.</numerusform>
         </translation>
     </message>
 </context>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>Values outside what the alarm dialog takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores fuera de lo que admiten los detalles de la alarma</translation>
     </message>
 </context>
 <context>

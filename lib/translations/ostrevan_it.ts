@@ -144,6 +144,51 @@
     </message>
 </context>
 <context>
+    <name>AlarmLimits</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>%1 is a duration in seconds, one digit after the point.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>alarm %1 (%2): %3 %4 is outside %5, the alarm dialog&apos;s range</source>
+        <extracomment>A value of a plan&apos;s alarm that the alarm dialog would refuse: %1 the alarm&apos;s number (from 1), %2 its altitude (&quot;9000 m&quot;), %3 the field (&quot;altitude&quot;, &quot;tone&quot;, &quot;duration&quot;), %4 its value, %5 the range the dialog takes (&quot;0 to 8000 m&quot;).</extracomment>
+        <translation>allarme %1 (%2): %3 %4 è fuori dall&apos;intervallo accettato dalla finestra dell&apos;allarme (%5)</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>quota</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>da 0 a %1</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>tono</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>durata</translation>
+    </message>
+    <message>
+        <source>more than 0 s, up to 10 s</source>
+        <translation>più di 0 s, fino a 10 s</translation>
+    </message>
+</context>
+<context>
     <name>AlarmTable</name>
     <message>
         <source>Alarms</source>
@@ -419,6 +464,30 @@
     <message>
         <source>Show this altimeter&apos;s settings</source>
         <translation>Mostra le impostazioni di questo altimetro</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here.</source>
+        <translation>L&apos;allarme oltre il 20° resta qui.</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
+        <translation>L&apos;allarme oltre il 20° resta qui; non è in nessun file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>I %n allarmi oltre il 20° restano qui.</numerusform>
+            <numerusform>I %n allarmi oltre il 20° restano qui.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here; they are in no file.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>I %n allarmi oltre il 20° restano qui; non sono in nessun file.</numerusform>
+            <numerusform>I %n allarmi oltre il 20° restano qui; non sono in nessun file.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,6 +1059,10 @@
     <message>
         <source>Apply</source>
         <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Values outside what the alarm dialog takes</source>
+        <translation>Valori fuori da quelli accettati dalla finestra dell&apos;allarme</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,51 @@
     </message>
 </context>
 <context>
+    <name>AlarmLimits</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>%1 is a duration in seconds, one digit after the point.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>alarm %1 (%2): %3 %4 is outside %5, the alarm dialog&apos;s range</source>
+        <extracomment>A value of a plan&apos;s alarm that the alarm dialog would refuse: %1 the alarm&apos;s number (from 1), %2 its altitude (&quot;9000 m&quot;), %3 the field (&quot;altitude&quot;, &quot;tone&quot;, &quot;duration&quot;), %4 its value, %5 the range the dialog takes (&quot;0 to 8000 m&quot;).</extracomment>
+        <translation>alarme %1 (%2): %3 %4 está fora da faixa que a janela do alarme aceita (%5)</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>altura</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>de 0 a %1</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>tom</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>duração</translation>
+    </message>
+    <message>
+        <source>more than 0 s, up to 10 s</source>
+        <translation>mais de 0 s, até 10 s</translation>
+    </message>
+</context>
+<context>
     <name>AlarmTable</name>
     <message>
         <source>Alarms</source>
@@ -419,6 +464,30 @@
     <message>
         <source>Show this altimeter&apos;s settings</source>
         <translation>Mostrar as configurações deste altímetro</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here.</source>
+        <translation>O alarme depois do 20º fica aqui.</translation>
+    </message>
+    <message>
+        <source>The 1 alarm past the 20th is kept here; it is in no file.</source>
+        <translation>O alarme depois do 20º fica aqui; ele não está em nenhum arquivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>Os %n alarmes depois do 20º ficam aqui.</numerusform>
+            <numerusform>Os %n alarmes depois do 20º ficam aqui.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n alarms past the 20th are kept here; they are in no file.</source>
+        <extracomment>%n is how many alarms are past the last slot (2 or more).</extracomment>
+        <translation>
+            <numerusform>Os %n alarmes depois do 20º ficam aqui; eles não estão em nenhum arquivo.</numerusform>
+            <numerusform>Os %n alarmes depois do 20º ficam aqui; eles não estão em nenhum arquivo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -990,6 +1059,10 @@
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Values outside what the alarm dialog takes</source>
+        <translation>Valores fora do que a janela do alarme aceita</translation>
     </message>
 </context>
 <context>
