@@ -143,15 +143,15 @@ void TestEndToEndCli::writeAllGivesEachAltimeterItsOwnIdentity()
     program.start({"write", QString::fromStdString(program.planFile()), "--all", "--yes"});
     QCOMPARE(program.finish(), 0);
     const QString out = program.process.readAllStandardOutput();
-    for (const FakeUsb::PortSpec &spec : threeAltimeters()) {
-        QCOMPARE(lastUpload(fake, spec.name), afterThePlan(spec.image));
-        const int serialNumber = spec.image[0] * 256 + spec.image[1];
+    for (const FakeUsb::PortSpec &altimeterPort : threeAltimeters()) {
+        QCOMPARE(lastUpload(fake, altimeterPort.name), afterThePlan(altimeterPort.image));
+        const int serialNumber = altimeterPort.image[0] * 256 + altimeterPort.image[1];
         QCOMPARE(program.backups(serialNumber).size(), std::size_t(1));
         QVERIFY2(out.contains(QString("/dev/%1 (altimeter %2): written and checked")
-                                  .arg(QString::fromStdString(spec.name))
+                                  .arg(QString::fromStdString(altimeterPort.name))
                                   .arg(serialNumber)),
                  qPrintable(out));
-        QCOMPARE(FakeUsb::openDescriptors(spec.name), 0);
+        QCOMPARE(FakeUsb::openDescriptors(altimeterPort.name), 0);
     }
 }
 
@@ -236,10 +236,10 @@ void TestEndToEndCli::repliesWithFlowControlBytesAreReadWrittenAndChecked()
     list.start({"list"});
     QCOMPARE(list.finish(), 0);
     const QString listed = list.process.readAllStandardOutput();
-    for (const FakeUsb::PortSpec &spec : ports) {
-        const int serial = spec.image[0] * 256 + spec.image[1];
+    for (const FakeUsb::PortSpec &altimeterPort : ports) {
+        const int serial = altimeterPort.image[0] * 256 + altimeterPort.image[1];
         QVERIFY2(listed.contains(QString("/dev/%1 (\"KYR7\"): altimeter %2,")
-                                     .arg(QString::fromStdString(spec.name))
+                                     .arg(QString::fromStdString(altimeterPort.name))
                                      .arg(serial)),
                  qPrintable(listed));
     }
@@ -254,11 +254,11 @@ void TestEndToEndCli::repliesWithFlowControlBytesAreReadWrittenAndChecked()
     write.start({"write", QString::fromStdString(write.planFile()), "--all", "--yes"});
     QCOMPARE(write.finish(), 0);
     const QString out = write.process.readAllStandardOutput();
-    for (const FakeUsb::PortSpec &spec : ports) {
-        QCOMPARE(lastUpload(fake, spec.name), afterThePlan(spec.image));
+    for (const FakeUsb::PortSpec &altimeterPort : ports) {
+        QCOMPARE(lastUpload(fake, altimeterPort.name), afterThePlan(altimeterPort.image));
         QVERIFY2(out.contains(QString("/dev/%1 (altimeter %2): written and checked")
-                                  .arg(QString::fromStdString(spec.name))
-                                  .arg(spec.image[0] * 256 + spec.image[1])),
+                                  .arg(QString::fromStdString(altimeterPort.name))
+                                  .arg(altimeterPort.image[0] * 256 + altimeterPort.image[1])),
                  qPrintable(out));
     }
 }
@@ -280,9 +280,10 @@ void TestEndToEndCli::aHeldPortNamesItsHolderAndNothingIsWritten()
                                    "by tst_e2e_cli, process %1\n")
                                .arg(QCoreApplication::applicationPid())),
              qPrintable(said));
-    for (const FakeUsb::PortSpec &spec : threeAltimeters()) {
-        QVERIFY(lastUpload(fake, spec.name).empty());
-        QCOMPARE(program.backups(spec.image[0] * 256 + spec.image[1]).size(), std::size_t(0));
+    for (const FakeUsb::PortSpec &altimeterPort : threeAltimeters()) {
+        QVERIFY(lastUpload(fake, altimeterPort.name).empty());
+        QCOMPARE(program.backups(altimeterPort.image[0] * 256 + altimeterPort.image[1]).size(),
+                 std::size_t(0));
     }
 }
 
@@ -315,8 +316,8 @@ void TestEndToEndCli::twoRunsAtOnceNeverSplitTheHub()
         QVERIFY(secondStatus == 0 || secondStatus == 1);
         // Each altimeter's last upload names the plan it ends with.
         std::set<std::string> holds;
-        for (const FakeUsb::PortSpec &spec : six) {
-            const ByteString last = lastUpload(fake, spec.name);
+        for (const FakeUsb::PortSpec &altimeterPort : six) {
+            const ByteString last = lastUpload(fake, altimeterPort.name);
             if (last.empty()) {
                 holds.insert("its own");
                 continue;
@@ -393,12 +394,12 @@ void TestEndToEndCli::aSignalIsAnsweredWithAReport()
              said.constData());
     const QString out = program.process.readAllStandardOutput();
     std::size_t uploaded = 0;
-    for (const FakeUsb::PortSpec &spec : threeAltimeters()) {
-        const int serialNumber = spec.image[0] * 256 + spec.image[1];
+    for (const FakeUsb::PortSpec &altimeterPort : threeAltimeters()) {
+        const int serialNumber = altimeterPort.image[0] * 256 + altimeterPort.image[1];
         const QString start = QString("/dev/%1 (altimeter %2): ")
-                                  .arg(QString::fromStdString(spec.name))
+                                  .arg(QString::fromStdString(altimeterPort.name))
                                   .arg(serialNumber);
-        const bool took = !lastUpload(fake, spec.name).empty();
+        const bool took = !lastUpload(fake, altimeterPort.name).empty();
         uploaded += took;
         QVERIFY2(out.contains(start + (took ? "written and checked"
                                             : "not written: the run was interrupted before its "
