@@ -1,9 +1,11 @@
 #include "demo/deviceSimulator.h"
 #include "demo/scriptedSerialLibrary.h"
+#include "main/myApp.h"
 #include "pages/homepage/history/planHistory.h"
 #include "pages/homepage/planFiles/planCommands.h"
 #include "pages/homepage/screen/homePage.h"
 #include "providers/alarmProvider/planFile.h"
+#include "providers/serialPortProvider/portEvents.h"
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/planFiles/planBackups.h"
@@ -15,7 +17,9 @@
 #include <QtTest>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <random>
+#include <sstream>
 
 // The window, its connection and its store driven through long random orders of cables,
 // looks, edits, dialogs and answers, as users do things in orders nobody wrote down. After
@@ -174,12 +178,21 @@ AlarmPlan planFile(int which)
     return plan;
 }
 
+// How the window learns of cables in a sequence. Looks: the watch timer's look every second.
+// Heard: the system tells of each node as it comes and goes, at once, early (before the listing
+// shows the change: the window looks again shortly), late (some steps after the change) or
+// twice; a look is then the window's own pending look (settling, or a failed port's turn).
+// Unheard: no events can be had, and the window falls back to its look every second.
+enum class Road { Looks, Heard, Unheard };
+
 // One sequence: the window over three simulated altimeters, 4660 on ttyACM0 at the start.
 class World
 {
 public:
-    World()
+    explicit World(Road road = Road::Looks, std::uint64_t seed = 0)
         : _rig(ports())
+        , _road(road)
+        , _timing(seed)
     {
         _where = {0, -1, -1};
         for (int d = 0; d < kDevices; ++d) {
@@ -192,7 +205,14 @@ public:
         QDir(_folder.path()).mkdir("readOnly");
         QFile::setPermissions(_folder.filePath("readOnly"),
                               QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (_road == Road::Heard)
+            _heard = _rig.app->hearPortsIn(_devices.path().toStdString(), _said);
+        else if (_road == Road::Unheard)
+            _heard = _rig.app->hearPortsIn("/nonexistent-device-folder", _said);
     }
+
+    // Whether the window took the road it was given (events, or the fallback).
+    bool onItsRoad() const { return _heard == (_road == Road::Heard); }
 
     bool closed() const { return !_rig.app->window().isVisible(); }
 
@@ -282,13 +302,16 @@ private:
     {
         switch (step.act) {
         case Act::Plug:
+            if (_road == Road::Heard)
+                return _told(Kind::Appeared, step.a, step.b, [&] { _plug(step.a, step.b); });
             return _plug(step.a, step.b);
         case Act::Unplug:
-            if (_where[step.a] >= 0)
-                library().unplugAt(step.a);
-            _where[step.a] = -1;
-            return;
+            if (_road == Road::Heard)
+                return _told(Kind::Went, step.a, _where[step.a], [&] { _unplug(step.a); });
+            return _unplug(step.a);
         case Act::Look:
+            if (_road == Road::Heard)
+                return _lookAsTold();
             _rig.app->watchPorts();
             _noteListed();
             return _countLook();
@@ -422,21 +445,99 @@ private:
         library().plugAt(d, kPortNames[name]);
         _where[d] = name;
         _newcomer[d] = state().kind() == ConnectionState::Kind::Away;
-        // Under a name the window's last look listed, nothing tells the window that another
-        // port is there now: it is not expected to answer at once, nor to count as new.
+        // Under a name the window's last look listed, nothing but the system's word tells the
+        // window that another port is there now: without it, it is not expected to answer at
+        // once, nor to count as new.
         _clean[d] = library().portAt(d).lateReads == 0 && library().portAt(d).silentReads == 0;
-        if (_lastSeen[std::size_t(name)])
+        if (_lastSeen[std::size_t(name)] && _road != Road::Heard)
             _clean[d] = _newcomer[d] = false;
     }
 
-    // Pulled and plugged in again at once: under the name it had, a listing cannot tell.
+    // Pulled and plugged in again at once: under the name it had, a listing cannot tell. The
+    // system, where it tells, gives a word for each.
     void _replug(int d, int name)
     {
         if (_where[d] < 0)
             return;
-        library().unplugAt(d);
-        _where[d] = -1;
+        if (_road == Road::Heard) {
+            _told(Kind::Went, d, _where[d], [&] { _unplug(d); });
+            return _told(Kind::Appeared, d, name, [&] { _plug(d, name); });
+        }
+        _unplug(d);
         _plug(d, name);
+    }
+
+    void _unplug(int d)
+    {
+        if (_where[d] >= 0)
+            library().unplugAt(d);
+        _where[d] = -1;
+    }
+
+    using Kind = PortEvents::Event::Kind;
+
+    // The cable act `change` on device d, and the system's word of the node `name`: at once,
+    // early, late or twice, as `_timing` draws. Late words wait for the next look or cable act.
+    // An early word for a plug that does not happen is a word about nothing, as the system
+    // sends for nodes that are not ports.
+    void _told(Kind kind, int d, int name, const std::function<void()> &change)
+    {
+        const int timing = std::uniform_int_distribution<int>(0, 3)(_timing);
+        const bool changes = kind == Kind::Went ? _where[d] >= 0 : _where[d] < 0;
+        _hearLateWords();
+        if (timing == 1 && name >= 0) { // the node made or gone before the listing shows it
+            _hear({{kind, kPortNames[name]}});
+            return change();
+        }
+        change();
+        auto word = [&] {
+            const bool happened = changes && (kind == Kind::Went || _where[d] == name);
+            return happened ? std::vector<PortEvents::Event>{{kind, kPortNames[name]}}
+                            : std::vector<PortEvents::Event>{};
+        };
+        if (timing == 2) {
+            const auto late = word();
+            _lateWords.insert(_lateWords.end(), late.begin(), late.end());
+            return;
+        }
+        _hear(word());
+        if (timing == 3)
+            _hear(word());
+    }
+
+    // The window is told, and looks at once.
+    void _hear(const std::vector<PortEvents::Event> &events)
+    {
+        if (events.empty())
+            return;
+        _rig.app->hear(events);
+        _noteListed();
+        _countLook();
+    }
+
+    void _hearLateWords()
+    {
+        std::vector<PortEvents::Event> late;
+        late.swap(_lateWords);
+        _hear(late);
+    }
+
+    // A look where events come: the late word, or else the window's own pending look.
+    void _lookAsTold()
+    {
+        if (!_lateWords.empty())
+            return _hearLateWords();
+        _rig.app->takePendingLook();
+        _noteListed();
+        _countLook();
+    }
+
+    // Whether the system's word of device d's port is still to come.
+    bool _untold(int d) const
+    {
+        return _where[d] >= 0 && std::any_of(_lateWords.begin(), _lateWords.end(), [&](auto &w) {
+                   return w.path == kPortNames[std::size_t(_where[d])];
+               });
     }
 
     QPushButton *_dialogButton(const char *name)
@@ -486,12 +587,12 @@ private:
             std::find(kSerialNumbers.begin(), kSerialNumbers.end(), state().windowSerialNumber()) -
             kSerialNumbers.begin());
         const bool ownWaits =
-            own < kDevices && _where[own] >= 0 && _clean[own] &&
+            own < kDevices && _where[own] >= 0 && _clean[own] && !_untold(own) &&
             !(state().kind() == ConnectionState::Kind::Holding && heldDevice() == own);
         _ownLooks = ownWaits ? _ownLooks + 1 : 0;
         bool newcomer = false;
         for (int d = 0; d < kDevices; ++d)
-            newcomer = newcomer || (_where[d] >= 0 && _clean[d] && _newcomer[d]);
+            newcomer = newcomer || (_where[d] >= 0 && _clean[d] && _newcomer[d] && !_untold(d));
         _awayLooks = (state().holdsPort() || !newcomer) ? 0 : _awayLooks + 1;
     }
 
@@ -511,6 +612,9 @@ private:
             return "the window's own altimeter answers, and was not held within 3 looks";
         if (_awayLooks >= 3)
             return "an altimeter plugged in while away answers, and was not held within 3 looks";
+        if (_road == Road::Heard && state().holdsPort() &&
+            _rig.app->pendingLookMs() > MyApp::kLastSettleMs)
+            return "a failed port's turn is due while a port is held";
         return {};
     }
 
@@ -670,6 +774,12 @@ private:
     }
 
     UiRig _rig;
+    Road _road;
+    std::mt19937_64 _timing;
+    QTemporaryDir _devices; // the device folder the window hears, on the road with events
+    bool _heard = false;
+    std::ostringstream _said; // the window's word that it falls back to looks
+    std::vector<PortEvents::Event> _lateWords;
     std::array<int, kDevices> _where{};
     std::array<ByteString, kDevices> _identity;
     std::array<bool, kDevices> _clean{};
@@ -696,9 +806,11 @@ struct Failure
     QString what;
 };
 
-Failure play(const std::vector<Step> &steps)
+Failure play(const std::vector<Step> &steps, Road road = Road::Looks, std::uint64_t seed = 0)
 {
-    World world;
+    World world(road, seed);
+    if (!world.onItsRoad())
+        return {0, "the window did not take the road it was given"};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (const QString failed = world.run(steps[i]); !failed.isEmpty())
             return {int(i), failed};
@@ -709,13 +821,14 @@ Failure play(const std::vector<Step> &steps)
 }
 
 // Steps taken away one at a time, from the end, while the sequence still fails.
-std::vector<Step> shrink(std::vector<Step> steps, int failedAt)
+std::vector<Step> shrink(std::vector<Step> steps, int failedAt, Road road = Road::Looks,
+                         std::uint64_t seed = 0)
 {
     steps.resize(std::size_t(failedAt) + 1);
     for (int i = int(steps.size()) - 2; i >= 0; --i) {
         std::vector<Step> fewer = steps;
         fewer.erase(fewer.begin() + i);
-        if (const Failure failure = play(fewer); failure.step >= 0) {
+        if (const Failure failure = play(fewer, road, seed); failure.step >= 0) {
             fewer.resize(std::size_t(failure.step) + 1);
             steps = fewer;
             i = std::min(i, int(steps.size()) - 1);
@@ -743,6 +856,8 @@ class TestConnectionOrders : public QObject
 private slots:
     void whatMustAlwaysHoldHoldsInEveryOrder_data();
     void whatMustAlwaysHoldHoldsInEveryOrder();
+    void whatMustAlwaysHoldHoldsAsTheSystemTells_data();
+    void whatMustAlwaysHoldHoldsAsTheSystemTells();
 };
 
 // The sequences in rows of 100, each row a range of seeds.
@@ -785,6 +900,59 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
                                  "with OSTREVAN_ORDERS_SEED=%1 OSTREVAN_ORDERS_SEQUENCES=1\n  "
                                  "shrunk to: %4")
                              .arg(sequenceSeed)
+                             .arg(failure.step)
+                             .arg(failure.what)
+                             .arg(shown.join(" "))));
+    }
+}
+
+// The same sequences where the system tells of the cables (its words at once, early, late or
+// twice, drawn from the sequence's number) and where it cannot (the look every second).
+void TestConnectionOrders::whatMustAlwaysHoldHoldsAsTheSystemTells_data()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::uint64_t seed = numberFrom(
+        "OSTREVAN_ORDERS_SEED",
+        std::uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    const int sequences = int(numberFrom("OSTREVAN_ORDERS_HEARD_SEQUENCES", 500));
+    const int length = int(numberFrom("OSTREVAN_ORDERS_STEPS", 50));
+    qInfo("connection orders as told: seed %llu, %d sequences of %d steps on each road",
+          static_cast<unsigned long long>(seed), sequences, length);
+    QTest::addColumn<int>("road");
+    QTest::addColumn<quint64>("firstSeed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("length");
+    for (const auto &[road, name] : {std::pair{Road::Heard, "told"}, {Road::Unheard, "untold"}}) {
+        for (int first = 0; first < sequences; first += kSequencesARow) {
+            const int count = std::min(kSequencesARow, sequences - first);
+            QTest::addRow("%s, seeds %llu to %llu", name,
+                          static_cast<unsigned long long>(seed + first),
+                          static_cast<unsigned long long>(seed + first + count - 1))
+                << int(road) << quint64(seed + first) << count << length;
+        }
+    }
+}
+
+void TestConnectionOrders::whatMustAlwaysHoldHoldsAsTheSystemTells()
+{
+    QFETCH(int, road);
+    QFETCH(quint64, firstSeed);
+    QFETCH(int, count);
+    QFETCH(int, length);
+    for (int n = 0; n < count; ++n) {
+        const std::uint64_t sequenceSeed = firstSeed + std::uint64_t(n);
+        const std::vector<Step> steps = randomSteps(sequenceSeed, length);
+        const Failure failure = play(steps, Road(road), sequenceSeed);
+        if (failure.step < 0)
+            continue;
+        QStringList shown;
+        for (const Step &step : shrink(steps, failure.step, Road(road), sequenceSeed))
+            shown << describe(step);
+        QFAIL(qPrintable(QString("the sequence of seed %1 on the %2 road failed after step %3: "
+                                 "%4\n  replay with OSTREVAN_ORDERS_SEED=%1 "
+                                 "OSTREVAN_ORDERS_HEARD_SEQUENCES=1 (its %2 row)\n  shrunk to: %5")
+                             .arg(sequenceSeed)
+                             .arg(road == int(Road::Heard) ? "told" : "untold")
                              .arg(failure.step)
                              .arg(failure.what)
                              .arg(shown.join(" "))));

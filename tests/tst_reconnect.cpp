@@ -120,7 +120,10 @@ private slots:
     void cablesTheSystemTellsOfAreSeenAtOnce();
     void aWordBeforeTheListingIsLookedAtAgainShortly();
     void aPortWhosePermissionComesLaterIsTriedWhenItComes();
+    void aFailedReconnectPlansTheNextTurnAfresh();
     void withoutEventsTheWindowLooksEverySecondAndSaysSoOnce();
+    void aReplugUnderTheSameNameIsTriedWhenTheSystemTellsOfIt_data();
+    void aReplugUnderTheSameNameIsTriedWhenTheSystemTellsOfIt();
     void alarmsPastTheLastSlotStayOverAReturn_data();
     void alarmsPastTheLastSlotStayOverAReturn();
     void theHistoryGoesOnlyWithNothingOfTheUsersInIt_data();
@@ -141,7 +144,8 @@ struct HeardCable : Cable
     QTemporaryDir devices;
     std::ostringstream said;
 
-    HeardCable()
+    explicit HeardCable(std::vector<ScriptedSerialLibrary::Port> ports = {UiRig::device()})
+        : Cable(std::move(ports))
     {
         QVERIFY(rig.app->hearPortsIn(devices.path().toStdString(), said));
         QVERIFY(said.str().empty());
@@ -226,6 +230,67 @@ void TestReconnect::aPortWhosePermissionComesLaterIsTriedWhenItComes()
     cable.tell(Kind::Changed, "ttyACM0");
     QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
     QCOMPARE(cable.rig.app->pendingLookMs(), -1);
+}
+
+void TestReconnect::aReplugUnderTheSameNameIsTriedWhenTheSystemTellsOfIt_data()
+{
+    QTest::addColumn<bool>("goingWordEarly");
+    QTest::newRow("both words at once, the window busy meanwhile") << false;
+    QTest::newRow("the going word before the listing drops it") << true;
+}
+
+// Altimeter 3054 sits on the hub while the window's own is away. It is pulled and plugged in
+// again under its name, and the listing before and after is the same: only the system's words
+// tell that the port is another one now. It is then plugged in again, and asked about.
+void TestReconnect::aReplugUnderTheSameNameIsTriedWhenTheSystemTellsOfIt()
+{
+    QFETCH(bool, goingWordEarly);
+    HeardCable cable({unplugged(UiRig::device("ttyACM1", twentyOn(3054))), UiRig::device()});
+    cable.rig.library->plug("ttyACM1");
+    cable.tell(Kind::Appeared, "ttyACM1");
+    cable.rig.library->unplug("ttyACM0");
+    cable.tell(Kind::Went, "ttyACM0");
+    QVERIFY(cable.rig.connection().isAway());
+    QVERIFY(!cable.rig.topDialog());
+
+    if (goingWordEarly)
+        cable.tell(Kind::Went, "ttyACM1");
+    cable.rig.library->unplug("ttyACM1");
+    cable.rig.library->plug("ttyACM1");
+    if (goingWordEarly)
+        cable.tell(Kind::Appeared, "ttyACM1");
+    else
+        cable.rig.app->hear({{Kind::Went, "ttyACM1"}, {Kind::Appeared, "ttyACM1"}});
+    QVERIFY(cable.rig.topDialog());
+    QCOMPARE(cable.rig.topDialog()->windowTitle(), QString("This is altimeter 3054, not 4660."));
+}
+
+// Reconnect forgets the failures and tries again; when that fails too, the failed port's turn
+// comes after one pause, as after a first failure, not when the pause it had ends (or never,
+// where nothing else would wake the window).
+void TestReconnect::aFailedReconnectPlansTheNextTurnAfresh()
+{
+    const ScriptedSerialLibrary::Failure refused{
+        .result = -2, .code = 13, .message = "Permission denied"};
+    HeardCable cable;
+    cable.rig.library->unplug("ttyACM0");
+    cable.tell(Kind::Went, "ttyACM0");
+    cable.rig.library->plug("ttyACM0");
+    cable.rig.library->failNext("open", refused);
+    cable.tell(Kind::Appeared, "ttyACM0");
+    cable.closeDialog("portErrorDialog");
+    for (int turn = 0; turn < 2; ++turn) {
+        cable.rig.library->failNext("open", refused);
+        cable.rig.app->takePendingLook();
+    }
+    QCOMPARE(cable.rig.app->pendingLookMs(), 4 * MyApp::kWatchIntervalMs);
+
+    cable.rig.library->failNext("open", refused);
+    cable.rig.click(cable.reconnect());
+    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Away);
+    QCOMPARE(cable.rig.app->pendingLookMs(), MyApp::kWatchIntervalMs);
+    cable.rig.app->takePendingLook();
+    QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
 }
 
 void TestReconnect::withoutEventsTheWindowLooksEverySecondAndSaysSoOnce()

@@ -87,6 +87,11 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     _services = std::make_unique<WindowServices>(
         WindowServices{*_registry, *_dialogs, *_webPageOpener, QUrl(OstrevanBuild::kUpgradeUrl),
                        *_fileChooser, defaultBackupFolder(), *_history, *_planFiles});
+    // A settle look still due plans the next one itself, when it comes.
+    _services->lookedAtPorts = [this] {
+        if (_unsettled.empty())
+            _afterLook();
+    };
     _screens->addNamedScreen(kHomePage, [this] {
         _homePage = new HomePage(*_services, _screens);
         return _homePage;
@@ -169,6 +174,15 @@ void MyApp::hear(const std::vector<PortEvents::Event> &events)
             connection.portChanged(event.path);
         if (event.kind == PortEvents::Event::Kind::Changed || event.path.empty())
             continue;
+        // A word of its going that no listing has agreed with yet, and now one of its coming:
+        // the same name, another port (a quick replug, or words read together).
+        const bool replugged =
+            event.kind == PortEvents::Event::Kind::Appeared &&
+            std::any_of(_unsettled.begin(), _unsettled.end(), [&](const auto &each) {
+                return each.path == event.path && each.kind == PortEvents::Event::Kind::Went;
+            });
+        if (replugged)
+            connection.portReplaced(event.path);
         std::erase_if(_unsettled, [&](const auto &each) { return each.path == event.path; });
         _unsettled.push_back(event);
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class DialogHost;
 class FileChooser;
@@ -15,7 +16,8 @@ class WebPageOpener;
 // the backups (<AppDataLocation>/backups; empty when the system names no data folder), the
 // history of the window's plan (every change to it goes through history.record) and what the
 // plan files hold. Owned by the shell; lives as long as the window. (The "context" of the device
-// connection's operations is the model registry alone.)
+// connection's operations is the model registry alone.) `lookedAtPorts` runs after a look of
+// the screens' own (Reconnect): a port it found failing is due again in the window's rhythm.
 struct WindowServices
 {
     ModelRegistry &models;
@@ -26,4 +28,5 @@ struct WindowServices
     QString backupFolder;
     PlanHistory &history;
     KnownPlanFiles &planFiles;
+    std::function<void()> lookedAtPorts = [] {};
 };

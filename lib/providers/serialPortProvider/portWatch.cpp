@@ -73,6 +73,13 @@ void PortWatch::retryNow(const std::string &name)
     }
 }
 
+void PortWatch::replaced(const std::string &name)
+{
+    std::erase(_lastListing, name);
+    std::erase(_sitting, name);
+    _retries.erase(name);
+}
+
 int PortWatch::looksUntilRetry() const
 {
     int least = 0;

@@ -40,6 +40,9 @@ public:
     // The system says `name` changed (its permission came): a failed port is due at the next
     // look, its pause cut short. Every failed port for an empty name (events were lost).
     void retryNow(const std::string &name);
+    // The system says the port under `name` went and another came under the same name, between
+    // two listings that both have it: the next look finds it new, plugged in again.
+    void replaced(const std::string &name);
     // Where looks come only when due (the system tells of new ports): the looks until the next
     // failed port is due, 0 when none is; and `looks` of them passed with nothing to do, so that
     // the next look finds due what would have been due by then.

@@ -140,6 +140,9 @@ public:
     // is tried at the next look; an empty name, every such port. While away, the looks until
     // a failed port is due again (0 for none), and those looks passed with nothing to do.
     void portChanged(const std::string &name) { _watch.retryNow(name); }
+    // The system says the port `name` went and came again, though the listings may not show a
+    // gap: the next look tries it as one plugged in again.
+    void portReplaced(const std::string &name) { _watch.replaced(name); }
     int looksUntilRetry() const { return isAway() ? _watch.looksUntilRetry() : 0; }
     void passLooks(int looks) { _watch.pass(looks); }
     // Whether the listing has `name` now (false when the listing fails); opens nothing.

@@ -152,6 +152,7 @@ void ConnectionPrompt::_reconnect()
 {
     const InputDropper dropper;
     const WatchReport report = _connection.reconnect(_services.models);
+    _services.lookedAtPorts();
     if (report.change == WatchReport::Change::None && _connection.isAway())
         _services.dialogs.open(makeMessageDialog(
             "notReconnectedDialog", tr("Not reconnected"),
