@@ -39,10 +39,13 @@ test_packages=(
 
 # Benchmarks add Google Benchmark, Python for the table, unshare for the fake USB port, and an X
 # server with a session bus and the accessibility bus for the desktop start-up rows, which
-# libxcb's headers time from outside.
+# libxcb's headers time from outside. The VM tier's replug rows need what its scenarios need
+# (above): qemu and the guest's tools, and the window driven through the accessibility bus.
 bench_packages=(
     libbenchmark-dev python3 util-linux mount
     xvfb dbus at-spi2-core libxcb1-dev
+    qemu-system-x86 busybox-static kmod cpio
+    xauth xdotool python3-pyatspi python3-xlib dbus-x11 openbox
 )
 
 packages_for() {

@@ -7,7 +7,9 @@ usage: drive_vm.py PROGRAM EVENTS_FIFO OUTPUT_DIR SCENARIO
 (SCENARIO is one of drive_ui's or one of VM_SCENARIOS below; guest_scenario.sh starts it.)
 """
 
+import json
 import os
+import select
 import sys
 import time
 
@@ -24,6 +26,8 @@ AWAY_SECONDS = 20
 RECONNECTED = "Reconnected to altimeter 4660."
 OPENER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "opener")
 STARTED = time.monotonic()
+# Replugs of replug-times (OSTREVAN_VM_REPLUGS in the guest's job: ./bench asks for more).
+REPLUGS = int(os.environ.get("OSTREVAN_VM_REPLUGS", "5"))
 
 
 def say(what):
@@ -116,8 +120,13 @@ def upload_after_return(display, events, name):
 def holds_port(display):
     """Whether the program has a descriptor of a ttyACM port open."""
     folder = "/proc/%d/fd" % display.program.pid
-    return any(os.readlink(os.path.join(folder, fd)).startswith("/dev/ttyACM")
-               for fd in os.listdir(folder))
+    for fd in os.listdir(folder):
+        try:
+            if os.readlink(os.path.join(folder, fd)).startswith("/dev/ttyACM"):
+                return True
+        except OSError:  # closed since the listing
+            pass
+    return False
 
 
 def scenario_vm_replug_quick(display, events, out):
@@ -169,12 +178,54 @@ def scenario_vm_opener(display, events, out):
     check("/dev/ttyACM0" in program_fds, "the window itself holds the port: %r" % program_fds)
 
 
+def let_go_time(display, seconds=AWAY_SECONDS):
+    """How long, from now, until the program holds no ttyACM port (looked at every 2 ms, closer
+    than wait_for's checks, so that the time says the window's and not the look's)."""
+    started = time.monotonic()
+    while holds_port(display):
+        if time.monotonic() - started > seconds:
+            raise drive_ui.uiDriver.Failure("the window still holds the pulled port")
+        select.select([], [], [], 0.002)
+    return time.monotonic() - started
+
+
+def scenario_vm_replug_times(display, events, out):
+    """REPLUGS pulls and plugs, timed on the real kernel and udev: from the pull (the kernel
+    has dropped the port) until the window lets go of it, as it does when it shows the away
+    note; from the plug asked for until the kernel has made the port's node (its own
+    enumeration); and from then until the window's handshake reaches the device. Every replug
+    must be seen and answered; the times go to replug-times.json for ./bench, and are judged
+    there, not here."""
+    home(display)
+    times = {"pull": [], "enumeration": [], "plug": []}
+    for replug in range(REPLUGS):
+        wait_for("the window to hold the port", lambda: holds_port(display))
+        control(events, "vanish ttyACM0", "ttyACM0 vanished")
+        times["pull"].append(let_go_time(display))
+        since = events.mark()
+        asked = time.monotonic()
+        name = plug(events)
+        plugged = time.monotonic()
+        events.wait_line("the handshake on " + name,
+                         lambda l: l.startswith(name + " read-settings"), since=since)
+        times["enumeration"].append(plugged - asked)
+        times["plug"].append(time.monotonic() - plugged)
+        say("replug %d: let go %.0f ms after the pull; the kernel made the port in %.0f ms, "
+            "the handshake came %.0f ms after" % (replug + 1, 1000 * times["pull"][-1],
+                                                  1000 * times["enumeration"][-1],
+                                                  1000 * times["plug"][-1]))
+    wait_note(display, "the reconnected note", lambda n: n.startswith(RECONNECTED))
+    with open(os.path.join(out, "replug-times.json"), "w") as file:
+        json.dump(times, file)
+
+
 VM_SCENARIOS = {
     "upload-checked": scenario_vm_upload,
     "pull": scenario_vm_pull,
     "replug-quick": scenario_vm_replug_quick,
     "replug-slow": scenario_vm_replug_slow,
     "opener": scenario_vm_opener,
+    "replug-times": scenario_vm_replug_times,
 }
 
 

@@ -36,6 +36,7 @@ results=$(cd "$results" && pwd)
     printf 'source_dir=%q\nprogram=%q\nfakeusb=%q\nscenario_seconds=%q\n' \
         "$source_dir" "$(realpath "$program")" "$(realpath "$fakeusb")" "$scenario_seconds"
     printf 'scenarios=(%s)\n' "${scenarios[*]}"
+    printf 'export OSTREVAN_VM_REPLUGS=%q\n' "${OSTREVAN_VM_REPLUGS:-5}"
     printf 'qemu_started=%s\n' "$(date +%s%N)"
 } >"$results/job"
 

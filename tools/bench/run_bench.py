@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the benchmarks against their references and prints one table.
 
-usage: tools/bench/run_bench.py BUILD_DIR [RUNS] [--phases | --cli | --ports | --startup]
+usage: tools/bench/run_bench.py BUILD_DIR [RUNS] [--phases | --cli | --ports | --startup | --vm]
 
 Each row is measured side by side in one run with its reference (alternating, fresh processes
 for the window rows) and shows both medians and their ratio, or for Connect the time over the
@@ -11,7 +11,8 @@ The desktop start-up rows time the installed program itself (BUILD_DIR/lib/ostre
 from outside, as a user waits for it: from its spawn until the X server reports its window
 mapped. --phases prints instead where that time goes, phase by phase, in wall and CPU time;
 --cli prints only the rows of ostrevan-cli write --all; --ports only the replug and wake-up
-rows on the fake USB port; --startup only the desktop start-up rows.
+rows on the fake USB port; --startup only the desktop start-up rows; --vm only the replug rows
+on the VM tier's real kernel (qemu, TCG: minutes).
 """
 
 import contextlib
@@ -527,6 +528,39 @@ def replug_rows(build, replugs):
     return rows
 
 
+def vm_rows(build, replugs):
+    """The same on the VM tier's real kernel and udev (tests/vm/run_vm.sh, scenario
+    replug-times, on the emulated processor): a pull until the window lets go of the port, and
+    the plug, from the kernel's node made until the handshake reaches the device, beside the
+    kernel's own enumeration (from the plug asked for until the node is there)."""
+    source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    results = os.path.join(build, "vm-bench")
+    environment = dict(os.environ, OSTREVAN_VM_REPLUGS=str(replugs))
+    subprocess.run([os.path.join(source, "tests", "vm", "run_vm.sh"),
+                    os.path.join(build, "vm-guest"), results,
+                    os.path.join(build, "lib", "ostrevan-classic"),
+                    os.path.join(build, "tools", "ostrevan-fakeusb"), "replug-times"],
+                   env=environment, check=True, stdout=subprocess.DEVNULL)
+    with open(os.path.join(results, "replug-times.status")) as file:
+        if file.read().strip() != "0":
+            raise SystemExit("the VM's replug-times failed: see %s/replug-times.log" % results)
+    with open(os.path.join(results, "e2e", "replug-times.json")) as file:
+        times = {key: [1000 * value for value in values]
+                 for key, values in json.load(file).items()}
+    rows = [("kernel's enumeration, VM (median of %d)" % replugs,
+             "%.0f ms" % median(times["enumeration"]), "-", 0,
+             "%.0f ms" % median(times["enumeration"]), float("inf"), "-")]
+    for name, key in (("pull to away note, VM", "pull"),
+                      ("plug to handshake beyond it, VM", "plug")):
+        limit = 1000 if key == "plug" else float("inf")
+        target = "<= 1000 ms" if key == "plug" else "-"
+        rows.append(("%s (median)" % name, "%.0f ms" % median(times[key]), "-",
+                     median(times[key]), "%.0f ms" % median(times[key]), limit, target))
+        rows.append(("%s (longest of %d)" % (name, replugs), "%.0f ms" % max(times[key]), "-",
+                     max(times[key]), "%.0f ms" % max(times[key]), limit, target))
+    return rows
+
+
 def wakeups(pid, seconds):
     """Wake-ups per minute over `seconds`: the main thread's, and all threads' (each time the
     scheduler let a sleeping thread run again: its voluntary context switches)."""
@@ -570,7 +604,7 @@ def wakeup_rows(build, seconds):
 
 def main():
     arguments = [argument for argument in sys.argv[1:]
-                 if argument not in ("--phases", "--cli", "--ports", "--startup")]
+                 if argument not in ("--phases", "--cli", "--ports", "--startup", "--vm")]
     build = os.path.abspath(arguments[0])
     runs = int(arguments[1]) if len(arguments) > 1 else 15
     bench = os.path.join(build, "tools", "bench")
@@ -581,6 +615,9 @@ def main():
         rows = replug_rows(build, max(20, runs)) + wakeup_rows(build, 30)
         return print_table(rows, "the fake USB port, %d replugs; %s at the start" % (
             max(20, runs), load))
+    if "--vm" in sys.argv:
+        return print_table(vm_rows(build, max(20, runs)), "the VM tier, %d replugs; %s at the "
+                           "start" % (max(20, runs), load))
     if "--startup" in sys.argv:
         pairs = max(40, 2 * runs)
         return print_table(desktop_startup_rows(build, bench, pairs),
@@ -599,6 +636,7 @@ def main():
     rows += idle_rows(build, 20)
     rows += replug_rows(build, max(20, runs))
     rows += wakeup_rows(build, 30)
+    rows += vm_rows(build, max(20, runs))
     return print_table(rows, "%s; %d runs per window row (%s), %d pairs for the desktop rows "
                        "(normal priority); %s at the start" % (build, runs, priority, pairs, load))
 
