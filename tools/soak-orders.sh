@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # A long soak of the random-order test of the connection (tests/tst_connectionorders.cpp), on
 # an optimised build without sanitizers, one process a core, each with seeds of its own.
-#   tools/soak-orders.sh [SEQUENCES] [STEPS] [FIRST_SEED]
-# Defaults: 100000 sequences of 50 steps from a seed taken from the clock. Each process prints
-# its seed; a failure prints the sequence's seed and its shrunk steps, and the status is 1.
+#   tools/soak-orders.sh [SEQUENCES] [STEPS] [FIRST_SEED] [TEST_FUNCTION]
+# Defaults: 100000 sequences of 50 steps from a seed taken from the clock, on each road (the
+# window's looks, the system's words, no words at all); TEST_FUNCTION plays only that function's
+# roads. Each process prints its seed; a failure prints the sequence's seed and its shrunk
+# steps, and the status is 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sequences=${1:-100000} steps=${2:-50} first=${3:-$(date +%s%N)}
+sequences=${1:-100000} steps=${2:-50} first=${3:-$(date +%s%N)} function=${4:-}
 tools/packages.sh install test
 cmake --preset soak >/dev/null
 cmake --build --preset soak
@@ -16,9 +18,10 @@ started=$SECONDS
 pids=()
 for ((job = 0; job < jobs; job++)); do
     QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=100000000 OSTREVAN_ORDERS_SEED=$((first + job * each)) \
-        OSTREVAN_ORDERS_SEQUENCES=$each \
+        OSTREVAN_ORDERS_SEQUENCES=$each OSTREVAN_ORDERS_HEARD_SEQUENCES=$each \
         OSTREVAN_ORDERS_STEPS=$steps \
-        build/soak/tests/tst_connectionorders -silent -maxwarnings 0 >"build/soak/orders-$job.log" 2>&1 &
+        build/soak/tests/tst_connectionorders -silent -maxwarnings 0 $function \
+        >"build/soak/orders-$job.log" 2>&1 &
     pids+=($!)
 done
 status=0
