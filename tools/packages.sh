@@ -10,7 +10,7 @@ build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-    libserialport-dev nlohmann-json3-dev
+    libserialport-dev nlohmann-json3-dev libjpeg-dev
     fonts-dejavu-core
 )
 # Tests add: the sanitizer runtimes, clang with libFuzzer, an X server and the input/screenshot tools for the

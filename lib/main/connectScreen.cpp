@@ -147,9 +147,8 @@ void ConnectScreen::hideEvent(QHideEvent *event)
 // outgrows it. At the default size on a 1x screen it is the small file, unscaled.
 void ConnectScreen::_loadCover()
 {
-    QImageReader small(QStringLiteral(":/lib/images/cover_photo.jpg"));
     if (!_coverSize.isValid())
-        _coverSize = small.size();
+        _coverSize = CoverPicture::size();
     if (!_coverSize.isValid())
         return;
     const QSize shown = _coverSize.scaled(size(), Qt::KeepAspectRatioByExpanding);
@@ -158,14 +157,9 @@ void ConnectScreen::_loadCover()
         return;
     const bool smallHolds =
         needed.width() <= _coverSize.width() && needed.height() <= _coverSize.height();
-    QImageReader large;
-    if (!smallHolds)
-        large.setFileName(QStringLiteral(":/lib/images/cover_photo@2x.jpg"));
-    QImageReader &decoder = smallHolds ? small : large;
-    const QSize file = decoder.size();
     // At its own size, the picture decoded from the start of the program, if it was; until it
     // is, the screen shows the colour the picture lies on, and is painted again once it is.
-    if (smallHolds && needed == file) {
+    if (smallHolds && needed == _coverSize) {
         const auto taken = CoverPicture::take(_cover, [screen = QPointer<QWidget>(this)] {
             if (screen)
                 screen->update();
@@ -173,6 +167,9 @@ void ConnectScreen::_loadCover()
         if (taken != CoverPicture::Taken::NotStarted)
             return;
     }
+    QImageReader decoder(smallHolds ? QString::fromLatin1(CoverPicture::kFile)
+                                    : QStringLiteral(":/lib/images/cover_photo@2x.jpg"));
+    const QSize file = decoder.size();
     if (needed.width() < file.width() || needed.height() < file.height())
         decoder.setScaledSize(needed.boundedTo(file));
     _cover = decoder.read();

@@ -1,12 +1,90 @@
 #include "main/coverPicture.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QMetaObject>
+#include <QResource>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
 #include <mutex>
 #include <thread>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
+
+// One decode's state, on the heap: a libjpeg error jumps back to the setjmp below, and only
+// what lives outside that frame keeps its value across the jump.
+struct JpegDecode
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf failed{};
+    QImage image;
+};
+
+void onJpegError(j_common_ptr info)
+{
+    std::longjmp(static_cast<JpegDecode *>(info->client_data)->failed, 1);
+}
+
+// The size in the JPEG header of `bytes`; invalid when it cannot be read.
+QSize jpegSize(const QByteArray &bytes)
+{
+    const auto decode = std::make_unique<JpegDecode>();
+    decode->info.err = jpeg_std_error(&decode->errors);
+    decode->errors.error_exit = onJpegError;
+    decode->errors.output_message = [](j_common_ptr) {};
+    decode->info.client_data = decode.get();
+    if (setjmp(decode->failed)) {
+        jpeg_destroy_decompress(&decode->info);
+        return {};
+    }
+    jpeg_create_decompress(&decode->info);
+    jpeg_mem_src(&decode->info, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&decode->info, TRUE);
+    const QSize size(int(decode->info.image_width), int(decode->info.image_height));
+    jpeg_destroy_decompress(&decode->info);
+    return size;
+}
+
+// The JPEG in `bytes` as an RGB32 image (libjpeg-turbo writes its 0xff filler bytes); null when
+// it cannot be decoded whole. Defaults as Qt's own JPEG reader has them, so the pixels are the
+// same as QImage's.
+QImage decodeJpeg(const QByteArray &bytes)
+{
+    const auto decode = std::make_unique<JpegDecode>();
+    decode->info.err = jpeg_std_error(&decode->errors);
+    decode->errors.error_exit = onJpegError;
+    decode->errors.output_message = [](j_common_ptr) {};
+    decode->info.client_data = decode.get();
+    if (setjmp(decode->failed)) {
+        jpeg_destroy_decompress(&decode->info);
+        return {};
+    }
+    jpeg_create_decompress(&decode->info);
+    jpeg_mem_src(&decode->info, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&decode->info, TRUE);
+    decode->info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&decode->info);
+    decode->image = QImage(int(decode->info.output_width), int(decode->info.output_height),
+                           QImage::Format_RGB32);
+    if (decode->image.isNull())
+        std::longjmp(decode->failed, 1);
+    while (decode->info.output_scanline < decode->info.output_height) {
+        JSAMPROW row = decode->image.scanLine(int(decode->info.output_scanline));
+        jpeg_read_scanlines(&decode->info, &row, 1);
+    }
+    jpeg_finish_decompress(&decode->info);
+    jpeg_destroy_decompress(&decode->info);
+    return std::move(decode->image);
+}
 
 struct Decoding
 {
@@ -36,8 +114,11 @@ void CoverPicture::startDecoding()
         state.started = true;
     }
     std::thread([&state] {
-        QImageReader reader(QString::fromLatin1(kFile));
-        QImage image = reader.read();
+#if defined(Q_OS_LINUX)
+        // This thread alone (Linux gives each thread its own nice value).
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+#endif
+        QImage image = decodeJpeg(QResource(QString::fromLatin1(kFile)).uncompressedData());
         std::function<void()> whenDone;
         {
             const std::lock_guard lock(state.mutex);
@@ -46,10 +127,16 @@ void CoverPicture::startDecoding()
             whenDone = std::move(state.whenDone);
         }
         // Given only while the application is there, which then outlives this thread's post.
-        if (whenDone)
+        if (whenDone && QCoreApplication::instance())
             QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(whenDone),
                                       Qt::QueuedConnection);
     }).detach();
+}
+
+QSize CoverPicture::size()
+{
+    static const QSize size = jpegSize(QResource(QString::fromLatin1(kFile)).uncompressedData());
+    return size;
 }
 
 CoverPicture::Taken CoverPicture::take(QImage &image, std::function<void()> whenDone)

@@ -107,8 +107,8 @@ int main(int argc, char **argv)
     const CommandLine asked = readCommandLineInLanguage(argc, argv, "ostrevan-classic-demo");
     if (asked.exitStatus)
         return *asked.exitStatus;
-    QApplication application(argc, argv);
     CoverPicture::startDecoding();
+    QApplication application(argc, argv);
     Translations::install(application, QLocale::system());
 
     const auto library = ScriptedSerialLibrary::withOneDevice(demoImage());
