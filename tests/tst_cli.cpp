@@ -180,6 +180,8 @@ private slots:
     void theQuestion_data();
     void theQuestion();
     void dryRunShowsThePreviewsAndWritesNothing();
+    void thePreviewIsInThePlansOwnUnits_data();
+    void thePreviewIsInThePlansOwnUnits();
     void eachOutcomeIsSaidApart();
     void noBackupNoWrite();
     void whichAltimeterIsAlwaysSaid_data();
@@ -790,6 +792,64 @@ void TestCli::dryRunShowsThePreviewsAndWritesNothing()
     rig.out.str("");
     QCOMPARE(rig.run({"write", rig.planFile(plan), "--dry-run"}), 0);
     QVERIFY2(contains(rig.out.str(), "Nothing changes"), rig.out.str().c_str());
+}
+
+// The preview says altitudes in the plan's own units, whatever the altimeter's: a plan made in
+// feet previews in feet, one made in metres in metres, in text and in JSON.
+void TestCli::thePreviewIsInThePlansOwnUnits_data()
+{
+    QTest::addColumn<bool>("planMetric");
+    QTest::addColumn<bool>("altimeterMetric");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a feet plan, a metric altimeter")
+        << false << true
+        << QStringList{"Metric Units: from on to off",
+                       "Climb Beeps: from off to on",
+                       "Changed: 9840 ft: volume from 200 to 180",
+                       "Removed: 3280 ft, tone 2, volume 128, 1.3 s",
+                       "Removed: 6560 ft, tone 3, volume 255, 0.3 s",
+                       "Added: 3936 ft, tone 4, volume 90, 2.0 s"};
+    QTest::newRow("a metres plan, a feet altimeter")
+        << true << false
+        << QStringList{"Metric Units: from off to on",
+                       "Climb Beeps: from off to on",
+                       "Changed: 3000 m: volume from 200 to 180",
+                       "Removed: 1000 m, tone 2, volume 128, 1.3 s",
+                       "Removed: 2000 m, tone 3, volume 255, 0.3 s",
+                       "Added: 1200 m, tone 4, volume 90, 2.0 s"};
+    QTest::newRow("a feet plan, a feet altimeter")
+        << false << false
+        << QStringList{"Climb Beeps: from off to on", "Changed: 9840 ft: volume from 200 to 180",
+                       "Removed: 3280 ft, tone 2, volume 128, 1.3 s",
+                       "Removed: 6560 ft, tone 3, volume 255, 0.3 s",
+                       "Added: 3936 ft, tone 4, volume 90, 2.0 s"};
+}
+
+void TestCli::thePreviewIsInThePlansOwnUnits()
+{
+    QFETCH(bool, planMetric);
+    QFETCH(bool, altimeterMetric);
+    QFETCH(QStringList, lines);
+    ByteString image = imageOf(4660, 0x01, 321);
+    image[6] = altimeterMetric ? 0x01 : 0x00; // the switches' byte: metric units alone
+    CliRig rig({altimeter("ttyACM0", image)});
+    AlarmPlan plan = teamPlan();
+    plan.serialNumber = 4660;
+    plan.metricUnits = planMetric;
+    const std::string file = rig.planFile(plan);
+    Lines changes;
+    Lines expected{"ttyACM0: altimeter 4660, firmware 01AB0001, 321 jumps"};
+    for (const QString &line : lines) {
+        changes.push_back(line.toStdString());
+        expected.push_back("  " + changes.back());
+    }
+    expected.push_back("dry run: nothing was written");
+
+    QCOMPARE(rig.run({"write", file, "--dry-run"}), 0);
+    QCOMPARE(linesOf(rig.out.str()), expected);
+    rig.out.str("");
+    QCOMPARE(rig.run({"--json", "write", file, "--dry-run"}), 0);
+    QCOMPARE(objectsOf(rig.out.str()).at(0)["changes"].get<Lines>(), changes);
 }
 
 // With several altimeters answering, --port, --serial (repeatable) or --all says which; without

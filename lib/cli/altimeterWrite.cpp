@@ -18,7 +18,8 @@ void AltimeterWrite::prepare(const AlarmPlan &plan)
         _reason = _session->failure();
         return;
     }
-    _changes = planChanges(plan, *_session->device());
+    // In the plan's own units, whatever the altimeter's: a plan made in feet previews in feet.
+    _changes = planChanges(plan, *_session->device(), plan.metricUnits);
     _plannedSerialNumber = plan.serialNumber;
     _outcome = Outcome::Previewed;
     // The image would be the one it holds: its own header, the same switches and alarms.
