@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -179,6 +180,8 @@ private slots:
     void theQuestion_data();
     void theQuestion();
     void dryRunShowsThePreviewsAndWritesNothing();
+    void thePreviewIsInThePlansOwnUnits_data();
+    void thePreviewIsInThePlansOwnUnits();
     void eachOutcomeIsSaidApart();
     void noBackupNoWrite();
     void whichAltimeterIsAlwaysSaid_data();
@@ -194,6 +197,8 @@ private slots:
     void jsonTakesNamesThatAreNotUtf8();
     void aFailedStandardOutputIsAFailure();
     void controlCharactersFromADeviceAreShownEscaped();
+    void verboseSaysEachStepOnTheErrorStreamAlone_data();
+    void verboseSaysEachStepOnTheErrorStreamAlone();
 };
 
 // A stream on a full disk: every write fails, as the system says.
@@ -280,6 +285,8 @@ void TestCli::usageMistakesEndWithTwoAndOpenNothing_data()
         << "--seconds takes a number of seconds";
     QTest::newRow("serial 65536") << QStringList{"backups", "--serial", "65536"}
                                   << "--serial takes a whole number from 0 to 65535";
+    QTest::newRow("-q and -v") << QStringList{"list", "-q", "--verbose"}
+                               << "--quiet and --verbose do not go together";
 }
 
 void TestCli::usageMistakesEndWithTwoAndOpenNothing()
@@ -787,6 +794,64 @@ void TestCli::dryRunShowsThePreviewsAndWritesNothing()
     QVERIFY2(contains(rig.out.str(), "Nothing changes"), rig.out.str().c_str());
 }
 
+// The preview says altitudes in the plan's own units, whatever the altimeter's: a plan made in
+// feet previews in feet, one made in metres in metres, in text and in JSON.
+void TestCli::thePreviewIsInThePlansOwnUnits_data()
+{
+    QTest::addColumn<bool>("planMetric");
+    QTest::addColumn<bool>("altimeterMetric");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a feet plan, a metric altimeter")
+        << false << true
+        << QStringList{"Metric Units: from on to off",
+                       "Climb Beeps: from off to on",
+                       "Changed: 9840 ft: volume from 200 to 180",
+                       "Removed: 3280 ft, tone 2, volume 128, 1.3 s",
+                       "Removed: 6560 ft, tone 3, volume 255, 0.3 s",
+                       "Added: 3936 ft, tone 4, volume 90, 2.0 s"};
+    QTest::newRow("a metres plan, a feet altimeter")
+        << true << false
+        << QStringList{"Metric Units: from off to on",
+                       "Climb Beeps: from off to on",
+                       "Changed: 3000 m: volume from 200 to 180",
+                       "Removed: 1000 m, tone 2, volume 128, 1.3 s",
+                       "Removed: 2000 m, tone 3, volume 255, 0.3 s",
+                       "Added: 1200 m, tone 4, volume 90, 2.0 s"};
+    QTest::newRow("a feet plan, a feet altimeter")
+        << false << false
+        << QStringList{"Climb Beeps: from off to on", "Changed: 9840 ft: volume from 200 to 180",
+                       "Removed: 3280 ft, tone 2, volume 128, 1.3 s",
+                       "Removed: 6560 ft, tone 3, volume 255, 0.3 s",
+                       "Added: 3936 ft, tone 4, volume 90, 2.0 s"};
+}
+
+void TestCli::thePreviewIsInThePlansOwnUnits()
+{
+    QFETCH(bool, planMetric);
+    QFETCH(bool, altimeterMetric);
+    QFETCH(QStringList, lines);
+    ByteString image = imageOf(4660, 0x01, 321);
+    image[6] = altimeterMetric ? 0x01 : 0x00; // the switches' byte: metric units alone
+    CliRig rig({altimeter("ttyACM0", image)});
+    AlarmPlan plan = teamPlan();
+    plan.serialNumber = 4660;
+    plan.metricUnits = planMetric;
+    const std::string file = rig.planFile(plan);
+    Lines changes;
+    Lines expected{"ttyACM0: altimeter 4660, firmware 01AB0001, 321 jumps"};
+    for (const QString &line : lines) {
+        changes.push_back(line.toStdString());
+        expected.push_back("  " + changes.back());
+    }
+    expected.push_back("dry run: nothing was written");
+
+    QCOMPARE(rig.run({"write", file, "--dry-run"}), 0);
+    QCOMPARE(linesOf(rig.out.str()), expected);
+    rig.out.str("");
+    QCOMPARE(rig.run({"--json", "write", file, "--dry-run"}), 0);
+    QCOMPARE(objectsOf(rig.out.str()).at(0)["changes"].get<Lines>(), changes);
+}
+
 // With several altimeters answering, --port, --serial (repeatable) or --all says which; without
 // any of them write, read and test-alarm do nothing, status 2, and list what answered. One
 // alone that answers is the one, whatever else is plugged in.
@@ -1125,6 +1190,106 @@ void TestCli::controlCharactersFromADeviceAreShownEscaped()
     QCOMPARE(objectsOf(rig.out.str()).at(0)["manufacturer"], "\x1b]0;owned\x07\x1b[2J\xc2\x9b"
                                                              "1m\x7f caf\xc3\xa9");
     QVERIFY(!contains(rig.out.str(), "\x1b"));
+}
+
+// -v says each step on the error stream: the ports looked at, each handshake and its lock, each
+// backup with its path, the write and what its read-back found. What standard output says is
+// the same with -v as without, in text, in JSON and as a plan file; without -v no step is said.
+void TestCli::verboseSaysEachStepOnTheErrorStreamAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "PLAN" stands for the plan file
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("steps"); // "BACKUP 4660" stands for that backup's path
+    const QString looked = "serial ports looked at: ttyACM0, ttyACM1, ttyACM2, ttyS0 (not an "
+                           "altimeter)";
+    const auto answered = [](const QString &port, int serialNumber) {
+        return QString("%1: altimeter %2 answered the handshake; its port is locked")
+            .arg(port)
+            .arg(serialNumber);
+    };
+    const QString silent = "ttyACM2: no answer to the handshake: no settings in its reply within "
+                           "200 ms";
+    QTest::newRow("list") << QStringList{"list"} << 1
+                          << QStringList{looked, answered("ttyACM0", 4660),
+                                         answered("ttyACM1", 2718), silent};
+    QTest::newRow("read -o -") << QStringList{"read", "-s", "2718", "-o", "-"} << 0
+                               << QStringList{looked, answered("ttyACM0", 4660),
+                                              answered("ttyACM1", 2718), silent};
+    QTest::newRow("read --json") << QStringList{"--json", "read", "-p", "ttyACM0"} << 0
+                                 << QStringList{looked, answered("ttyACM0", 4660)};
+    const QStringList written{looked,
+                              answered("ttyACM0", 4660),
+                              answered("ttyACM1", 2718),
+                              silent,
+                              "ttyACM0: what it holds now is backed up in BACKUP 4660",
+                              "ttyACM1: what it holds now is backed up in BACKUP 2718",
+                              "ttyACM0: the new settings were sent",
+                              "ttyACM1: the new settings were sent",
+                              "ttyACM0: the read-back holds other settings than were sent",
+                              "ttyACM1: the read-back holds what was sent"};
+    QTest::newRow("write --all") << QStringList{"write", "PLAN", "--all", "--yes"} << 1 << written;
+    QTest::newRow("write --all --json")
+        << QStringList{"--json", "write", "PLAN", "--all", "--yes"} << 1 << written;
+    QTest::newRow("write --dry-run: handshakes only")
+        << QStringList{"write", "PLAN", "--all", "--dry-run"} << 1
+        << QStringList{looked, answered("ttyACM0", 4660), answered("ttyACM1", 2718), silent};
+}
+
+void TestCli::verboseSaysEachStepOnTheErrorStreamAlone()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, steps);
+    const auto hub = [] {
+        std::vector<Port> ports = threeAltimeters();
+        ports[0].device->dropsUploads = true;
+        ports[2].device->behaviour = DeviceSimulator::Behaviour::Silent;
+        ports.push_back(Port{"ttyS0", std::nullopt});
+        return ports;
+    };
+    // Each run on a hub of its own, so that both find the same altimeters.
+    CliRig plain(hub());
+    CliRig verbose(hub());
+    const auto words = [&arguments](CliRig &rig, bool steps) {
+        Lines line;
+        for (const QString &argument : arguments)
+            line.push_back(argument == "PLAN" ? rig.planFile() : argument.toStdString());
+        if (steps)
+            line.insert(line.begin(), "-v");
+        return line;
+    };
+    QCOMPARE(plain.run(words(plain, false)), status);
+    QCOMPARE(verbose.run(words(verbose, true)), status);
+
+    // The backups' paths differ by the time of each run, and the plan file's by its folder.
+    const auto own = [](CliRig &rig, std::string text) {
+        const auto replace = [&text](const std::string &from, const std::string &to) {
+            for (std::size_t at; !from.empty() && (at = text.find(from)) != std::string::npos;)
+                text.replace(at, from.size(), to);
+        };
+        for (const int serialNumber : {4660, 2718, 3141}) {
+            for (const auto &backup : rig.backups(serialNumber))
+                replace(backup.path.string(), "BACKUP " + std::to_string(serialNumber));
+        }
+        replace(rig.data.path().toStdString(), "DATA");
+        // Each read stamps its own time into the plan.
+        return std::regex_replace(text, std::regex("\"saved\": ?\"[^\"]*\""), "SAVED");
+    };
+    QCOMPARE(own(verbose, verbose.out.str()), own(plain, plain.out.str()));
+
+    const std::string said = own(verbose, verbose.errors.str());
+    Lines expected;
+    for (const QString &step : steps) {
+        expected.push_back("ostrevan-cli: " + step.toStdString());
+        QVERIFY2(contains(said, expected.back() + "\n"), said.c_str());
+    }
+    // Less its steps, the error stream says what it says without -v.
+    Lines others;
+    for (const std::string &line : linesOf(said)) {
+        if (std::find(expected.begin(), expected.end(), line) == expected.end())
+            others.push_back(line);
+    }
+    QCOMPARE(others, linesOf(own(plain, plain.errors.str())));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -127,7 +127,53 @@ private slots:
     void aFullDiskBehindStandardOutputIsAFailure();
     void aSignalIsAnsweredWithAReport_data();
     void aSignalIsAnsweredWithAReport();
+    void verboseSaysEachStepOnTheErrorStream();
 };
+
+// Through the real library: -v says each step on standard error, the ports as the library names
+// them; standard output is what it is without -v.
+void TestEndToEndCli::verboseSaysEachStepOnTheErrorStream()
+{
+    FakeUsb fake(threeAltimeters());
+    Program verbose;
+    verbose.process.setStandardInputFile(QProcess::nullDevice());
+    verbose.start({"-v", "write", QString::fromStdString(verbose.planFile()), "--all", "--yes"});
+    QCOMPARE(verbose.finish(), 0);
+    const QString said = verbose.process.readAllStandardError();
+    QVERIFY2(said.contains("ostrevan-cli: serial ports looked at: /dev/ttyACM0, /dev/ttyACM1, "
+                           "/dev/ttyACM2\n"),
+             qPrintable(said));
+    for (const FakeUsb::PortSpec &altimeterPort : threeAltimeters()) {
+        const QString port = "ostrevan-cli: /dev/" + QString::fromStdString(altimeterPort.name);
+        const int serialNumber = altimeterPort.image[0] * 256 + altimeterPort.image[1];
+        QVERIFY2(said.contains(
+                     port + QString(": altimeter %1 answered the handshake; its port is locked\n")
+                                .arg(serialNumber)),
+                 qPrintable(said));
+        QVERIFY2(said.contains(
+                     port + ": what it holds now is backed up in " +
+                     QString::fromStdString(verbose.backups(serialNumber).at(0).path.string()) +
+                     "\n"),
+                 qPrintable(said));
+        QVERIFY2(said.contains(port + ": the new settings were sent\n"), qPrintable(said));
+        QVERIFY2(said.contains(port + ": the read-back holds what was sent\n"), qPrintable(said));
+    }
+
+    // Each read stamps its own time into the plan.
+    const QRegularExpression saved("\"saved\": \"[^\"]*\"");
+    QString plans[2];
+    for (const bool steps : {false, true}) {
+        Program read;
+        read.start(steps ? QStringList{"-v", "read", "-p", "ttyACM1", "-o", "-"}
+                         : QStringList{"read", "-p", "ttyACM1", "-o", "-"});
+        QCOMPARE(read.finish(), 0);
+        plans[steps] = QString(read.process.readAllStandardOutput()).replace(saved, "SAVED");
+        const QString errors = read.process.readAllStandardError();
+        QCOMPARE(errors.contains("answered the handshake"), steps);
+    }
+    QVERIFY2(plans[0].contains("\"serialNumber\": 2718"), qPrintable(plans[0]));
+    QCOMPARE(plans[1], plans[0]);
+}
 
 void TestEndToEndCli::init()
 {

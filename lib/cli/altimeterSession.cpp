@@ -1,5 +1,7 @@
 #include "cli/altimeterSession.h"
 
+#include "cli/cliSteps.h"
+
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/models.h"
 #include "providers/serialPortProvider/serialError.h"
@@ -28,6 +30,13 @@ SerialPortProvider &AltimeterSession::connection()
 }
 
 bool AltimeterSession::connect()
+{
+    const bool answered = _handshake();
+    CliSteps::handshake(_portName, _device, _failure);
+    return answered;
+}
+
+bool AltimeterSession::_handshake()
 {
     try {
         if (connection().connectToPort(_portName, *_registry)) {

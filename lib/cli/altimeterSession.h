@@ -43,6 +43,8 @@ public:
     SerialPortProvider &connection();
 
 private:
+    bool _handshake();
+
     std::string _portName;
     std::ostringstream _log;
     std::ostringstream _errors;

@@ -1,5 +1,6 @@
 #include "cli/altimeterWrite.h"
 
+#include "cli/cliSteps.h"
 #include "cli/interruption.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planBackupStore.h"
@@ -17,7 +18,8 @@ void AltimeterWrite::prepare(const AlarmPlan &plan)
         _reason = _session->failure();
         return;
     }
-    _changes = planChanges(plan, *_session->device());
+    // In the plan's own units, whatever the altimeter's: a plan made in feet previews in feet.
+    _changes = planChanges(plan, *_session->device(), plan.metricUnits);
     _plannedSerialNumber = plan.serialNumber;
     _outcome = Outcome::Previewed;
     // The image would be the one it holds: its own header, the same switches and alarms.
@@ -66,8 +68,10 @@ std::string AltimeterWrite::_backUp(const std::filesystem::path &backupRoot,
     if (std::string failure = backups.save(PlanFile::planOf(device)); !failure.empty())
         return failure;
     const auto saved = backups.list(device.serialNumber);
-    if (!saved.empty())
+    if (!saved.empty()) {
         _backup = saved.front().path;
+        CliSteps::backedUp(portName(), _backup);
+    }
     return {};
 }
 
@@ -93,7 +97,9 @@ void AltimeterWrite::_send(const ByteString &message)
         return;
     }
     _written = true;
+    CliSteps::sent(portName());
     const ReadBack readBack = report.readBack.value_or(ReadBack{});
+    CliSteps::readBack(portName(), readBack);
     switch (readBack.outcome) {
     case ReadBack::Outcome::Equal:
         _outcome = Outcome::Checked;

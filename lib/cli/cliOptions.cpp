@@ -104,6 +104,8 @@ private:
             _options.json = true;
         else if (argument == "--quiet" || argument == "-q")
             _options.quiet = true;
+        else if (argument == "--verbose" || argument == "-v")
+            _options.verbose = true;
         else if (argument == "--demo")
             _options.demo = DemoHub::kDefaultCount;
         else if (argument.rfind("--demo=", 0) == 0)
@@ -185,6 +187,8 @@ private:
         if (_options.command == Command::None)
             throw CliUsageError(
                 "a command is needed (list, read, write, test-alarm, backups, restore)");
+        if (_options.quiet && _options.verbose)
+            throw CliUsageError("--quiet and --verbose do not go together: give one");
         if (_options.command == Command::Write && _options.planFile.empty())
             throw CliUsageError("write needs a plan file");
         if (_options.command == Command::Restore && _options.serialNumbers.size() != 1)

@@ -15,6 +15,7 @@ struct CliOptions
     bool version = false;    // --version
     bool json = false;       // one JSON object per altimeter (per line) on standard output
     bool quiet = false;      // -q: only the result lines (write: no previews)
+    bool verbose = false;    // -v: each step, on the error stream
     std::optional<int> demo; // --demo[=N]: N simulated altimeters (1 to 20) in place of the ports
 
     std::optional<std::string> port;       // --port PORT

@@ -3,6 +3,7 @@
 #include "cli/backupsCommand.h"
 #include "cli/cliHelp.h"
 #include "cli/cliOptions.h"
+#include "cli/cliSteps.h"
 #include "cli/demoHub.h"
 #include "cli/escapingStream.h"
 #include "cli/listCommand.h"
@@ -57,6 +58,7 @@ CliStatus runOptions(const std::vector<std::string> &arguments,
         console.out << CliHelp::version();
         return CliStatus::Done;
     }
+    const CliSteps::Scope steps(options.verbose ? &console.errors : nullptr);
     if (options.demo) {
         CliConsole demo{console.out, console.errors, console.in, console.terminal,
                         DemoHub::backupRoot(console.backupRoot)};

@@ -1,5 +1,7 @@
 #include "cli/portSurvey.h"
 
+#include "cli/cliSteps.h"
+
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -57,6 +59,7 @@ std::vector<ListedPort> surveyPorts(SerialLibrary &library)
         ports.push_back(
             {name, manufacturer ? std::optional<std::string>(manufacturer) : std::nullopt});
     }
+    CliSteps::portsLookedAt(ports);
     return ports;
 }
 

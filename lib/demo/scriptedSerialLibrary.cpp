@@ -5,9 +5,6 @@
 #include <stdexcept>
 #if defined(__linux__)
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -28,93 +25,12 @@ std::string hexOf(const void *bytes, std::size_t count)
 } // namespace
 
 ScriptedSerialLibrary::ScriptedSerialLibrary(std::vector<Port> ports)
-    : _ports(std::move(ports))
+    : ScriptedPorts(std::move(ports))
 {}
 
-ScriptedSerialLibrary::~ScriptedSerialLibrary()
+void ScriptedSerialLibrary::_unplugged(const std::string &name)
 {
-    for (const auto &record : _records)
-        _closeDescriptor(*record);
-#if defined(__linux__)
-    for (const auto &[name, file] : _heldElsewhere)
-        ::close(file);
-    for (const auto &[name, file] : _lockFiles)
-        ::close(file);
-#endif
-}
-
-void ScriptedSerialLibrary::unplug(const std::string &name)
-{
-    unplugAt(static_cast<std::size_t>(&port(name) - _ports.data()));
-}
-
-void ScriptedSerialLibrary::plug(const std::string &name, const std::string &newName)
-{
-    plugAt(static_cast<std::size_t>(&port(name) - _ports.data()), newName.empty() ? name : newName);
-}
-
-void ScriptedSerialLibrary::unplugAt(std::size_t index)
-{
-    Port &unplugged = _ports.at(index);
-    unplugged.plugged = false;
-    ++unplugged.plugIns;
-    _pendingReply.erase(unplugged.name);
-    holdElsewhere(unplugged.name, false);
-}
-
-void ScriptedSerialLibrary::plugAt(std::size_t index, const std::string &name)
-{
-    Port &plugged = _ports.at(index);
-    plugged.plugged = true;
-    plugged.name = name;
-}
-
-void ScriptedSerialLibrary::holdElsewhere(const std::string &name, bool held)
-{
-#if defined(__linux__)
-    const auto found = _heldElsewhere.find(name);
-    if (!held && found != _heldElsewhere.end()) {
-        ::close(found->second);
-        _heldElsewhere.erase(found);
-    } else if (held && found == _heldElsewhere.end()) {
-        const int file = _lockFile(name);
-        const int other = ::open(("/proc/self/fd/" + std::to_string(file)).c_str(), O_RDWR);
-        ::flock(other, LOCK_EX | LOCK_NB);
-        _heldElsewhere[name] = other;
-    }
-#else
-    (void)name;
-    (void)held;
-#endif
-}
-
-bool ScriptedSerialLibrary::isHeldElsewhere(const std::string &name) const
-{
-    return _heldElsewhere.count(name) != 0;
-}
-
-int ScriptedSerialLibrary::openDescriptor(const std::string &name) const
-{
-    for (const auto &record : _records) {
-        if (record->name == name && record->open)
-            return record->descriptor;
-    }
-    return -1;
-}
-
-// The port now listed under the name, or else the first that had it.
-int ScriptedSerialLibrary::_indexOf(const std::string &name) const
-{
-    int first = -1;
-    for (std::size_t i = 0; i < _ports.size(); ++i) {
-        if (_ports[i].name != name)
-            continue;
-        if (_ports[i].plugged)
-            return static_cast<int>(i);
-        if (first < 0)
-            first = static_cast<int>(i);
-    }
-    return first;
+    _pendingReply.erase(name);
 }
 
 // Records made before an unplug stay dead after a plug, as descriptors of a device that went;
@@ -132,68 +48,11 @@ std::optional<int> ScriptedSerialLibrary::_failUnplugged(const std::string &name
     return kUnplugged.result;
 }
 
-int ScriptedSerialLibrary::_plugIns(const std::string &name) const
-{
-    const int index = _indexOf(name);
-    return index < 0 ? 0 : _ports[static_cast<std::size_t>(index)].plugIns;
-}
-
-int ScriptedSerialLibrary::_lockFile(const std::string &name)
-{
-#if defined(__linux__)
-    auto found = _lockFiles.find(name);
-    if (found == _lockFiles.end())
-        found = _lockFiles.emplace(name, ::memfd_create(("port-" + name).c_str(), 0)).first;
-    return found->second;
-#else
-    (void)name;
-    return -1;
-#endif
-}
-
-void ScriptedSerialLibrary::_closeDescriptor(Record &record)
-{
-#if defined(__linux__)
-    if (record.descriptor >= 0)
-        ::close(record.descriptor);
-#endif
-    record.descriptor = -1;
-}
-
 std::shared_ptr<ScriptedSerialLibrary> ScriptedSerialLibrary::withOneDevice(ByteString image)
 {
     Port port("ttyACM0", "KYR7");
     port.device->setImage(std::move(image));
     return std::make_shared<ScriptedSerialLibrary>(std::vector<Port>{std::move(port)});
-}
-
-void ScriptedSerialLibrary::failNext(const std::string &call, Failure failure)
-{
-    _failures[call] = std::move(failure);
-}
-
-void ScriptedSerialLibrary::failNext(const std::string &call)
-{
-    failNext(call, Failure{});
-}
-
-ScriptedSerialLibrary::Port &ScriptedSerialLibrary::port(const std::string &name)
-{
-    if (const int index = _indexOf(name); index >= 0)
-        return _ports[static_cast<std::size_t>(index)];
-    throw std::logic_error("no scripted port " + name);
-}
-
-std::vector<std::string>
-ScriptedSerialLibrary::callsNamed(const std::vector<std::string> &names) const
-{
-    std::vector<std::string> matching;
-    for (const std::string &call : _calls) {
-        const std::string head = call.substr(0, call.find(' '));
-        if (std::find(names.begin(), names.end(), head) != names.end())
-            matching.push_back(call);
-    }
-    return matching;
 }
 
 ByteString ScriptedSerialLibrary::written(const std::string &name) const
@@ -202,51 +61,12 @@ ByteString ScriptedSerialLibrary::written(const std::string &name) const
     return found == _written.end() ? ByteString{} : found->second;
 }
 
-int ScriptedSerialLibrary::liveRecords() const
-{
-    return static_cast<int>(
-        std::count_if(_live.begin(), _live.end(), [](const auto &entry) { return entry.second; }));
-}
-
-std::optional<int> ScriptedSerialLibrary::_fail(const std::string &call)
-{
-    const auto found = _failures.find(call);
-    if (found == _failures.end())
-        return std::nullopt;
-    if (found->second.passFirst > 0) {
-        --found->second.passFirst;
-        return std::nullopt;
-    }
-    _lastFailure = found->second;
-    _failures.erase(found);
-    return _lastFailure->result;
-}
-
 ScriptedSerialLibrary::Port &ScriptedSerialLibrary::_portOf(const sp_port *port)
 {
     const Record &record = _record(port);
     if (record.portIndex < 0)
         throw std::logic_error("a record of no scripted port: " + record.name);
     return _ports[static_cast<std::size_t>(record.portIndex)];
-}
-
-ScriptedSerialLibrary::Record &ScriptedSerialLibrary::_record(const sp_port *port)
-{
-    auto *record = reinterpret_cast<Record *>(const_cast<sp_port *>(port));
-    if (!record || !_live[record])
-        throw std::logic_error("call on a port record that is not live");
-    return *record;
-}
-
-std::string ScriptedSerialLibrary::_nameOf(const sp_port *port)
-{
-    return _record(port).name;
-}
-
-std::string ScriptedSerialLibrary::_configName(const sp_port_config *config) const
-{
-    const auto *c = reinterpret_cast<const Config *>(config);
-    return c ? "config" + std::to_string(c->id) : "config-null";
 }
 
 int ScriptedSerialLibrary::listPorts(sp_port ***list)
@@ -472,12 +292,6 @@ int ScriptedSerialLibrary::blockingRead(sp_port *port, void *buffer, std::size_t
         std::memcpy(buffer, pending.data(), n);
     pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(n));
     return static_cast<int>(n);
-}
-
-bool ScriptedSerialLibrary::isOpen(const std::string &name) const
-{
-    return std::any_of(_records.begin(), _records.end(),
-                       [&](const auto &record) { return record->name == name && record->open; });
 }
 
 int ScriptedSerialLibrary::flush(sp_port *port, int buffers)

@@ -137,6 +137,11 @@ bool PlanChanges::none() const
 
 PlanChanges planChanges(const AlarmPlan &plan, const DeviceSettings &shown)
 {
+    return planChanges(plan, shown, shown.metricUnits);
+}
+
+PlanChanges planChanges(const AlarmPlan &plan, const DeviceSettings &shown, bool metricUnits)
+{
     PlanChanges changes;
     compareSwitch(changes.switches, OSTREVAN_TEXT("PlanChanges", "Metric Units"), shown.metricUnits,
                   plan.metricUnits, onOff);
@@ -144,15 +149,14 @@ PlanChanges planChanges(const AlarmPlan &plan, const DeviceSettings &shown)
                   plan.climbBeeps, onOff);
     compareSwitch(changes.switches, OSTREVAN_TEXT("PlanChanges", "Hard Deck Speed"),
                   shown.hardDeckSpeedHigh, plan.hardDeckSpeedHigh, lowHigh);
-    compareAlarms(changes, plan.alarms, shown.alarms ? *shown.alarms : AlarmList{},
-                  shown.metricUnits);
+    compareAlarms(changes, plan.alarms, shown.alarms ? *shown.alarms : AlarmList{}, metricUnits);
     if (plan.serialNumber != shown.serialNumber)
         changes.otherAltimeter =
             //: %1 is the serial number in the plan file, %2 that of the altimeter connected.
             fill(OSTREVAN_TEXT("PlanChanges",
                                "This plan was saved from altimeter %1; this one is %2"),
                  {std::to_string(plan.serialNumber), std::to_string(shown.serialNumber)});
-    for (const AlarmLimits::Breach &breach : AlarmLimits::breaches(plan.alarms, shown.metricUnits))
+    for (const AlarmLimits::Breach &breach : AlarmLimits::breaches(plan.alarms, metricUnits))
         changes.outsideLimits.push_back(breach.text);
     return changes;
 }
