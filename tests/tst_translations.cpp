@@ -167,9 +167,11 @@ void TestTranslations::theFilesHoldTheTextsOfTheSources()
     QProcess lupdate;
     lupdate.start(OSTREVAN_LUPDATE,
                   {"-silent", "-no-obsolete", "-locations", "none", "-tr-function-alias",
-                   "QT_TRANSLATE_NOOP+=OSTREVAN_TEXT", "-I", OSTREVAN_SOURCE_DIR "/lib",
-                   OSTREVAN_SOURCE_DIR "/lib/main", OSTREVAN_SOURCE_DIR "/lib/pages",
-                   OSTREVAN_SOURCE_DIR "/lib/widgets", OSTREVAN_SOURCE_DIR "/lib/providers", "-ts",
+                   "QT_TRANSLATE_NOOP+=OSTREVAN_TEXT,QT_TRANSLATE_NOOP+=OSTREVAN_TEXT_NOOP,QT_"
+                   "TRANSLATE_N_NOOP+=OSTREVAN_COUNTED",
+                   "-I", OSTREVAN_SOURCE_DIR "/lib", OSTREVAN_SOURCE_DIR "/lib/main",
+                   OSTREVAN_SOURCE_DIR "/lib/pages", OSTREVAN_SOURCE_DIR "/lib/widgets",
+                   OSTREVAN_SOURCE_DIR "/lib/providers", OSTREVAN_SOURCE_DIR "/lib/cli", "-ts",
                    fresh});
     QVERIFY(lupdate.waitForFinished(60000));
     QCOMPARE(lupdate.exitCode(), 0);

@@ -1,6 +1,7 @@
 #include "cli/altimeterSession.h"
 
 #include "providers/alarmProvider/alarmProvider.h"
+#include "providers/coreTexts.h"
 #include "providers/models.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
@@ -36,9 +37,11 @@ bool AltimeterSession::connect()
         }
         // A reply that came, with a wrong tag, is in the store; none came otherwise.
         _failure = _registry->isMade<AlarmProvider>() && store().receivedMessage()
-                       ? "its reply's tag is wrong (not this program's altimeter, or another key)"
-                       : "no settings in its reply within " +
-                             std::to_string(SerialPortProvider::kReplyTimeoutMs) + " ms";
+                       ? OSTREVAN_TEXT("AltimeterSession", "its reply's tag is wrong (not this "
+                                                           "program's altimeter, or another key)")
+                       : CoreTexts::fill(OSTREVAN_TEXT("AltimeterSession",
+                                                       "no settings in its reply within %1 ms"),
+                                         {std::to_string(SerialPortProvider::kReplyTimeoutMs)});
     } catch (const SerialError &error) {
         _failure = error.what();
         _heldElsewhere = error.code() == EBUSY;
@@ -64,7 +67,9 @@ std::string formatFirmwareId(const std::array<std::uint8_t, 4> &bytes)
 
 std::string describeAltimeter(const DeviceSettings &device)
 {
-    return "altimeter " + std::to_string(device.serialNumber) + ", firmware " +
-           formatFirmwareId(device.firmwareId) + ", " + std::to_string(device.jumpCount) +
-           (device.jumpCount == 1 ? " jump" : " jumps");
+    return CoreTexts::fill(
+        OSTREVAN_COUNTED("AltimeterSession", "altimeter %1, firmware %2, %n jumps",
+                         "altimeter %1, firmware %2, %n jump",
+                         static_cast<unsigned long>(device.jumpCount)),
+        {std::to_string(device.serialNumber), formatFirmwareId(device.firmwareId)});
 }
