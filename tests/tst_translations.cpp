@@ -96,9 +96,9 @@ bool sameInLanguage(const QString &language, const QString &source)
         {"fr", {"OK", "Altitude", "altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
         {"es", {"Error"}},
         {"cs", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}},
-        {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)"}},
+        {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)", "(backup %1)"}},
         {"nl", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)", "1 alarm", "alarm %1"}},
-        {"pt_BR", {"OK", "Volume", "Volume: ", "volume", "Upgrade", "Backups"}},
+        {"pt_BR", {"OK", "Volume", "Volume: ", "volume", "Upgrade", "Backups", "(backup %1)"}},
         {"pl", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}},
     };
     QString words = source;

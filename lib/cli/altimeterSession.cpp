@@ -69,7 +69,6 @@ std::string describeAltimeter(const DeviceSettings &device)
 {
     return CoreTexts::fill(
         OSTREVAN_COUNTED("AltimeterSession", "altimeter %1, firmware %2, %n jumps",
-                         "altimeter %1, firmware %2, %n jump",
-                         static_cast<unsigned long>(device.jumpCount)),
+                         "altimeter %1, firmware %2, %n jump", device.jumpCount),
         {std::to_string(device.serialNumber), formatFirmwareId(device.firmwareId)});
 }

@@ -23,9 +23,7 @@ std::string summaryOf(const AlarmPlan &plan)
     return OSTREVAN_COUNTED("BackupsCommand", "%n alarms", "%n alarm", plan.alarms.size()) + ", " +
            (plan.metricUnits ? OSTREVAN_TEXT("BackupsCommand", "metric")
                              : OSTREVAN_TEXT("BackupsCommand", "feet")) +
-           ", " +
-           OSTREVAN_COUNTED("BackupsCommand", "%n jumps", "%n jump",
-                            static_cast<unsigned long>(plan.jumpCount));
+           ", " + OSTREVAN_COUNTED("BackupsCommand", "%n jumps", "%n jump", plan.jumpCount);
 }
 
 // A path as a shell takes it back: as it is when it holds nothing a shell reads otherwise, else in

@@ -19,7 +19,7 @@ constexpr const char *kProgram = OSTREVAN_TEXT_NOOP(
                "  restore     writes an altimeter's newest backup (or a plan file) back to it\n"
                "\n"
                "Options:\n"
-               "  --json      one JSON object per altimeter, one per line\n"
+               "  --json      one JSON object per altimeter, one per line, in English\n"
                "  -q, --quiet only the result lines (write shows no previews; the question\n"
                "              still names each altimeter)\n"
                "  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the\n"

@@ -61,6 +61,12 @@ std::string keyOf(const char *context, const char *comment, const char *source)
 
 } // namespace
 
+#if defined(__GLIBC__)
+// gettext keeps what it found under the locale's name, not LANGUAGE's; raising this counter,
+// as a program does after changing LANGUAGE, makes it look again.
+extern "C" int _nl_msg_cat_cntr;
+#endif
+
 std::filesystem::path CliLanguage::catalogueFolder()
 {
     std::error_code error;
@@ -76,6 +82,9 @@ std::filesystem::path CliLanguage::catalogueFolder()
 void CliLanguage::install(const std::filesystem::path &catalogues)
 {
     followTheUser();
+#if defined(__GLIBC__)
+    ++_nl_msg_cat_cntr;
+#endif
     ::bindtextdomain(kDomain, catalogues.c_str());
     // The catalogues are UTF-8, and so is what the program writes, whatever LC_CTYPE says.
     ::bind_textdomain_codeset(kDomain, "UTF-8");

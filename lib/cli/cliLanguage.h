@@ -16,7 +16,8 @@ std::filesystem::path catalogueFolder();
 
 // Follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG as the window does, and installs the core's
 // translators (CoreTexts). LC_ALL=C or POSIX keeps English, whatever LANGUAGE says, as for
-// every gettext program; otherwise LANGUAGE is followed even where the locale is C.
+// every gettext program; otherwise LANGUAGE is followed even where the locale is C. It may be
+// called again after the environment changed.
 void install(const std::filesystem::path &catalogues);
 
 } // namespace CliLanguage

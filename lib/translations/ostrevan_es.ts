@@ -268,105 +268,113 @@
     <name>AltimeterChoice</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>there is no port %1 (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún puerto %1 (los puertos listados: %2)</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un altímetro: su fabricante USB es &quot;%2&quot;, no &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un altímetro: no tiene fabricante USB, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron listar los puertos serie: %1</translation>
     </message>
     <message>
         <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún altímetro conectado: ningún puerto serie tiene &quot;%1&quot; como fabricante USB (los puertos listados: %2)</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message numerus="yes">
         <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
         <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>responde %n altímetro; diga cuál con %1 (vea &quot;%2&quot;):</numerusform>
+            <numerusform>responden %n altímetros; diga cuál con %1 (vea &quot;%2&quot;):</numerusform>
         </translation>
     </message>
     <message>
         <source>--port PORT, --serial N (repeatable) or --all</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PUERTO, --serial N (repetible) o --all</translation>
     </message>
     <message>
         <source>--port PORT or --serial N</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PUERTO o --serial N</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún altímetro respondió con el número de serie %1</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún altímetro respondió con el número de serie %1 (%2)</translation>
     </message>
     <message>
         <source>no altimeter answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún altímetro respondió (%1)</translation>
     </message>
 </context>
 <context>
     <name>AltimeterSession</name>
     <message>
         <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma de su respuesta es incorrecta (no es un altímetro de este programa, u otra clave)</translation>
     </message>
     <message>
         <source>no settings in its reply within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún ajuste en su respuesta en %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>altímetro %1, firmware %2, %n salto</numerusform>
+            <numerusform>altímetro %1, firmware %2, %n saltos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>AltimeterWrite</name>
     <message>
         <source>already holds this plan; not written</source>
-        <translation type="unfinished"></translation>
+        <translation>ya tiene este plan; no escrito</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>no escrito: la ejecución se interrumpió antes de su escritura</translation>
     </message>
     <message>
         <source>no backup could be saved, so nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo guardar ninguna copia de seguridad, así que no se escribió nada: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>solo salieron %1 de %2 bytes</translation>
     </message>
     <message>
         <source>the altimeter was unplugged; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>el altímetro se desconectó; no se envió nada</translation>
     </message>
     <message>
         <source>the altimeter is not connected; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>el altímetro no está conectado; no se envió nada</translation>
     </message>
     <message>
         <source>the altimeter answered the check with other settings than were sent</source>
-        <translation type="unfinished"></translation>
+        <translation>el altímetro respondió a la comprobación con otros ajustes que los enviados</translation>
     </message>
     <message>
         <source>the altimeter did not answer the check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el altímetro no respondió a la comprobación: %1</translation>
     </message>
 </context>
 <context>
@@ -399,69 +407,42 @@
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n alarma</numerusform>
             <numerusform>%n alarmas</numerusform>
         </translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>métrico</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished">pies</translation>
+        <translation>pies</translation>
     </message>
     <message>
         <source>altimeter %1 (%2):</source>
-        <translation type="unfinished"></translation>
+        <translation>altímetro %1 (%2):</translation>
     </message>
     <message>
         <source>no backups yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no hay copias de seguridad</translation>
     </message>
     <message>
         <source>no backups yet in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no hay copias de seguridad en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n salto</numerusform>
+            <numerusform>%n saltos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
-Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
-altimeter of a hub at once.
-
-Commands:
-  list        every serial port, and what each altimeter answers
-  read        an altimeter&apos;s plan, as a plan file or on standard output
-  write       a plan file to one altimeter or to all, each backed up and checked
-  test-alarm  sounds a trial alarm on an altimeter
-  backups     the backups kept before each write, newest first
-  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
-
-Options:
-  --json      one JSON object per altimeter, one per line
-  -q, --quiet only the result lines (write shows no previews; the question
-              still names each altimeter)
-  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
-              USB ports, to try every command without hardware; each run
-              starts from the same altimeters, and their backups go to a
-              folder of their own (backups-demo)
-  --help      this text; after a command, the command&apos;s own
-  -V, --version  the version
-Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
-&quot;--&quot; ends the options (a file name may then start with -).
-
-Exit status: 0 every altimeter served and checked (or already holding the
-plan), 1 at least one failed or was not checked (each is named with its
-reason), 2 a usage mistake (or several altimeters answering and none named),
-3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
-write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
-finishes, none starts after, and each altimeter is named.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Usage: ostrevan-cli list [--serial N]... [--json]
 Every serial port with its USB manufacturer; each port of the altimeter&apos;s
@@ -470,7 +451,13 @@ serial number, firmware ID, jump count and number of alarms, or why it did
 not answer.
   --serial N   only the altimeters of serial number N (repeatable)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli list [--serial N]... [--json]
+Cada puerto serie con su fabricante USB; a cada puerto del fabricante del
+altímetro (KYR7) se le piden sus ajustes, a todos a la vez, y muestra su número
+de serie, su ID de firmware, su número de saltos y su número de alarmas, o por
+qué no respondió.
+  --serial N   solo los altímetros con número de serie N (repetible)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
@@ -484,7 +471,17 @@ lists them.
                     the window&apos;s Save plan does: links followed, rights kept);
                     - for standard output
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli read [--port PUERTO | --serial N] [-o ARCHIVO] [--json]
+El plan del altímetro (sus tres opciones y sus alarmas), como archivo de plan
+(.altplan) escrito en ARCHIVO, o en la salida estándar. Con varios altímetros
+conectados, diga cuál: sin --port ni --serial se niega (estado 2) y los lista.
+  -p, --port PUERTO   el altímetro en PUERTO (/dev/ttyACM0 o ttyACM0)
+  -s, --serial N      el altímetro con número de serie N
+  -o, --output ARCHIVO el archivo de plan que escribir (reemplazado entero, nunca
+                      en el sitio, como hace &quot;Guardar plan&quot; en la ventana: se
+                      siguen los enlaces, se conservan los permisos); - para la
+                      salida estándar
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
@@ -507,7 +504,31 @@ nothing is written to any altimeter, and the run says who holds which port.
   -y, --yes    writes without asking; needed when standard input is not a
                terminal (on one, the program asks once before writing)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli write ARCHIVO [--port PUERTO | --serial N... | --all]
+                          [--dry-run] [--yes] [--force] [--json]
+Escribe el archivo de plan ARCHIVO en el altímetro, o con --all en cada
+altímetro, cada uno por su propia conexión al mismo tiempo. Para cada uno: lo
+que cambia el plan, una copia de seguridad de lo que tiene, la escritura, y una
+relectura comparada con lo enviado. Cada altímetro conserva su número de serie,
+su ID de firmware y su número de saltos.
+Cada puerto se bloquea antes de la primera escritura: si otro programa tiene
+uno, no se escribe nada en ningún altímetro, y la ejecución dice quién tiene
+cada puerto.
+  -p, --port PUERTO  el altímetro en PUERTO
+  -s, --serial N     el altímetro con número de serie N (repetible: cada uno de
+                     ellos)
+  --all        cada altímetro conectado
+               Sin ninguna de estas, el único altímetro que responde; con
+               varios, no se escribe nada (estado 2) y se listan.
+  -n, --dry-run  muestra lo que cambiaría y no escribe nada, ni copias
+  --force      escribe valores que el diálogo de alarma de la ventana rechaza
+               (una altura por encima de 8000 m, un tono por encima de 7, una
+               duración de 0 o de más de 10 s); sin ella, ese plan se rechaza
+               con el estado 2
+  -y, --yes    escribe sin preguntar; necesario cuando la entrada estándar no
+               es un terminal (en uno, el programa pregunta una vez antes de
+               escribir)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
@@ -521,7 +542,17 @@ Sounds a trial alarm on the altimeter.
                 Without either, the only altimeter that answers; with several,
                 nothing is sent (status 2) and they are listed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PUERTO | --serial N] [--json]
+Hace sonar una alarma de prueba en el altímetro.
+  --tone N        el tono, de 0 a 255 (la ventana ofrece de 0 a 7)
+  --seconds S     cuánto dura, de 0.001 a 65.535 segundos (con punto decimal)
+  --volume V      de 0 a 255
+  --port PUERTO   el altímetro en PUERTO
+  --serial N      el altímetro con número de serie N
+                  Sin ninguno de los dos, el único altímetro que responde; con
+                  varios, no se envía nada (estado 2) y se listan.
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli backups [--serial N]... [--json]
@@ -530,7 +561,12 @@ first, for every altimeter or for altimeter N (repeatable). They are in
 $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
 XDG_DATA_HOME is set).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli backups [--serial N]... [--json]
+Las copias de seguridad que la ventana y ostrevan-cli hacen antes de cada
+escritura, la más reciente primero, de cada altímetro o del altímetro N
+(repetible). Están en $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;número de serie&gt;/
+(~/.local/share si XDG_DATA_HOME no está definido).
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
@@ -543,93 +579,173 @@ backups.
   -n, --dry-run   shows what would change and writes nothing
   -y, --yes       writes without asking
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli restore --serial N [ARCHIVO] [--dry-run] [--yes] [--json]
+Vuelve a escribir en el altímetro N su copia de seguridad más reciente, o el
+archivo de plan ARCHIVO, como hace write: la vista previa, la pregunta, una
+copia de lo que tiene ahora, la escritura y la relectura. Lo que tenía un
+altímetro vuelve tal cual, incluso valores que el diálogo de alarma de la
+ventana rechaza. Vea &quot;ostrevan-cli backups --serial N&quot; para sus copias.
+  -s, --serial N  el altímetro que restaurar (obligatorio)
+  -n, --dry-run   muestra lo que cambiaría y no escribe nada
+  -y, --yes       escribe sin preguntar
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Uso: ostrevan-cli [--json] COMANDO [OPCIONES]
+Lee, escribe, comprueba y respalda altímetros acústicos Ostrevan por USB, todos
+los altímetros de un hub a la vez.
+
+Comandos:
+  list        cada puerto serie, y lo que responde cada altímetro
+  read        el plan de un altímetro, como archivo de plan o en la salida
+              estándar
+  write       un archivo de plan a un altímetro o a todos, cada uno respaldado
+              y comprobado
+  test-alarm  hace sonar una alarma de prueba en un altímetro
+  backups     las copias de seguridad hechas antes de cada escritura, la más
+              reciente primero
+  restore     vuelve a escribir en un altímetro su copia más reciente (o un
+              archivo de plan)
+
+Opciones:
+  --json      un objeto JSON por altímetro, uno por línea, en inglés
+  -q, --quiet solo las líneas de resultado (write no muestra vistas previas;
+              la pregunta sigue nombrando cada altímetro)
+  --demo[=N]  N altímetros simulados (3 por omisión, 20 como máximo) en lugar
+              de los puertos USB, para probar cada comando sin hardware; cada
+              ejecución parte de los mismos altímetros, y sus copias van a una
+              carpeta propia (backups-demo)
+  --help      este texto; tras un comando, el del comando
+  -V, --version  la versión
+Opciones cortas: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; termina las opciones (un nombre de archivo puede empezar entonces por -).
+
+Estado de salida: 0 cada altímetro servido y comprobado (o ya tenía el plan),
+1 al menos uno falló o no se comprobó (cada uno se nombra con su motivo), 2 un
+error de uso (o responden varios altímetros y no se nombra ninguno), 3 no se
+encontró ningún altímetro o ninguno respondió, 4 se respondió que no a la
+pregunta de write, 130 write interrumpido (Ctrl+C, SIGTERM) sin ninguna
+escritura fallida: una escritura en curso termina, ninguna empieza después, y
+se nombra cada altímetro.
+</translation>
     </message>
 </context>
 <context>
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite un número entero de %2 a %3, no &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds admite un número de segundos de 0.001 a 65.535, no &quot;%1&quot;</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún comando &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>%1 takes no option %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite la opción %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite ningún valor</translation>
     </message>
     <message>
         <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un comando (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>write needs a plan file</source>
-        <translation type="unfinished"></translation>
+        <translation>write necesita un archivo de plan</translation>
     </message>
     <message>
         <source>restore needs one --serial N: the altimeter to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>restore necesita un --serial N: el altímetro que restaurar</translation>
     </message>
     <message>
         <source>%1 takes one of --port, --serial and --all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite solo una de --port, --serial y --all</translation>
     </message>
     <message>
         <source>%1 takes --port or --serial, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite --port o --serial, no ambos</translation>
     </message>
     <message>
         <source>%1 serves one altimeter: one --serial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sirve a un solo altímetro: un solo --serial</translation>
     </message>
     <message>
         <source>test-alarm needs --tone, --seconds and --volume</source>
-        <translation type="unfinished"></translation>
+        <translation>test-alarm necesita --tone, --seconds y --volume</translation>
     </message>
     <message>
         <source>--port needs a port&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--port necesita el nombre de un puerto</translation>
     </message>
 </context>
 <context>
     <name>CliProgram</name>
     <message>
         <source>Try &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>standard output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir en la salida estándar: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ejecución se detuvo por un fallo inesperado: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault</source>
-        <translation type="unfinished"></translation>
+        <translation>la ejecución se detuvo por un fallo inesperado</translation>
     </message>
 </context>
 <context>
@@ -1050,35 +1166,35 @@ backups.
     <name>ListCommand</name>
     <message>
         <source>no USB manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>sin fabricante USB</translation>
     </message>
     <message>
         <source>not an altimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un altímetro</translation>
     </message>
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n alarma</numerusform>
             <numerusform>%n alarmas</numerusform>
         </translation>
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no respondió: %1</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron listar los puertos serie: %1</translation>
     </message>
     <message>
         <source>no altimeter of that serial number answered</source>
-        <translation type="unfinished"></translation>
+        <translation>no respondió ningún altímetro con ese número de serie</translation>
     </message>
     <message>
         <source>no altimeter is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún altímetro conectado</translation>
     </message>
 </context>
 <context>
@@ -1582,22 +1698,22 @@ backups.
     <name>PortHolder</name>
     <message>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proceso %1</translation>
     </message>
     <message>
         <source>%1, process %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, proceso %2</translation>
     </message>
 </context>
 <context>
     <name>ReadCommand</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>plan written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plan escrito en %1</translation>
     </message>
 </context>
 <context>
@@ -1764,23 +1880,23 @@ backups.
     <name>TestAlarmCommand</name>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>solo salieron %1 de %2 bytes</translation>
     </message>
     <message>
         <source>the altimeter was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>el altímetro se desconectó</translation>
     </message>
     <message>
         <source>the altimeter is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>el altímetro no está conectado</translation>
     </message>
     <message>
         <source>trial alarm sent</source>
-        <translation type="unfinished"></translation>
+        <translation>alarma de prueba enviada</translation>
     </message>
     <message>
         <source>the trial alarm was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se envió la alarma de prueba: %1</translation>
     </message>
 </context>
 <context>
@@ -1806,169 +1922,169 @@ backups.
     <name>WriteCommand</name>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n alarms, and an altimeter has room for %2</source>
         <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 tiene %n alarma, y un altímetro tiene sitio para %2</numerusform>
+            <numerusform>%1 tiene %n alarmas, y un altímetro tiene sitio para %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 (--force writes it all the same)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (--force lo escribe de todos modos)</translation>
     </message>
     <message numerus="yes">
         <source>Write this plan to %n altimeters (%1)? [y/N] </source>
         <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Escribir este plan en %n altímetro (%1)? [y/N] </numerusform>
+            <numerusform>¿Escribir este plan en %n altímetros (%1)? [y/N] </numerusform>
         </translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se escribió nada</translation>
     </message>
     <message>
         <source>nothing was written: without a terminal, write needs --yes</source>
-        <translation type="unfinished"></translation>
+        <translation>no se escribió nada: sin terminal, write necesita --yes</translation>
     </message>
     <message>
         <source>not chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>no elegido</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se escribió nada: ningún altímetro respondió con el número de serie %1</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se escribió nada: ningún altímetro respondió con el número de serie %1 (%2)</translation>
     </message>
     <message>
         <source>nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se escribió nada: %1</translation>
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo tiene otro programa (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo tiene %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation type="unfinished"></translation>
+        <translation>no se escribió nada: otro programa tiene un puerto de esta ejecución</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se escribió nada, en ningún altímetro: %1</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>no escrito: la ejecución se interrumpió antes de su escritura</translation>
     </message>
     <message>
         <source>interrupted; each altimeter is named above with what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido; cada altímetro aparece arriba con lo que tiene</translation>
     </message>
     <message>
         <source>dry run: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>simulación: no se escribió nada</translation>
     </message>
     <message>
         <source>without a terminal, %1 needs --yes (or --dry-run)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin terminal, %1 necesita --yes (o --dry-run)</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se escribió nada</translation>
     </message>
     <message>
         <source>there is no backup of altimeter %1 in %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna copia de seguridad del altímetro %1 en %2; no se escribió nada</translation>
     </message>
     <message>
         <source>restoring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurando %1</translation>
     </message>
 </context>
 <context>
     <name>WriteReport</name>
     <message>
         <source>%1 (altimeter %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (altímetro %2)</translation>
     </message>
     <message>
         <source>Changed: %1</source>
-        <translation type="unfinished">Cambiada: %1</translation>
+        <translation>Cambiada: %1</translation>
     </message>
     <message>
         <source>Removed: %1</source>
-        <translation type="unfinished">Eliminada: %1</translation>
+        <translation>Eliminada: %1</translation>
     </message>
     <message>
         <source>Added: %1</source>
-        <translation type="unfinished">Añadida: %1</translation>
+        <translation>Añadida: %1</translation>
     </message>
     <message>
         <source>The same alarms, in another order</source>
-        <translation type="unfinished">Las mismas alarmas, en otro orden</translation>
+        <translation>Las mismas alarmas, en otro orden</translation>
     </message>
     <message>
         <source>Nothing changes: the plan holds what the altimeter holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>No cambia nada: el plan tiene lo que tiene el altímetro.</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no respondió: %1</translation>
     </message>
     <message>
         <source>This plan was saved from altimeter %1; not from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este plan se guardó desde el altímetro %1; no desde %2</translation>
     </message>
     <message>
         <source>written and checked</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito y comprobado</translation>
     </message>
     <message>
         <source>written, but it DIFFERS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito, pero DIFIERE: %1</translation>
     </message>
     <message>
         <source>written, but UNANSWERED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito, pero SIN RESPUESTA: %1</translation>
     </message>
     <message>
         <source>FAILED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FALLÓ: %1</translation>
     </message>
     <message>
         <source>(backup %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(copia %1)</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not written and checked: %2</source>
         <comment>%1 of %n altimeter was not written and checked: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n altímetro sin escribir ni comprobar: %2</numerusform>
+            <numerusform>%1 de %n altímetros sin escribir ni comprobar: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not read: %2</source>
         <comment>%1 of %n altimeter was not read: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n altímetro sin leer: %2</numerusform>
+            <numerusform>%1 de %n altímetros sin leer: %2</numerusform>
         </translation>
     </message>
 </context>

@@ -268,105 +268,113 @@
     <name>AltimeterChoice</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>there is no port %1 (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste la porta %1 (le porte elencate: %2)</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un altimetro: il suo produttore USB è &quot;%2&quot;, non &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un altimetro: non ha un produttore USB, non &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile elencare le porte seriali: %1</translation>
     </message>
     <message>
         <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun altimetro collegato: nessuna porta seriale ha &quot;%1&quot; come produttore USB (le porte elencate: %2)</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su %2</translation>
     </message>
     <message numerus="yes">
         <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
         <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>risponde %n altimetro; indicate quale con %1 (vedete &quot;%2&quot;):</numerusform>
+            <numerusform>rispondono %n altimetri; indicate quale con %1 (vedete &quot;%2&quot;):</numerusform>
         </translation>
     </message>
     <message>
         <source>--port PORT, --serial N (repeatable) or --all</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PORT, --serial N (ripetibile) o --all</translation>
     </message>
     <message>
         <source>--port PORT or --serial N</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PORT o --serial N</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun altimetro ha risposto con il numero di serie %1</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun altimetro ha risposto con il numero di serie %1 (%2)</translation>
     </message>
     <message>
         <source>no altimeter answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun altimetro ha risposto (%1)</translation>
     </message>
 </context>
 <context>
     <name>AltimeterSession</name>
     <message>
         <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
-        <translation type="unfinished"></translation>
+        <translation>la firma della sua risposta è sbagliata (non è un altimetro di questo programma, o un&apos;altra chiave)</translation>
     </message>
     <message>
         <source>no settings in its reply within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna impostazione nella sua risposta entro %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>altimetro %1, firmware %2, %n salto</numerusform>
+            <numerusform>altimetro %1, firmware %2, %n salti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>AltimeterWrite</name>
     <message>
         <source>already holds this plan; not written</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene già questo piano; non scritto</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>non scritto: l&apos;esecuzione è stata interrotta prima della sua scrittura</translation>
     </message>
     <message>
         <source>no backup could be saved, so nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare un backup, quindi non è stato scritto nulla: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>solo %1 byte su %2 sono stati inviati</translation>
     </message>
     <message>
         <source>the altimeter was unplugged; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;altimetro è stato scollegato; non è stato inviato nulla</translation>
     </message>
     <message>
         <source>the altimeter is not connected; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;altimetro non è connesso; non è stato inviato nulla</translation>
     </message>
     <message>
         <source>the altimeter answered the check with other settings than were sent</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;altimetro ha risposto alla verifica con impostazioni diverse da quelle inviate</translation>
     </message>
     <message>
         <source>the altimeter did not answer the check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;altimetro non ha risposto alla verifica: %1</translation>
     </message>
 </context>
 <context>
@@ -399,69 +407,42 @@
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n allarme</numerusform>
             <numerusform>%n allarmi</numerusform>
         </translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>metrico</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished">piedi</translation>
+        <translation>piedi</translation>
     </message>
     <message>
         <source>altimeter %1 (%2):</source>
-        <translation type="unfinished"></translation>
+        <translation>altimetro %1 (%2):</translation>
     </message>
     <message>
         <source>no backups yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora nessun backup</translation>
     </message>
     <message>
         <source>no backups yet in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora nessun backup in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n salto</numerusform>
+            <numerusform>%n salti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
-Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
-altimeter of a hub at once.
-
-Commands:
-  list        every serial port, and what each altimeter answers
-  read        an altimeter&apos;s plan, as a plan file or on standard output
-  write       a plan file to one altimeter or to all, each backed up and checked
-  test-alarm  sounds a trial alarm on an altimeter
-  backups     the backups kept before each write, newest first
-  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
-
-Options:
-  --json      one JSON object per altimeter, one per line
-  -q, --quiet only the result lines (write shows no previews; the question
-              still names each altimeter)
-  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
-              USB ports, to try every command without hardware; each run
-              starts from the same altimeters, and their backups go to a
-              folder of their own (backups-demo)
-  --help      this text; after a command, the command&apos;s own
-  -V, --version  the version
-Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
-&quot;--&quot; ends the options (a file name may then start with -).
-
-Exit status: 0 every altimeter served and checked (or already holding the
-plan), 1 at least one failed or was not checked (each is named with its
-reason), 2 a usage mistake (or several altimeters answering and none named),
-3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
-write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
-finishes, none starts after, and each altimeter is named.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Usage: ostrevan-cli list [--serial N]... [--json]
 Every serial port with its USB manufacturer; each port of the altimeter&apos;s
@@ -470,7 +451,13 @@ serial number, firmware ID, jump count and number of alarms, or why it did
 not answer.
   --serial N   only the altimeters of serial number N (repeatable)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli list [--serial N]... [--json]
+Ogni porta seriale con il suo produttore USB; a ogni porta del produttore
+dell&apos;altimetro (KYR7) vengono chieste le impostazioni, a tutte insieme, e ne
+mostra numero di serie, ID firmware, numero di salti e numero di allarmi, o
+perché non ha risposto.
+  --serial N   solo gli altimetri con numero di serie N (ripetibile)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
@@ -484,7 +471,17 @@ lists them.
                     the window&apos;s Save plan does: links followed, rights kept);
                     - for standard output
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+Il piano dell&apos;altimetro (le sue tre opzioni e i suoi allarmi), come file di
+piano (.altplan) scritto in FILE, o sullo standard output. Con più altimetri
+collegati, dite quale: senza --port o --serial il comando rifiuta (stato 2) e
+li elenca.
+  -p, --port PORT   l&apos;altimetro su PORT (/dev/ttyACM0 o ttyACM0)
+  -s, --serial N    l&apos;altimetro con numero di serie N
+  -o, --output FILE il file di piano da scrivere (sostituito per intero, mai sul
+                    posto, come fa &quot;Salva piano&quot; nella finestra: i link sono
+                    seguiti, i permessi mantenuti); - per lo standard output
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
@@ -507,7 +504,31 @@ nothing is written to any altimeter, and the run says who holds which port.
   -y, --yes    writes without asking; needed when standard input is not a
                terminal (on one, the program asks once before writing)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                         [--yes] [--force] [--json]
+Scrive il file di piano FILE sull&apos;altimetro, o con --all su ogni altimetro,
+ognuno sulla propria connessione nello stesso momento. Per ognuno: che cosa
+cambia il piano, un backup di ciò che contiene, la scrittura, e una rilettura
+confrontata con ciò che è stato inviato. Ogni altimetro conserva il proprio
+numero di serie, ID firmware e numero di salti.
+Ogni porta viene bloccata prima della prima scrittura: se un altro programma ne
+tiene una, non viene scritto nulla su nessun altimetro, e l&apos;esecuzione dice chi
+tiene quale porta.
+  -p, --port PORT  l&apos;altimetro su PORT
+  -s, --serial N   l&apos;altimetro con numero di serie N (ripetibile: ognuno di
+                   essi)
+  --all        ogni altimetro collegato
+               Senza nessuna di queste, l&apos;unico altimetro che risponde; con
+               più altimetri non viene scritto nulla (stato 2) e sono elencati.
+  -n, --dry-run  mostra che cosa cambierebbe e non scrive nulla, nemmeno i
+                 backup
+  --force      scrive valori che la finestra degli allarmi rifiuta (una quota
+               sopra 8000 m, un tono sopra 7, una durata di 0 o sopra 10 s);
+               senza, un piano del genere è rifiutato, con stato 2
+  -y, --yes    scrive senza chiedere; necessario quando lo standard input non
+               è un terminale (su un terminale il programma chiede una volta
+               prima di scrivere)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
@@ -521,7 +542,17 @@ Sounds a trial alarm on the altimeter.
                 Without either, the only altimeter that answers; with several,
                 nothing is sent (status 2) and they are listed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                             [--port PORT | --serial N] [--json]
+Fa suonare un allarme di prova sull&apos;altimetro.
+  --tone N      il tono, da 0 a 255 (la finestra offre da 0 a 7)
+  --seconds S   quanto dura, da 0.001 a 65.535 secondi (con il punto decimale)
+  --volume V    da 0 a 255
+  --port PORT   l&apos;altimetro su PORT
+  --serial N    l&apos;altimetro con numero di serie N
+                Senza nessuno dei due, l&apos;unico altimetro che risponde; con più
+                altimetri non viene inviato nulla (stato 2) e sono elencati.
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli backups [--serial N]... [--json]
@@ -530,7 +561,12 @@ first, for every altimeter or for altimeter N (repeatable). They are in
 $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
 XDG_DATA_HOME is set).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli backups [--serial N]... [--json]
+I backup che la finestra e ostrevan-cli fanno prima di ogni scrittura, dal più
+recente, per ogni altimetro o per l&apos;altimetro N (ripetibile). Si trovano in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;numero di serie&gt;/ (~/.local/share se
+XDG_DATA_HOME non è impostato).
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
@@ -543,93 +579,171 @@ backups.
   -n, --dry-run   shows what would change and writes nothing
   -y, --yes       writes without asking
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Riscrive sull&apos;altimetro N il suo backup più recente, o il file di piano FILE,
+come fa write: l&apos;anteprima, la domanda, un backup di ciò che contiene ora, la
+scrittura e la rilettura. Ciò che un altimetro conteneva torna com&apos;era, anche
+valori che la finestra degli allarmi rifiuta. Vedete &quot;ostrevan-cli backups
+--serial N&quot; per i suoi backup.
+  -s, --serial N  l&apos;altimetro da ripristinare (obbligatorio)
+  -n, --dry-run   mostra che cosa cambierebbe e non scrive nulla
+  -y, --yes       scrive senza chiedere
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Uso: ostrevan-cli [--json] COMANDO [OPZIONI]
+Legge, scrive, verifica e salva in backup gli altimetri acustici Ostrevan via
+USB, tutti gli altimetri di un hub insieme.
+
+Comandi:
+  list        ogni porta seriale, e che cosa risponde ogni altimetro
+  read        il piano di un altimetro, come file di piano o sullo standard
+              output
+  write       un file di piano su un altimetro o su tutti, ognuno con backup e
+              verifica
+  test-alarm  fa suonare un allarme di prova su un altimetro
+  backups     i backup fatti prima di ogni scrittura, dal più recente
+  restore     riscrive su un altimetro il suo backup più recente (o un file di
+              piano)
+
+Opzioni:
+  --json      un oggetto JSON per altimetro, uno per riga, in inglese
+  -q, --quiet solo le righe dei risultati (write non mostra anteprime; la
+              domanda nomina comunque ogni altimetro)
+  --demo[=N]  N altimetri simulati (3 se omesso, al massimo 20) al posto delle
+              porte USB, per provare ogni comando senza hardware; ogni
+              esecuzione riparte dagli stessi altimetri, e i loro backup vanno
+              in una cartella a parte (backups-demo)
+  --help      questo testo; dopo un comando, quello del comando
+  -V, --version  la versione
+Opzioni brevi: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; chiude le opzioni (un nome di file può allora iniziare con -).
+
+Stato d&apos;uscita: 0 ogni altimetro servito e verificato (o aveva già il piano),
+1 almeno uno non è riuscito o non è stato verificato (ognuno è nominato con il
+motivo), 2 un errore d&apos;uso (o rispondono più altimetri e nessuno è indicato),
+3 nessun altimetro trovato o nessuno ha risposto, 4 risposto no alla domanda
+di write, 130 write interrotto (Ctrl+C, SIGTERM) senza scritture fallite: una
+scrittura in corso finisce, nessuna comincia dopo, e ogni altimetro è nominato.
+</translation>
     </message>
 </context>
 <context>
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vuole un numero intero da %2 a %3, non &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds vuole un numero di secondi da 0.001 a 65.535, non &quot;%1&quot;</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste il comando &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>%1 takes no option %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta l&apos;opzione %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta valori</translation>
     </message>
     <message>
         <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>serve un comando (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>write needs a plan file</source>
-        <translation type="unfinished"></translation>
+        <translation>write richiede un file di piano</translation>
     </message>
     <message>
         <source>restore needs one --serial N: the altimeter to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>restore richiede un --serial N: l&apos;altimetro da ripristinare</translation>
     </message>
     <message>
         <source>%1 takes one of --port, --serial and --all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta una sola fra --port, --serial e --all</translation>
     </message>
     <message>
         <source>%1 takes --port or --serial, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta --port o --serial, non entrambe</translation>
     </message>
     <message>
         <source>%1 serves one altimeter: one --serial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 serve un solo altimetro: un solo --serial</translation>
     </message>
     <message>
         <source>test-alarm needs --tone, --seconds and --volume</source>
-        <translation type="unfinished"></translation>
+        <translation>test-alarm richiede --tone, --seconds e --volume</translation>
     </message>
     <message>
         <source>--port needs a port&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--port richiede il nome di una porta</translation>
     </message>
 </context>
 <context>
     <name>CliProgram</name>
     <message>
         <source>Try &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provate &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>standard output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esecuzione si è fermata per un errore inatteso: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esecuzione si è fermata per un errore inatteso</translation>
     </message>
 </context>
 <context>
@@ -1050,35 +1164,35 @@ backups.
     <name>ListCommand</name>
     <message>
         <source>no USB manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun produttore USB</translation>
     </message>
     <message>
         <source>not an altimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un altimetro</translation>
     </message>
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n allarme</numerusform>
             <numerusform>%n allarmi</numerusform>
         </translation>
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha risposto: %1</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile elencare le porte seriali: %1</translation>
     </message>
     <message>
         <source>no altimeter of that serial number answered</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun altimetro con quel numero di serie ha risposto</translation>
     </message>
     <message>
         <source>no altimeter is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun altimetro collegato</translation>
     </message>
 </context>
 <context>
@@ -1582,22 +1696,22 @@ backups.
     <name>PortHolder</name>
     <message>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>processo %1</translation>
     </message>
     <message>
         <source>%1, process %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, processo %2</translation>
     </message>
 </context>
 <context>
     <name>ReadCommand</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>plan written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>piano scritto in %1</translation>
     </message>
 </context>
 <context>
@@ -1764,23 +1878,23 @@ backups.
     <name>TestAlarmCommand</name>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>solo %1 byte su %2 sono stati inviati</translation>
     </message>
     <message>
         <source>the altimeter was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;altimetro è stato scollegato</translation>
     </message>
     <message>
         <source>the altimeter is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;altimetro non è connesso</translation>
     </message>
     <message>
         <source>trial alarm sent</source>
-        <translation type="unfinished"></translation>
+        <translation>allarme di prova inviato</translation>
     </message>
     <message>
         <source>the trial alarm was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;allarme di prova non è stato inviato: %1</translation>
     </message>
 </context>
 <context>
@@ -1806,169 +1920,169 @@ backups.
     <name>WriteCommand</name>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n alarms, and an altimeter has room for %2</source>
         <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 contiene %n allarme, e un altimetro ha posto per %2</numerusform>
+            <numerusform>%1 contiene %n allarmi, e un altimetro ha posto per %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 (--force writes it all the same)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (--force lo scrive comunque)</translation>
     </message>
     <message numerus="yes">
         <source>Write this plan to %n altimeters (%1)? [y/N] </source>
         <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Scrivere questo piano su %n altimetro (%1)? [y/N] </numerusform>
+            <numerusform>Scrivere questo piano su %n altimetri (%1)? [y/N] </numerusform>
         </translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato scritto nulla</translation>
     </message>
     <message>
         <source>nothing was written: without a terminal, write needs --yes</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato scritto nulla: senza un terminale, write richiede --yes</translation>
     </message>
     <message>
         <source>not chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>non scelto</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato scritto nulla: nessun altimetro ha risposto con il numero di serie %1</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato scritto nulla: nessun altimetro ha risposto con il numero di serie %1 (%2)</translation>
     </message>
     <message>
         <source>nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato scritto nulla: %1</translation>
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è tenuta da un altro programma (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è tenuta da %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato scritto nulla: un altro programma tiene una porta di questa esecuzione</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato scritto nulla, su nessun altimetro: %1</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>non scritto: l&apos;esecuzione è stata interrotta prima della sua scrittura</translation>
     </message>
     <message>
         <source>interrupted; each altimeter is named above with what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>interrotto; ogni altimetro è nominato qui sopra con ciò che contiene</translation>
     </message>
     <message>
         <source>dry run: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>prova a vuoto: non è stato scritto nulla</translation>
     </message>
     <message>
         <source>without a terminal, %1 needs --yes (or --dry-run)</source>
-        <translation type="unfinished"></translation>
+        <translation>senza un terminale, %1 richiede --yes (o --dry-run)</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; non è stato scritto nulla</translation>
     </message>
     <message>
         <source>there is no backup of altimeter %1 in %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>non c&apos;è nessun backup dell&apos;altimetro %1 in %2; non è stato scritto nulla</translation>
     </message>
     <message>
         <source>restoring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristino di %1</translation>
     </message>
 </context>
 <context>
     <name>WriteReport</name>
     <message>
         <source>%1 (altimeter %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (altimetro %2)</translation>
     </message>
     <message>
         <source>Changed: %1</source>
-        <translation type="unfinished">Modificato: %1</translation>
+        <translation>Modificato: %1</translation>
     </message>
     <message>
         <source>Removed: %1</source>
-        <translation type="unfinished">Rimosso: %1</translation>
+        <translation>Rimosso: %1</translation>
     </message>
     <message>
         <source>Added: %1</source>
-        <translation type="unfinished">Aggiunto: %1</translation>
+        <translation>Aggiunto: %1</translation>
     </message>
     <message>
         <source>The same alarms, in another order</source>
-        <translation type="unfinished">Gli stessi allarmi, in un altro ordine</translation>
+        <translation>Gli stessi allarmi, in un altro ordine</translation>
     </message>
     <message>
         <source>Nothing changes: the plan holds what the altimeter holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non cambia nulla: il piano contiene ciò che contiene l&apos;altimetro.</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha risposto: %1</translation>
     </message>
     <message>
         <source>This plan was saved from altimeter %1; not from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo piano è stato salvato dall&apos;altimetro %1; non da %2</translation>
     </message>
     <message>
         <source>written and checked</source>
-        <translation type="unfinished"></translation>
+        <translation>scritto e verificato</translation>
     </message>
     <message>
         <source>written, but it DIFFERS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scritto, ma è DIVERSO: %1</translation>
     </message>
     <message>
         <source>written, but UNANSWERED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scritto, ma SENZA RISPOSTA: %1</translation>
     </message>
     <message>
         <source>FAILED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NON RIUSCITO: %1</translation>
     </message>
     <message>
         <source>(backup %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(backup %1)</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not written and checked: %2</source>
         <comment>%1 of %n altimeter was not written and checked: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 altimetro su %n non scritto e verificato: %2</numerusform>
+            <numerusform>%1 su %n altimetri non scritti e verificati: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not read: %2</source>
         <comment>%1 of %n altimeter was not read: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 altimetro su %n non letto: %2</numerusform>
+            <numerusform>%1 su %n altimetri non letti: %2</numerusform>
         </translation>
     </message>
 </context>

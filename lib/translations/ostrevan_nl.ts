@@ -268,105 +268,113 @@
     <name>AltimeterChoice</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>there is no port %1 (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen poort %1 (de gevonden poorten: %2)</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen hoogtemeter: de USB-fabrikant is &quot;%2&quot;, niet &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen hoogtemeter: er is geen USB-fabrikant, niet &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de seriële poorten konden niet worden opgesomd: %1</translation>
     </message>
     <message>
         <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen hoogtemeter aangesloten: geen enkele seriële poort heeft &quot;%1&quot; als USB-fabrikant (de gevonden poorten: %2)</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 op %2</translation>
     </message>
     <message numerus="yes">
         <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
         <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hoogtemeter antwoordt; zeg welke met %1 (zie &quot;%2&quot;):</numerusform>
+            <numerusform>%n hoogtemeters antwoorden; zeg welke met %1 (zie &quot;%2&quot;):</numerusform>
         </translation>
     </message>
     <message>
         <source>--port PORT, --serial N (repeatable) or --all</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PORT, --serial N (herhaalbaar) of --all</translation>
     </message>
     <message>
         <source>--port PORT or --serial N</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PORT of --serial N</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen hoogtemeter antwoordde met serienummer %1</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>geen hoogtemeter antwoordde met serienummer %1 (%2)</translation>
     </message>
     <message>
         <source>no altimeter answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>geen hoogtemeter antwoordde (%1)</translation>
     </message>
 </context>
 <context>
     <name>AltimeterSession</name>
     <message>
         <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
-        <translation type="unfinished"></translation>
+        <translation>de handtekening van het antwoord klopt niet (geen hoogtemeter van dit programma, of een andere sleutel)</translation>
     </message>
     <message>
         <source>no settings in its reply within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>geen instellingen in het antwoord binnen %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>hoogtemeter %1, firmware %2, %n sprong</numerusform>
+            <numerusform>hoogtemeter %1, firmware %2, %n sprongen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>AltimeterWrite</name>
     <message>
         <source>already holds this plan; not written</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft dit plan al; niet geschreven</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>niet geschreven: de run werd onderbroken vóór het schrijven</translation>
     </message>
     <message>
         <source>no backup could be saved, so nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er kon geen back-up worden opgeslagen, dus er is niets geschreven: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>maar %1 van de %2 bytes zijn verstuurd</translation>
     </message>
     <message>
         <source>the altimeter was unplugged; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>de hoogtemeter is losgekoppeld; er is niets verstuurd</translation>
     </message>
     <message>
         <source>the altimeter is not connected; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>de hoogtemeter is niet verbonden; er is niets verstuurd</translation>
     </message>
     <message>
         <source>the altimeter answered the check with other settings than were sent</source>
-        <translation type="unfinished"></translation>
+        <translation>de hoogtemeter antwoordde bij de controle met andere instellingen dan er verstuurd zijn</translation>
     </message>
     <message>
         <source>the altimeter did not answer the check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de hoogtemeter antwoordde niet op de controle: %1</translation>
     </message>
 </context>
 <context>
@@ -399,69 +407,42 @@
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n alarm</numerusform>
             <numerusform>%n alarmen</numerusform>
         </translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>metrisch</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished">voet</translation>
+        <translation>voet</translation>
     </message>
     <message>
         <source>altimeter %1 (%2):</source>
-        <translation type="unfinished"></translation>
+        <translation>hoogtemeter %1 (%2):</translation>
     </message>
     <message>
         <source>no backups yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nog geen back-ups</translation>
     </message>
     <message>
         <source>no backups yet in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nog geen back-ups in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n sprong</numerusform>
+            <numerusform>%n sprongen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
-Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
-altimeter of a hub at once.
-
-Commands:
-  list        every serial port, and what each altimeter answers
-  read        an altimeter&apos;s plan, as a plan file or on standard output
-  write       a plan file to one altimeter or to all, each backed up and checked
-  test-alarm  sounds a trial alarm on an altimeter
-  backups     the backups kept before each write, newest first
-  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
-
-Options:
-  --json      one JSON object per altimeter, one per line
-  -q, --quiet only the result lines (write shows no previews; the question
-              still names each altimeter)
-  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
-              USB ports, to try every command without hardware; each run
-              starts from the same altimeters, and their backups go to a
-              folder of their own (backups-demo)
-  --help      this text; after a command, the command&apos;s own
-  -V, --version  the version
-Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
-&quot;--&quot; ends the options (a file name may then start with -).
-
-Exit status: 0 every altimeter served and checked (or already holding the
-plan), 1 at least one failed or was not checked (each is named with its
-reason), 2 a usage mistake (or several altimeters answering and none named),
-3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
-write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
-finishes, none starts after, and each altimeter is named.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Usage: ostrevan-cli list [--serial N]... [--json]
 Every serial port with its USB manufacturer; each port of the altimeter&apos;s
@@ -470,7 +451,13 @@ serial number, firmware ID, jump count and number of alarms, or why it did
 not answer.
   --serial N   only the altimeters of serial number N (repeatable)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: ostrevan-cli list [--serial N]... [--json]
+Elke seriële poort met haar USB-fabrikant; aan elke poort van de fabrikant van
+de hoogtemeter (KYR7) worden de instellingen gevraagd, allemaal tegelijk, en
+ze toont serienummer, firmware-ID, aantal sprongen en aantal alarmen, of
+waarom ze niet antwoordde.
+  --serial N   alleen de hoogtemeters met serienummer N (herhaalbaar)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
@@ -484,7 +471,17 @@ lists them.
                     the window&apos;s Save plan does: links followed, rights kept);
                     - for standard output
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+Het plan van de hoogtemeter (zijn drie schakelaars en zijn alarmen), als
+planbestand (.altplan) geschreven naar FILE, of op de standaarduitvoer. Zijn er
+meerdere hoogtemeters aangesloten, zeg dan welke: zonder --port of --serial
+weigert de opdracht (status 2) en somt ze op.
+  -p, --port PORT   de hoogtemeter op PORT (/dev/ttyACM0 of ttyACM0)
+  -s, --serial N    de hoogtemeter met serienummer N
+  -o, --output FILE het te schrijven planbestand (helemaal vervangen, nooit ter
+                    plekke, zoals &quot;Plan opslaan&quot; in het venster doet: links
+                    gevolgd, rechten behouden); - voor de standaarduitvoer
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
@@ -507,7 +504,32 @@ nothing is written to any altimeter, and the run says who holds which port.
   -y, --yes    writes without asking; needed when standard input is not a
                terminal (on one, the program asks once before writing)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: ostrevan-cli write FILE [--port PORT | --serial N... | --all]
+                             [--dry-run] [--yes] [--force] [--json]
+Schrijft het planbestand FILE naar de hoogtemeter, of met --all naar elke
+hoogtemeter, elk over een eigen verbinding tegelijk. Voor elk: wat het plan
+verandert, een back-up van wat erop staat, het schrijven, en een teruglezing
+vergeleken met wat verstuurd is. Elke hoogtemeter houdt zijn eigen serienummer,
+firmware-ID en aantal sprongen.
+Elke poort wordt vóór de eerste schrijfactie vergrendeld: houdt een ander
+programma er een vast, dan wordt er naar geen enkele hoogtemeter geschreven, en
+de run zegt wie welke poort vasthoudt.
+  -p, --port PORT  de hoogtemeter op PORT
+  -s, --serial N   de hoogtemeter met serienummer N (herhaalbaar: elk daarvan)
+  --all        elke aangesloten hoogtemeter
+               Zonder een van deze de enige hoogtemeter die antwoordt; bij
+               meerdere wordt er niets geschreven (status 2) en worden ze
+               opgesomd.
+  -n, --dry-run  toont wat er zou veranderen en schrijft niets, ook geen
+                 back-ups
+  --force      schrijft waarden die de alarmdialoog van het venster weigert
+               (een hoogte boven 8000 m, een toon boven 7, een duur van 0 of
+               boven 10 s); zonder deze optie wordt zo&apos;n plan geweigerd, met
+               status 2
+  -y, --yes    schrijft zonder te vragen; nodig als de standaardinvoer geen
+               terminal is (op een terminal vraagt het programma één keer vóór
+               het schrijven)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
@@ -521,7 +543,18 @@ Sounds a trial alarm on the altimeter.
                 Without either, the only altimeter that answers; with several,
                 nothing is sent (status 2) and they are listed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                                   [--port PORT | --serial N] [--json]
+Laat een testalarm klinken op de hoogtemeter.
+  --tone N      de toon, 0 tot 255 (het venster biedt 0 tot 7)
+  --seconds S   hoe lang, 0.001 tot 65.535 seconden (met een decimale punt)
+  --volume V    0 tot 255
+  --port PORT   de hoogtemeter op PORT
+  --serial N    de hoogtemeter met serienummer N
+                Zonder een van beide de enige hoogtemeter die antwoordt; bij
+                meerdere wordt er niets verstuurd (status 2) en worden ze
+                opgesomd.
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli backups [--serial N]... [--json]
@@ -530,7 +563,12 @@ first, for every altimeter or for altimeter N (repeatable). They are in
 $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
 XDG_DATA_HOME is set).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: ostrevan-cli backups [--serial N]... [--json]
+De back-ups die het venster en ostrevan-cli vóór elke schrijfactie maken, de
+nieuwste eerst, voor elke hoogtemeter of voor hoogtemeter N (herhaalbaar). Ze
+staan in $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serienummer&gt;/
+(~/.local/share als XDG_DATA_HOME niet is ingesteld).
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
@@ -543,93 +581,172 @@ backups.
   -n, --dry-run   shows what would change and writes nothing
   -y, --yes       writes without asking
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Schrijft naar hoogtemeter N zijn nieuwste back-up terug, of het planbestand
+FILE, zoals write dat doet: het voorbeeld, de vraag, een back-up van wat er nu
+op staat, het schrijven en de teruglezing. Wat er op een hoogtemeter stond,
+komt terug zoals het was, ook waarden die de alarmdialoog van het venster
+weigert. Zie &quot;ostrevan-cli backups --serial N&quot; voor zijn back-ups.
+  -s, --serial N  de hoogtemeter die teruggezet wordt (verplicht)
+  -n, --dry-run   toont wat er zou veranderen en schrijft niets
+  -y, --yes       schrijft zonder te vragen
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Gebruik: ostrevan-cli [--json] OPDRACHT [OPTIES]
+Leest, schrijft, controleert en maakt back-ups van akoestische Ostrevan-
+hoogtemeters via USB, alle hoogtemeters van een hub tegelijk.
+
+Opdrachten:
+  list        elke seriële poort, en wat elke hoogtemeter antwoordt
+  read        het plan van een hoogtemeter, als planbestand of op de
+              standaarduitvoer
+  write       een planbestand naar één hoogtemeter of naar alle, elk met
+              back-up en controle
+  test-alarm  laat een testalarm klinken op een hoogtemeter
+  backups     de back-ups van vóór elke schrijfactie, de nieuwste eerst
+  restore     schrijft de nieuwste back-up (of een planbestand) terug naar een
+              hoogtemeter
+
+Opties:
+  --json      één JSON-object per hoogtemeter, één per regel, in het Engels
+  -q, --quiet alleen de resultaatregels (write toont geen voorbeelden; de
+              vraag noemt toch elke hoogtemeter)
+  --demo[=N]  N gesimuleerde hoogtemeters (standaard 3, hoogstens 20) in plaats
+              van de USB-poorten, om elke opdracht zonder hardware te
+              proberen; elke run begint met dezelfde hoogtemeters, en hun
+              back-ups gaan naar een eigen map (backups-demo)
+  --help      deze tekst; na een opdracht die van de opdracht
+  -V, --version  de versie
+Korte opties: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; sluit de opties af (een bestandsnaam mag dan met - beginnen).
+
+Afsluitstatus: 0 elke hoogtemeter bediend en gecontroleerd (of had het plan
+al), 1 minstens één mislukt of niet gecontroleerd (elk wordt met de reden
+genoemd), 2 een gebruiksfout (of meerdere hoogtemeters antwoorden en geen
+enkele is genoemd), 3 geen hoogtemeter gevonden of geen enkele antwoordde,
+4 de vraag van write met nee beantwoord, 130 write onderbroken (Ctrl+C,
+SIGTERM) zonder mislukte schrijfactie: een lopende schrijfactie maakt zich af,
+daarna begint er geen meer, en elke hoogtemeter wordt genoemd.
+</translation>
     </message>
 </context>
 <context>
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt een geheel getal van %2 tot %3, niet &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds neemt een aantal seconden van 0.001 tot 65.535, niet &quot;%1&quot;</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen opdracht &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt geen &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie %1</translation>
     </message>
     <message>
         <source>%1 takes no option %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt geen optie %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een waarde nodig</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt geen waarde</translation>
     </message>
     <message>
         <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>er is een opdracht nodig (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>write needs a plan file</source>
-        <translation type="unfinished"></translation>
+        <translation>write heeft een planbestand nodig</translation>
     </message>
     <message>
         <source>restore needs one --serial N: the altimeter to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>restore heeft één --serial N nodig: de hoogtemeter die teruggezet wordt</translation>
     </message>
     <message>
         <source>%1 takes one of --port, --serial and --all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt één van --port, --serial en --all</translation>
     </message>
     <message>
         <source>%1 takes --port or --serial, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt --port of --serial, niet allebei</translation>
     </message>
     <message>
         <source>%1 serves one altimeter: one --serial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bedient één hoogtemeter: één --serial</translation>
     </message>
     <message>
         <source>test-alarm needs --tone, --seconds and --volume</source>
-        <translation type="unfinished"></translation>
+        <translation>test-alarm heeft --tone, --seconds en --volume nodig</translation>
     </message>
     <message>
         <source>--port needs a port&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--port heeft de naam van een poort nodig</translation>
     </message>
 </context>
 <context>
     <name>CliProgram</name>
     <message>
         <source>Try &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>standard output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de standaarduitvoer kon niet worden geschreven: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de run stopte op een onverwachte fout: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault</source>
-        <translation type="unfinished"></translation>
+        <translation>de run stopte op een onverwachte fout</translation>
     </message>
 </context>
 <context>
@@ -1050,35 +1167,35 @@ backups.
     <name>ListCommand</name>
     <message>
         <source>no USB manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>geen USB-fabrikant</translation>
     </message>
     <message>
         <source>not an altimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>geen hoogtemeter</translation>
     </message>
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n alarm</numerusform>
             <numerusform>%n alarmen</numerusform>
         </translation>
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>antwoordde niet: %1</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de seriële poorten konden niet worden opgesomd: %1</translation>
     </message>
     <message>
         <source>no altimeter of that serial number answered</source>
-        <translation type="unfinished"></translation>
+        <translation>geen hoogtemeter met dat serienummer antwoordde</translation>
     </message>
     <message>
         <source>no altimeter is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen hoogtemeter aangesloten</translation>
     </message>
 </context>
 <context>
@@ -1582,22 +1699,22 @@ backups.
     <name>PortHolder</name>
     <message>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %1</translation>
     </message>
     <message>
         <source>%1, process %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, proces %2</translation>
     </message>
 </context>
 <context>
     <name>ReadCommand</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
         <source>plan written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plan geschreven naar %1</translation>
     </message>
 </context>
 <context>
@@ -1764,23 +1881,23 @@ backups.
     <name>TestAlarmCommand</name>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>maar %1 van de %2 bytes zijn verstuurd</translation>
     </message>
     <message>
         <source>the altimeter was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>de hoogtemeter is losgekoppeld</translation>
     </message>
     <message>
         <source>the altimeter is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>de hoogtemeter is niet verbonden</translation>
     </message>
     <message>
         <source>trial alarm sent</source>
-        <translation type="unfinished"></translation>
+        <translation>testalarm verstuurd</translation>
     </message>
     <message>
         <source>the trial alarm was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het testalarm is niet verstuurd: %1</translation>
     </message>
 </context>
 <context>
@@ -1806,169 +1923,169 @@ backups.
     <name>WriteCommand</name>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gelezen: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n alarms, and an altimeter has room for %2</source>
         <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bevat %n alarm, en een hoogtemeter heeft plaats voor %2</numerusform>
+            <numerusform>%1 bevat %n alarmen, en een hoogtemeter heeft plaats voor %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 (--force writes it all the same)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (--force schrijft het toch)</translation>
     </message>
     <message numerus="yes">
         <source>Write this plan to %n altimeters (%1)? [y/N] </source>
         <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dit plan naar %n hoogtemeter schrijven (%1)? [y/N] </numerusform>
+            <numerusform>Dit plan naar %n hoogtemeters schrijven (%1)? [y/N] </numerusform>
         </translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niets geschreven</translation>
     </message>
     <message>
         <source>nothing was written: without a terminal, write needs --yes</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niets geschreven: zonder terminal heeft write --yes nodig</translation>
     </message>
     <message>
         <source>not chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gekozen</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niets geschreven: geen hoogtemeter antwoordde met serienummer %1</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niets geschreven: geen hoogtemeter antwoordde met serienummer %1 (%2)</translation>
     </message>
     <message>
         <source>nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niets geschreven: %1</translation>
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt vastgehouden door een ander programma (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt vastgehouden door %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niets geschreven: een ander programma houdt een poort van deze run vast</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niets geschreven, naar geen enkele hoogtemeter: %1</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>niet geschreven: de run werd onderbroken vóór het schrijven</translation>
     </message>
     <message>
         <source>interrupted; each altimeter is named above with what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>onderbroken; elke hoogtemeter staat hierboven met wat erop staat</translation>
     </message>
     <message>
         <source>dry run: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>proefrun: er is niets geschreven</translation>
     </message>
     <message>
         <source>without a terminal, %1 needs --yes (or --dry-run)</source>
-        <translation type="unfinished"></translation>
+        <translation>zonder terminal heeft %1 --yes nodig (of --dry-run)</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; er is niets geschreven</translation>
     </message>
     <message>
         <source>there is no backup of altimeter %1 in %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen back-up van hoogtemeter %1 in %2; er is niets geschreven</translation>
     </message>
     <message>
         <source>restoring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt teruggezet</translation>
     </message>
 </context>
 <context>
     <name>WriteReport</name>
     <message>
         <source>%1 (altimeter %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (hoogtemeter %2)</translation>
     </message>
     <message>
         <source>Changed: %1</source>
-        <translation type="unfinished">Gewijzigd: %1</translation>
+        <translation>Gewijzigd: %1</translation>
     </message>
     <message>
         <source>Removed: %1</source>
-        <translation type="unfinished">Verwijderd: %1</translation>
+        <translation>Verwijderd: %1</translation>
     </message>
     <message>
         <source>Added: %1</source>
-        <translation type="unfinished">Toegevoegd: %1</translation>
+        <translation>Toegevoegd: %1</translation>
     </message>
     <message>
         <source>The same alarms, in another order</source>
-        <translation type="unfinished">Dezelfde alarmen, in een andere volgorde</translation>
+        <translation>Dezelfde alarmen, in een andere volgorde</translation>
     </message>
     <message>
         <source>Nothing changes: the plan holds what the altimeter holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er verandert niets: het plan bevat wat er op de hoogtemeter staat.</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: %1</translation>
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>antwoordde niet: %1</translation>
     </message>
     <message>
         <source>This plan was saved from altimeter %1; not from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit plan is opgeslagen vanaf hoogtemeter %1; niet vanaf %2</translation>
     </message>
     <message>
         <source>written and checked</source>
-        <translation type="unfinished"></translation>
+        <translation>geschreven en gecontroleerd</translation>
     </message>
     <message>
         <source>written, but it DIFFERS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geschreven, maar het WIJKT AF: %1</translation>
     </message>
     <message>
         <source>written, but UNANSWERED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geschreven, maar ZONDER ANTWOORD: %1</translation>
     </message>
     <message>
         <source>FAILED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MISLUKT: %1</translation>
     </message>
     <message>
         <source>(backup %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(back-up %1)</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not written and checked: %2</source>
         <comment>%1 of %n altimeter was not written and checked: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n hoogtemeter niet geschreven en gecontroleerd: %2</numerusform>
+            <numerusform>%1 van de %n hoogtemeters niet geschreven en gecontroleerd: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not read: %2</source>
         <comment>%1 of %n altimeter was not read: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n hoogtemeter niet gelezen: %2</numerusform>
+            <numerusform>%1 van de %n hoogtemeters niet gelezen: %2</numerusform>
         </translation>
     </message>
 </context>

@@ -268,106 +268,115 @@
     <name>AltimeterChoice</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>there is no port %1 (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma portu %1 (znalezione porty: %2)</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to nie wysokościomierz: jego producent USB to &quot;%2&quot;, a nie &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to nie wysokościomierz: nie ma producenta USB, a nie &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się wyliczyć portów szeregowych: %1</translation>
     </message>
     <message>
         <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podłączono wysokościomierza: żaden port szeregowy nie ma producenta USB &quot;%1&quot; (znalezione porty: %2)</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na %2</translation>
     </message>
     <message numerus="yes">
         <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
         <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>odpowiada %n wysokościomierz; wskaż który przez %1 (zob. &quot;%2&quot;):</numerusform>
+            <numerusform>odpowiadają %n wysokościomierze; wskaż który przez %1 (zob. &quot;%2&quot;):</numerusform>
+            <numerusform>odpowiada %n wysokościomierzy; wskaż który przez %1 (zob. &quot;%2&quot;):</numerusform>
         </translation>
     </message>
     <message>
         <source>--port PORT, --serial N (repeatable) or --all</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PORT, --serial N (można powtarzać) albo --all</translation>
     </message>
     <message>
         <source>--port PORT or --serial N</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PORT albo --serial N</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odpowiedział żaden wysokościomierz o numerze seryjnym %1</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odpowiedział żaden wysokościomierz o numerze seryjnym %1 (%2)</translation>
     </message>
     <message>
         <source>no altimeter answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odpowiedział żaden wysokościomierz (%1)</translation>
     </message>
 </context>
 <context>
     <name>AltimeterSession</name>
     <message>
         <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
-        <translation type="unfinished"></translation>
+        <translation>podpis jego odpowiedzi jest błędny (to nie wysokościomierz tego programu albo inny klucz)</translation>
     </message>
     <message>
         <source>no settings in its reply within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>brak ustawień w jego odpowiedzi w ciągu %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>wysokościomierz %1, firmware %2, %n skok</numerusform>
+            <numerusform>wysokościomierz %1, firmware %2, %n skoki</numerusform>
+            <numerusform>wysokościomierz %1, firmware %2, %n skoków</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>AltimeterWrite</name>
     <message>
         <source>already holds this plan; not written</source>
-        <translation type="unfinished"></translation>
+        <translation>już ma ten plan; nie zapisano</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zapisano: działanie przerwano przed jego zapisem</translation>
     </message>
     <message>
         <source>no backup could be saved, so nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać kopii zapasowej, więc nic nie zapisano: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>wysłano tylko %1 z %2 bajtów</translation>
     </message>
     <message>
         <source>the altimeter was unplugged; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>wysokościomierz został odłączony; nic nie wysłano</translation>
     </message>
     <message>
         <source>the altimeter is not connected; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>wysokościomierz nie jest połączony; nic nie wysłano</translation>
     </message>
     <message>
         <source>the altimeter answered the check with other settings than were sent</source>
-        <translation type="unfinished"></translation>
+        <translation>przy sprawdzeniu wysokościomierz odpowiedział innymi ustawieniami niż wysłane</translation>
     </message>
     <message>
         <source>the altimeter did not answer the check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wysokościomierz nie odpowiedział przy sprawdzeniu: %1</translation>
     </message>
 </context>
 <context>
@@ -400,7 +409,7 @@
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n alarm</numerusform>
             <numerusform>%n alarmy</numerusform>
             <numerusform>%n alarmów</numerusform>
@@ -408,62 +417,36 @@
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>metry</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished">stopy</translation>
+        <translation>stopy</translation>
     </message>
     <message>
         <source>altimeter %1 (%2):</source>
-        <translation type="unfinished"></translation>
+        <translation>wysokościomierz %1 (%2):</translation>
     </message>
     <message>
         <source>no backups yet</source>
-        <translation type="unfinished"></translation>
+        <translation>jeszcze brak kopii zapasowych</translation>
     </message>
     <message>
         <source>no backups yet in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jeszcze brak kopii zapasowych w %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n skok</numerusform>
+            <numerusform>%n skoki</numerusform>
+            <numerusform>%n skoków</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
-Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
-altimeter of a hub at once.
-
-Commands:
-  list        every serial port, and what each altimeter answers
-  read        an altimeter&apos;s plan, as a plan file or on standard output
-  write       a plan file to one altimeter or to all, each backed up and checked
-  test-alarm  sounds a trial alarm on an altimeter
-  backups     the backups kept before each write, newest first
-  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
-
-Options:
-  --json      one JSON object per altimeter, one per line
-  -q, --quiet only the result lines (write shows no previews; the question
-              still names each altimeter)
-  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
-              USB ports, to try every command without hardware; each run
-              starts from the same altimeters, and their backups go to a
-              folder of their own (backups-demo)
-  --help      this text; after a command, the command&apos;s own
-  -V, --version  the version
-Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
-&quot;--&quot; ends the options (a file name may then start with -).
-
-Exit status: 0 every altimeter served and checked (or already holding the
-plan), 1 at least one failed or was not checked (each is named with its
-reason), 2 a usage mistake (or several altimeters answering and none named),
-3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
-write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
-finishes, none starts after, and each altimeter is named.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Usage: ostrevan-cli list [--serial N]... [--json]
 Every serial port with its USB manufacturer; each port of the altimeter&apos;s
@@ -472,7 +455,13 @@ serial number, firmware ID, jump count and number of alarms, or why it did
 not answer.
   --serial N   only the altimeters of serial number N (repeatable)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: ostrevan-cli list [--serial N]... [--json]
+Każdy port szeregowy z jego producentem USB; każdy port producenta
+wysokościomierza (KYR7) jest pytany o ustawienia, wszystkie naraz, i pokazuje
+numer seryjny, ID firmware&apos;u, liczbę skoków i liczbę alarmów albo to, dlaczego
+nie odpowiedział.
+  --serial N   tylko wysokościomierze o numerze seryjnym N (można powtarzać)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
@@ -486,7 +475,18 @@ lists them.
                     the window&apos;s Save plan does: links followed, rights kept);
                     - for standard output
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: ostrevan-cli read [--port PORT | --serial N] [-o PLIK] [--json]
+Plan alarmów wysokościomierza (jego trzy przełączniki i alarmy), jako plik
+planu (.altplan) zapisany do pliku PLIK albo na standardowe wyjście. Gdy
+podłączonych jest kilka wysokościomierzy, wskaż który: bez --port ani --serial
+polecenie odmawia (kod 2) i je wymienia.
+  -p, --port PORT   wysokościomierz na porcie PORT (/dev/ttyACM0 albo ttyACM0)
+  -s, --serial N    wysokościomierz o numerze seryjnym N
+  -o, --output PLIK plik planu do zapisania (zastępowany w całości, nigdy
+                    w miejscu, jak robi to &quot;Zapisz plan&quot; w oknie: dowiązania
+                    są śledzone, uprawnienia zachowane); - dla standardowego
+                    wyjścia
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
@@ -509,7 +509,30 @@ nothing is written to any altimeter, and the run says who holds which port.
   -y, --yes    writes without asking; needed when standard input is not a
                terminal (on one, the program asks once before writing)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: ostrevan-cli write PLIK [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Zapisuje plik planu PLIK na wysokościomierz albo z --all na każdy
+wysokościomierz, każdy przez własne połączenie w tym samym czasie. Dla każdego:
+co plan zmienia, kopia zapasowa tego, co zawiera, zapis i odczyt kontrolny
+porównany z tym, co wysłano. Każdy wysokościomierz zachowuje swój numer
+seryjny, ID firmware&apos;u i liczbę skoków.
+Każdy port jest blokowany przed pierwszym zapisem: gdy inny program trzyma
+któryś z nich, nic nie jest zapisywane na żaden wysokościomierz, a program
+mówi, kto trzyma który port.
+  -p, --port PORT  wysokościomierz na porcie PORT
+  -s, --serial N   wysokościomierz o numerze seryjnym N (można powtarzać: każdy
+                   z nich)
+  --all        każdy podłączony wysokościomierz
+               Bez żadnej z nich jedyny wysokościomierz, który odpowiada; gdy
+               jest ich kilka, nic nie jest zapisywane (kod 2) i są wymienione.
+  -n, --dry-run  pokazuje, co by się zmieniło, i nic nie zapisuje, także kopii
+                 zapasowych
+  --force      zapisuje wartości, których okno alarmu odmawia (wysokość
+               powyżej 8000 m, ton powyżej 7, czas trwania 0 albo powyżej
+               10 s); bez tej opcji taki plan jest odrzucany z kodem 2
+  -y, --yes    zapisuje bez pytania; potrzebne, gdy standardowe wejście nie
+               jest terminalem (w terminalu program pyta raz przed zapisem)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
@@ -523,7 +546,17 @@ Sounds a trial alarm on the altimeter.
                 Without either, the only altimeter that answers; with several,
                 nothing is sent (status 2) and they are listed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                                [--port PORT | --serial N] [--json]
+Odtwarza alarm testowy na wysokościomierzu.
+  --tone N      ton, od 0 do 255 (okno oferuje od 0 do 7)
+  --seconds S   jak długo, od 0.001 do 65.535 sekundy (z kropką dziesiętną)
+  --volume V    od 0 do 255
+  --port PORT   wysokościomierz na porcie PORT
+  --serial N    wysokościomierz o numerze seryjnym N
+                Bez żadnej z nich jedyny wysokościomierz, który odpowiada; gdy
+                jest ich kilka, nic nie jest wysyłane (kod 2) i są wymienione.
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli backups [--serial N]... [--json]
@@ -532,7 +565,12 @@ first, for every altimeter or for altimeter N (repeatable). They are in
 $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
 XDG_DATA_HOME is set).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: ostrevan-cli backups [--serial N]... [--json]
+Kopie zapasowe, które okno i ostrevan-cli robią przed każdym zapisem,
+najnowsze najpierw, każdego wysokościomierza albo wysokościomierza N (można
+powtarzać). Są w $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;numer seryjny&gt;/
+(~/.local/share, jeśli XDG_DATA_HOME nie jest ustawione).
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
@@ -545,93 +583,173 @@ backups.
   -n, --dry-run   shows what would change and writes nothing
   -y, --yes       writes without asking
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: ostrevan-cli restore --serial N [PLIK] [--dry-run] [--yes] [--json]
+Zapisuje z powrotem na wysokościomierz N jego najnowszą kopię zapasową albo
+plik planu PLIK, tak jak write: podgląd, pytanie, kopia zapasowa tego, co
+zawiera teraz, zapis i odczyt kontrolny. To, co wysokościomierz zawierał,
+wraca bez zmian, nawet wartości, których okno alarmu odmawia. Jego kopie
+zapasowe pokazuje &quot;ostrevan-cli backups --serial N&quot;.
+  -s, --serial N  wysokościomierz do przywrócenia (wymagane)
+  -n, --dry-run   pokazuje, co by się zmieniło, i nic nie zapisuje
+  -y, --yes       zapisuje bez pytania
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Użycie: ostrevan-cli [--json] POLECENIE [OPCJE]
+Odczytuje, zapisuje, sprawdza i archiwizuje dźwiękowe wysokościomierze
+Ostrevan przez USB, wszystkie wysokościomierze huba naraz.
+
+Polecenia:
+  list        każdy port szeregowy i to, co odpowiada każdy wysokościomierz
+  read        plan alarmów wysokościomierza, jako plik planu albo na
+              standardowe wyjście
+  write       plik planu na jeden wysokościomierz albo na wszystkie, każdy
+              z kopią zapasową i sprawdzeniem
+  test-alarm  odtwarza alarm testowy na wysokościomierzu
+  backups     kopie zapasowe robione przed każdym zapisem, najnowsze najpierw
+  restore     zapisuje z powrotem na wysokościomierz jego najnowszą kopię
+              zapasową (albo plik planu)
+
+Opcje:
+  --json      jeden obiekt JSON na wysokościomierz, jeden w wierszu, po
+              angielsku
+  -q, --quiet tylko wiersze wyników (write nie pokazuje podglądów; pytanie
+              i tak wymienia każdy wysokościomierz)
+  --demo[=N]  N symulowanych wysokościomierzy (domyślnie 3, najwyżej 20)
+              zamiast portów USB, by wypróbować każde polecenie bez sprzętu;
+              każde uruchomienie zaczyna od tych samych wysokościomierzy,
+              a ich kopie zapasowe trafiają do osobnego folderu (backups-demo)
+  --help      ten tekst; po poleceniu tekst polecenia
+  -V, --version  wersja
+Krótkie opcje: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; kończy opcje (nazwa pliku może wtedy zaczynać się od -).
+
+Kod wyjścia: 0 każdy wysokościomierz obsłużony i sprawdzony (albo miał już ten
+plan), 1 co najmniej jeden się nie udał albo nie został sprawdzony (każdy jest
+wymieniony z powodem), 2 błąd użycia (albo odpowiada kilka wysokościomierzy
+i żaden nie został wskazany), 3 nie znaleziono wysokościomierza albo żaden nie
+odpowiedział, 4 odpowiedź &quot;nie&quot; na pytanie write, 130 write przerwane (Ctrl+C,
+SIGTERM) bez nieudanego zapisu: trwający zapis się kończy, żaden nie zaczyna
+się później, a każdy wysokościomierz jest wymieniony.
+</translation>
     </message>
 </context>
 <context>
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje liczbę całkowitą od %2 do %3, a nie &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds przyjmuje liczbę sekund od 0.001 do 65.535, a nie &quot;%1&quot;</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma polecenia &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie przyjmuje &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja %1</translation>
     </message>
     <message>
         <source>%1 takes no option %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie przyjmuje opcji %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie przyjmuje wartości</translation>
     </message>
     <message>
         <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>potrzebne jest polecenie (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>write needs a plan file</source>
-        <translation type="unfinished"></translation>
+        <translation>write wymaga pliku planu</translation>
     </message>
     <message>
         <source>restore needs one --serial N: the altimeter to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>restore wymaga jednego --serial N: wysokościomierza do przywrócenia</translation>
     </message>
     <message>
         <source>%1 takes one of --port, --serial and --all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje tylko jedną z opcji --port, --serial i --all</translation>
     </message>
     <message>
         <source>%1 takes --port or --serial, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przyjmuje --port albo --serial, nie obie</translation>
     </message>
     <message>
         <source>%1 serves one altimeter: one --serial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obsługuje jeden wysokościomierz: jedno --serial</translation>
     </message>
     <message>
         <source>test-alarm needs --tone, --seconds and --volume</source>
-        <translation type="unfinished"></translation>
+        <translation>test-alarm wymaga --tone, --seconds i --volume</translation>
     </message>
     <message>
         <source>--port needs a port&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--port wymaga nazwy portu</translation>
     </message>
 </context>
 <context>
     <name>CliProgram</name>
     <message>
         <source>Try &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>standard output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się pisać na standardowe wyjście: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>działanie zatrzymał nieoczekiwany błąd: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault</source>
-        <translation type="unfinished"></translation>
+        <translation>działanie zatrzymał nieoczekiwany błąd</translation>
     </message>
 </context>
 <context>
@@ -1055,16 +1173,16 @@ backups.
     <name>ListCommand</name>
     <message>
         <source>no USB manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>brak producenta USB</translation>
     </message>
     <message>
         <source>not an altimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie wysokościomierz</translation>
     </message>
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n alarm</numerusform>
             <numerusform>%n alarmy</numerusform>
             <numerusform>%n alarmów</numerusform>
@@ -1072,19 +1190,19 @@ backups.
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odpowiedział: %1</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się wyliczyć portów szeregowych: %1</translation>
     </message>
     <message>
         <source>no altimeter of that serial number answered</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odpowiedział żaden wysokościomierz o tym numerze seryjnym</translation>
     </message>
     <message>
         <source>no altimeter is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podłączono wysokościomierza</translation>
     </message>
 </context>
 <context>
@@ -1589,22 +1707,22 @@ backups.
     <name>PortHolder</name>
     <message>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %1</translation>
     </message>
     <message>
         <source>%1, process %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, proces %2</translation>
     </message>
 </context>
 <context>
     <name>ReadCommand</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać %1: %2</translation>
     </message>
     <message>
         <source>plan written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plan zapisany do %1</translation>
     </message>
 </context>
 <context>
@@ -1772,23 +1890,23 @@ backups.
     <name>TestAlarmCommand</name>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>wysłano tylko %1 z %2 bajtów</translation>
     </message>
     <message>
         <source>the altimeter was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>wysokościomierz został odłączony</translation>
     </message>
     <message>
         <source>the altimeter is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>wysokościomierz nie jest połączony</translation>
     </message>
     <message>
         <source>trial alarm sent</source>
-        <translation type="unfinished"></translation>
+        <translation>alarm testowy wysłany</translation>
     </message>
     <message>
         <source>the trial alarm was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wysłano alarmu testowego: %1</translation>
     </message>
 </context>
 <context>
@@ -1814,173 +1932,173 @@ backups.
     <name>WriteCommand</name>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n alarms, and an altimeter has room for %2</source>
         <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zawiera %n alarm, a wysokościomierz mieści %2</numerusform>
+            <numerusform>%1 zawiera %n alarmy, a wysokościomierz mieści %2</numerusform>
+            <numerusform>%1 zawiera %n alarmów, a wysokościomierz mieści %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 (--force writes it all the same)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (--force i tak go zapisze)</translation>
     </message>
     <message numerus="yes">
         <source>Write this plan to %n altimeters (%1)? [y/N] </source>
         <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisać ten plan na %n wysokościomierz (%1)? [y/N] </numerusform>
+            <numerusform>Zapisać ten plan na %n wysokościomierze (%1)? [y/N] </numerusform>
+            <numerusform>Zapisać ten plan na %n wysokościomierzy (%1)? [y/N] </numerusform>
         </translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zapisano</translation>
     </message>
     <message>
         <source>nothing was written: without a terminal, write needs --yes</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zapisano: bez terminala write wymaga --yes</translation>
     </message>
     <message>
         <source>not chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wybrano</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zapisano: nie odpowiedział żaden wysokościomierz o numerze seryjnym %1</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zapisano: nie odpowiedział żaden wysokościomierz o numerze seryjnym %1 (%2)</translation>
     </message>
     <message>
         <source>nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zapisano: %1</translation>
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trzyma inny program (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trzyma %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zapisano: inny program trzyma jeden z portów tego działania</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zapisano, na żaden wysokościomierz: %1</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zapisano: działanie przerwano przed jego zapisem</translation>
     </message>
     <message>
         <source>interrupted; each altimeter is named above with what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>przerwano; każdy wysokościomierz jest wymieniony wyżej z tym, co zawiera</translation>
     </message>
     <message>
         <source>dry run: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>próba na sucho: nic nie zapisano</translation>
     </message>
     <message>
         <source>without a terminal, %1 needs --yes (or --dry-run)</source>
-        <translation type="unfinished"></translation>
+        <translation>bez terminala %1 wymaga --yes (albo --dry-run)</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; nic nie zapisano</translation>
     </message>
     <message>
         <source>there is no backup of altimeter %1 in %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma kopii zapasowej wysokościomierza %1 w %2; nic nie zapisano</translation>
     </message>
     <message>
         <source>restoring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przywracanie %1</translation>
     </message>
 </context>
 <context>
     <name>WriteReport</name>
     <message>
         <source>%1 (altimeter %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (wysokościomierz %2)</translation>
     </message>
     <message>
         <source>Changed: %1</source>
-        <translation type="unfinished">Zmieniony: %1</translation>
+        <translation>Zmieniony: %1</translation>
     </message>
     <message>
         <source>Removed: %1</source>
-        <translation type="unfinished">Usunięty: %1</translation>
+        <translation>Usunięty: %1</translation>
     </message>
     <message>
         <source>Added: %1</source>
-        <translation type="unfinished">Dodany: %1</translation>
+        <translation>Dodany: %1</translation>
     </message>
     <message>
         <source>The same alarms, in another order</source>
-        <translation type="unfinished">Te same alarmy w innej kolejności</translation>
+        <translation>Te same alarmy w innej kolejności</translation>
     </message>
     <message>
         <source>Nothing changes: the plan holds what the altimeter holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic się nie zmienia: plan zawiera to, co wysokościomierz.</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: %1</translation>
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odpowiedział: %1</translation>
     </message>
     <message>
         <source>This plan was saved from altimeter %1; not from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plan zapisano z wysokościomierza %1; nie z %2</translation>
     </message>
     <message>
         <source>written and checked</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisano i sprawdzono</translation>
     </message>
     <message>
         <source>written, but it DIFFERS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisano, ale SIĘ RÓŻNI: %1</translation>
     </message>
     <message>
         <source>written, but UNANSWERED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisano, ale BEZ ODPOWIEDZI: %1</translation>
     </message>
     <message>
         <source>FAILED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NIEUDANE: %1</translation>
     </message>
     <message>
         <source>(backup %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kopia zapasowa %1)</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not written and checked: %2</source>
         <comment>%1 of %n altimeter was not written and checked: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie zapisano i nie sprawdzono %1 (łącznie %n wysokościomierz): %2</numerusform>
+            <numerusform>nie zapisano i nie sprawdzono %1 (łącznie %n wysokościomierze): %2</numerusform>
+            <numerusform>nie zapisano i nie sprawdzono %1 (łącznie %n wysokościomierzy): %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not read: %2</source>
         <comment>%1 of %n altimeter was not read: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie odczytano %1 (łącznie %n wysokościomierz): %2</numerusform>
+            <numerusform>nie odczytano %1 (łącznie %n wysokościomierze): %2</numerusform>
+            <numerusform>nie odczytano %1 (łącznie %n wysokościomierzy): %2</numerusform>
         </translation>
     </message>
 </context>

@@ -268,105 +268,113 @@
     <name>AltimeterChoice</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>there is no port %1 (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe a porta %1 (as portas listadas: %2)</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um altímetro: o seu fabricante USB é &quot;%2&quot;, não &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um altímetro: não tem fabricante USB, não &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível listar as portas seriais: %1</translation>
     </message>
     <message>
         <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum altímetro conectado: nenhuma porta serial tem &quot;%1&quot; como fabricante USB (as portas listadas: %2)</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na %2</translation>
     </message>
     <message numerus="yes">
         <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
         <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altímetro responde; diga qual com %1 (veja &quot;%2&quot;):</numerusform>
+            <numerusform>%n altímetros respondem; diga qual com %1 (veja &quot;%2&quot;):</numerusform>
         </translation>
     </message>
     <message>
         <source>--port PORT, --serial N (repeatable) or --all</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PORT, --serial N (repetível) ou --all</translation>
     </message>
     <message>
         <source>--port PORT or --serial N</source>
-        <translation type="unfinished"></translation>
+        <translation>--port PORT ou --serial N</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum altímetro respondeu com o número de série %1</translation>
     </message>
     <message>
         <source>no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum altímetro respondeu com o número de série %1 (%2)</translation>
     </message>
     <message>
         <source>no altimeter answered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum altímetro respondeu (%1)</translation>
     </message>
 </context>
 <context>
     <name>AltimeterSession</name>
     <message>
         <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
-        <translation type="unfinished"></translation>
+        <translation>a assinatura da resposta está errada (não é um altímetro deste programa, ou outra chave)</translation>
     </message>
     <message>
         <source>no settings in its reply within %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma configuração na resposta em %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>altímetro %1, firmware %2, %n salto</numerusform>
+            <numerusform>altímetro %1, firmware %2, %n saltos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>AltimeterWrite</name>
     <message>
         <source>already holds this plan; not written</source>
-        <translation type="unfinished"></translation>
+        <translation>já tem este plano; não gravado</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>não gravado: a execução foi interrompida antes da sua gravação</translation>
     </message>
     <message>
         <source>no backup could be saved, so nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível salvar um backup, então nada foi gravado: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>só %1 de %2 bytes foram enviados</translation>
     </message>
     <message>
         <source>the altimeter was unplugged; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>o altímetro foi desconectado; nada foi enviado</translation>
     </message>
     <message>
         <source>the altimeter is not connected; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>o altímetro não está conectado; nada foi enviado</translation>
     </message>
     <message>
         <source>the altimeter answered the check with other settings than were sent</source>
-        <translation type="unfinished"></translation>
+        <translation>o altímetro respondeu à conferência com configurações diferentes das enviadas</translation>
     </message>
     <message>
         <source>the altimeter did not answer the check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o altímetro não respondeu à conferência: %1</translation>
     </message>
 </context>
 <context>
@@ -399,69 +407,42 @@
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
-            <numerusform>%n alarmes</numerusform>
+        <translation>
+            <numerusform>%n alarme</numerusform>
             <numerusform>%n alarmes</numerusform>
         </translation>
     </message>
     <message>
         <source>metric</source>
-        <translation type="unfinished"></translation>
+        <translation>métrico</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished">pés</translation>
+        <translation>pés</translation>
     </message>
     <message>
         <source>altimeter %1 (%2):</source>
-        <translation type="unfinished"></translation>
+        <translation>altímetro %1 (%2):</translation>
     </message>
     <message>
         <source>no backups yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum backup ainda</translation>
     </message>
     <message>
         <source>no backups yet in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum backup ainda em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n salto</numerusform>
+            <numerusform>%n saltos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
-Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
-altimeter of a hub at once.
-
-Commands:
-  list        every serial port, and what each altimeter answers
-  read        an altimeter&apos;s plan, as a plan file or on standard output
-  write       a plan file to one altimeter or to all, each backed up and checked
-  test-alarm  sounds a trial alarm on an altimeter
-  backups     the backups kept before each write, newest first
-  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
-
-Options:
-  --json      one JSON object per altimeter, one per line
-  -q, --quiet only the result lines (write shows no previews; the question
-              still names each altimeter)
-  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
-              USB ports, to try every command without hardware; each run
-              starts from the same altimeters, and their backups go to a
-              folder of their own (backups-demo)
-  --help      this text; after a command, the command&apos;s own
-  -V, --version  the version
-Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
-&quot;--&quot; ends the options (a file name may then start with -).
-
-Exit status: 0 every altimeter served and checked (or already holding the
-plan), 1 at least one failed or was not checked (each is named with its
-reason), 2 a usage mistake (or several altimeters answering and none named),
-3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
-write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
-finishes, none starts after, and each altimeter is named.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Usage: ostrevan-cli list [--serial N]... [--json]
 Every serial port with its USB manufacturer; each port of the altimeter&apos;s
@@ -470,7 +451,13 @@ serial number, firmware ID, jump count and number of alarms, or why it did
 not answer.
   --serial N   only the altimeters of serial number N (repeatable)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli list [--serial N]... [--json]
+Cada porta serial com o seu fabricante USB; cada porta do fabricante do
+altímetro (KYR7) é consultada sobre as suas configurações, todas de uma vez, e
+mostra número de série, ID do firmware, número de saltos e número de alarmes,
+ou por que não respondeu.
+  --serial N   só os altímetros com número de série N (repetível)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
@@ -484,7 +471,17 @@ lists them.
                     the window&apos;s Save plan does: links followed, rights kept);
                     - for standard output
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+O plano do altímetro (as suas três opções e os seus alarmes), como arquivo de
+plano (.altplan) gravado em FILE, ou na saída padrão. Com vários altímetros
+conectados, diga qual: sem --port ou --serial o comando recusa (status 2) e os
+lista.
+  -p, --port PORT   o altímetro na PORT (/dev/ttyACM0 ou ttyACM0)
+  -s, --serial N    o altímetro com número de série N
+  -o, --output FILE o arquivo de plano a gravar (substituído inteiro, nunca no
+                    lugar, como faz &quot;Salvar plano&quot; na janela: links seguidos,
+                    permissões mantidas); - para a saída padrão
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
@@ -507,7 +504,29 @@ nothing is written to any altimeter, and the run says who holds which port.
   -y, --yes    writes without asking; needed when standard input is not a
                terminal (on one, the program asks once before writing)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                         [--yes] [--force] [--json]
+Grava o arquivo de plano FILE no altímetro, ou com --all em cada altímetro,
+cada um na sua própria conexão ao mesmo tempo. Para cada um: o que o plano
+muda, um backup do que ele tem, a gravação, e uma releitura comparada com o que
+foi enviado. Cada altímetro mantém o seu número de série, ID do firmware e
+número de saltos.
+Cada porta é travada antes da primeira gravação: se outro programa tiver uma
+delas, nada é gravado em nenhum altímetro, e a execução diz quem tem qual
+porta.
+  -p, --port PORT  o altímetro na PORT
+  -s, --serial N   o altímetro com número de série N (repetível: cada um deles)
+  --all        cada altímetro conectado
+               Sem nenhuma destas, o único altímetro que responde; com vários,
+               nada é gravado (status 2) e eles são listados.
+  -n, --dry-run  mostra o que mudaria e não grava nada, nem backups
+  --force      grava valores que a caixa de alarme da janela recusa (uma
+               altura acima de 8000 m, um tom acima de 7, uma duração de 0 ou
+               acima de 10 s); sem ela, um plano assim é recusado, com status 2
+  -y, --yes    grava sem perguntar; necessário quando a entrada padrão não é
+               um terminal (num terminal, o programa pergunta uma vez antes de
+               gravar)
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
@@ -521,7 +540,17 @@ Sounds a trial alarm on the altimeter.
                 Without either, the only altimeter that answers; with several,
                 nothing is sent (status 2) and they are listed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                             [--port PORT | --serial N] [--json]
+Toca um alarme de teste no altímetro.
+  --tone N      o tom, de 0 a 255 (a janela oferece de 0 a 7)
+  --seconds S   quanto tempo, de 0.001 a 65.535 segundos (com ponto decimal)
+  --volume V    de 0 a 255
+  --port PORT   o altímetro na PORT
+  --serial N    o altímetro com número de série N
+                Sem nenhum dos dois, o único altímetro que responde; com
+                vários, nada é enviado (status 2) e eles são listados.
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli backups [--serial N]... [--json]
@@ -530,7 +559,12 @@ first, for every altimeter or for altimeter N (repeatable). They are in
 $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
 XDG_DATA_HOME is set).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli backups [--serial N]... [--json]
+Os backups que a janela e o ostrevan-cli fazem antes de cada gravação, o mais
+recente primeiro, de cada altímetro ou do altímetro N (repetível). Ficam em
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;número de série&gt;/ (~/.local/share se
+XDG_DATA_HOME não estiver definido).
+</translation>
     </message>
     <message>
         <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
@@ -543,93 +577,172 @@ backups.
   -n, --dry-run   shows what would change and writes nothing
   -y, --yes       writes without asking
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Grava de volta no altímetro N o seu backup mais recente, ou o arquivo de plano
+FILE, como faz o write: a prévia, a pergunta, um backup do que ele tem agora,
+a gravação e a releitura. O que um altímetro tinha volta como era, mesmo
+valores que a caixa de alarme da janela recusa. Veja &quot;ostrevan-cli backups
+--serial N&quot; para os backups dele.
+  -s, --serial N  o altímetro a restaurar (obrigatório)
+  -n, --dry-run   mostra o que mudaria e não grava nada
+  -y, --yes       grava sem perguntar
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Uso: ostrevan-cli [--json] COMANDO [OPÇÕES]
+Lê, grava, confere e faz backup de altímetros audíveis Ostrevan por USB, todos
+os altímetros de um hub de uma vez.
+
+Comandos:
+  list        cada porta serial, e o que cada altímetro responde
+  read        o plano de um altímetro, como arquivo de plano ou na saída
+              padrão
+  write       um arquivo de plano para um altímetro ou para todos, cada um com
+              backup e conferência
+  test-alarm  toca um alarme de teste num altímetro
+  backups     os backups feitos antes de cada gravação, o mais recente primeiro
+  restore     grava de volta num altímetro o seu backup mais recente (ou um
+              arquivo de plano)
+
+Opções:
+  --json      um objeto JSON por altímetro, um por linha, em inglês
+  -q, --quiet só as linhas de resultado (write não mostra prévias; a pergunta
+              ainda nomeia cada altímetro)
+  --demo[=N]  N altímetros simulados (3 por padrão, no máximo 20) no lugar das
+              portas USB, para experimentar cada comando sem hardware; cada
+              execução começa dos mesmos altímetros, e os backups deles vão
+              para uma pasta própria (backups-demo)
+  --help      este texto; depois de um comando, o do comando
+  -V, --version  a versão
+Opções curtas: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; encerra as opções (um nome de arquivo pode então começar com -).
+
+Status de saída: 0 cada altímetro atendido e conferido (ou já tinha o plano),
+1 pelo menos um falhou ou não foi conferido (cada um é nomeado com o motivo),
+2 um erro de uso (ou vários altímetros respondem e nenhum foi indicado), 3
+nenhum altímetro encontrado ou nenhum respondeu, 4 a pergunta do write
+respondida com não, 130 write interrompido (Ctrl+C, SIGTERM) sem gravação
+falha: uma gravação em andamento termina, nenhuma começa depois, e cada
+altímetro é nomeado.
+</translation>
     </message>
 </context>
 <context>
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita um número inteiro de %2 a %3, não &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds aceita um número de segundos de 0.001 a 65.535, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe o comando &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <source>%1 takes no option %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita a opção %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um valor</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita valor</translation>
     </message>
     <message>
         <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
-        <translation type="unfinished"></translation>
+        <translation>falta um comando (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>write needs a plan file</source>
-        <translation type="unfinished"></translation>
+        <translation>write precisa de um arquivo de plano</translation>
     </message>
     <message>
         <source>restore needs one --serial N: the altimeter to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>restore precisa de um --serial N: o altímetro a restaurar</translation>
     </message>
     <message>
         <source>%1 takes one of --port, --serial and --all</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita só uma entre --port, --serial e --all</translation>
     </message>
     <message>
         <source>%1 takes --port or --serial, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita --port ou --serial, não os dois</translation>
     </message>
     <message>
         <source>%1 serves one altimeter: one --serial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atende um só altímetro: um só --serial</translation>
     </message>
     <message>
         <source>test-alarm needs --tone, --seconds and --volume</source>
-        <translation type="unfinished"></translation>
+        <translation>test-alarm precisa de --tone, --seconds e --volume</translation>
     </message>
     <message>
         <source>--port needs a port&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--port precisa do nome de uma porta</translation>
     </message>
 </context>
 <context>
     <name>CliProgram</name>
     <message>
         <source>Try &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>standard output could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever na saída padrão: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a execução parou por uma falha inesperada: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault</source>
-        <translation type="unfinished"></translation>
+        <translation>a execução parou por uma falha inesperada</translation>
     </message>
 </context>
 <context>
@@ -1050,35 +1163,35 @@ backups.
     <name>ListCommand</name>
     <message>
         <source>no USB manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>sem fabricante USB</translation>
     </message>
     <message>
         <source>not an altimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um altímetro</translation>
     </message>
     <message numerus="yes">
         <source>%n alarms</source>
         <comment>%n alarm</comment>
-        <translation type="unfinished">
-            <numerusform>%n alarmes</numerusform>
+        <translation>
+            <numerusform>%n alarme</numerusform>
             <numerusform>%n alarmes</numerusform>
         </translation>
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não respondeu: %1</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível listar as portas seriais: %1</translation>
     </message>
     <message>
         <source>no altimeter of that serial number answered</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum altímetro com esse número de série respondeu</translation>
     </message>
     <message>
         <source>no altimeter is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum altímetro conectado</translation>
     </message>
 </context>
 <context>
@@ -1582,22 +1695,22 @@ backups.
     <name>PortHolder</name>
     <message>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>processo %1</translation>
     </message>
     <message>
         <source>%1, process %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, processo %2</translation>
     </message>
 </context>
 <context>
     <name>ReadCommand</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>plan written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plano gravado em %1</translation>
     </message>
 </context>
 <context>
@@ -1764,23 +1877,23 @@ backups.
     <name>TestAlarmCommand</name>
     <message>
         <source>only %1 of %2 bytes went out</source>
-        <translation type="unfinished"></translation>
+        <translation>só %1 de %2 bytes foram enviados</translation>
     </message>
     <message>
         <source>the altimeter was unplugged</source>
-        <translation type="unfinished"></translation>
+        <translation>o altímetro foi desconectado</translation>
     </message>
     <message>
         <source>the altimeter is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>o altímetro não está conectado</translation>
     </message>
     <message>
         <source>trial alarm sent</source>
-        <translation type="unfinished"></translation>
+        <translation>alarme de teste enviado</translation>
     </message>
     <message>
         <source>the trial alarm was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o alarme de teste não foi enviado: %1</translation>
     </message>
 </context>
 <context>
@@ -1806,169 +1919,169 @@ backups.
     <name>WriteCommand</name>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n alarms, and an altimeter has room for %2</source>
         <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 tem %n alarme, e um altímetro tem espaço para %2</numerusform>
+            <numerusform>%1 tem %n alarmes, e um altímetro tem espaço para %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 (--force writes it all the same)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (--force grava mesmo assim)</translation>
     </message>
     <message numerus="yes">
         <source>Write this plan to %n altimeters (%1)? [y/N] </source>
         <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gravar este plano em %n altímetro (%1)? [y/N] </numerusform>
+            <numerusform>Gravar este plano em %n altímetros (%1)? [y/N] </numerusform>
         </translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi gravado</translation>
     </message>
     <message>
         <source>nothing was written: without a terminal, write needs --yes</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi gravado: sem um terminal, write precisa de --yes</translation>
     </message>
     <message>
         <source>not chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>não escolhido</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi gravado: nenhum altímetro respondeu com o número de série %1</translation>
     </message>
     <message>
         <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi gravado: nenhum altímetro respondeu com o número de série %1 (%2)</translation>
     </message>
     <message>
         <source>nothing was written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi gravado: %1</translation>
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está com outro programa (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está com %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi gravado: outro programa está com uma porta desta execução</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nada foi gravado, em nenhum altímetro: %1</translation>
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation type="unfinished"></translation>
+        <translation>não gravado: a execução foi interrompida antes da sua gravação</translation>
     </message>
     <message>
         <source>interrupted; each altimeter is named above with what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompido; cada altímetro aparece acima com o que tem</translation>
     </message>
     <message>
         <source>dry run: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>simulação: nada foi gravado</translation>
     </message>
     <message>
         <source>without a terminal, %1 needs --yes (or --dry-run)</source>
-        <translation type="unfinished"></translation>
+        <translation>sem um terminal, %1 precisa de --yes (ou --dry-run)</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; nada foi gravado</translation>
     </message>
     <message>
         <source>there is no backup of altimeter %1 in %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>não há backup do altímetro %1 em %2; nada foi gravado</translation>
     </message>
     <message>
         <source>restoring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurando %1</translation>
     </message>
 </context>
 <context>
     <name>WriteReport</name>
     <message>
         <source>%1 (altimeter %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (altímetro %2)</translation>
     </message>
     <message>
         <source>Changed: %1</source>
-        <translation type="unfinished">Alterado: %1</translation>
+        <translation>Alterado: %1</translation>
     </message>
     <message>
         <source>Removed: %1</source>
-        <translation type="unfinished">Removido: %1</translation>
+        <translation>Removido: %1</translation>
     </message>
     <message>
         <source>Added: %1</source>
-        <translation type="unfinished">Adicionado: %1</translation>
+        <translation>Adicionado: %1</translation>
     </message>
     <message>
         <source>The same alarms, in another order</source>
-        <translation type="unfinished">Os mesmos alarmes, em outra ordem</translation>
+        <translation>Os mesmos alarmes, em outra ordem</translation>
     </message>
     <message>
         <source>Nothing changes: the plan holds what the altimeter holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada muda: o plano tem o que o altímetro tem.</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obs.: %1</translation>
     </message>
     <message>
         <source>did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não respondeu: %1</translation>
     </message>
     <message>
         <source>This plan was saved from altimeter %1; not from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este plano foi salvo do altímetro %1; não de %2</translation>
     </message>
     <message>
         <source>written and checked</source>
-        <translation type="unfinished"></translation>
+        <translation>gravado e conferido</translation>
     </message>
     <message>
         <source>written, but it DIFFERS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gravado, mas está DIFERENTE: %1</translation>
     </message>
     <message>
         <source>written, but UNANSWERED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gravado, mas SEM RESPOSTA: %1</translation>
     </message>
     <message>
         <source>FAILED: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FALHOU: %1</translation>
     </message>
     <message>
         <source>(backup %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(backup %1)</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not written and checked: %2</source>
         <comment>%1 of %n altimeter was not written and checked: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n altímetro sem gravação e conferência: %2</numerusform>
+            <numerusform>%1 de %n altímetros sem gravação e conferência: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n altimeters were not read: %2</source>
         <comment>%1 of %n altimeter was not read: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n altímetro sem leitura: %2</numerusform>
+            <numerusform>%1 de %n altímetros sem leitura: %2</numerusform>
         </translation>
     </message>
 </context>
