@@ -72,9 +72,13 @@ std::filesystem::path CliLanguage::catalogueFolder()
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const std::filesystem::path beside = program.parent_path() / "locale";
-        if (std::filesystem::is_directory(beside, error))
-            return beside;
+        for (const std::filesystem::path &folder :
+             {program.parent_path() / "locale",
+              program.parent_path().parent_path() / OstrevanBuild::kLocaleDirInPrefix}) {
+            if (std::filesystem::exists(
+                    folder / "de" / "LC_MESSAGES" / (std::string(kDomain) + ".mo"), error))
+                return folder;
+        }
     }
     return OstrevanBuild::kLocaleDir;
 }

@@ -11,7 +11,8 @@ namespace CliLanguage {
 inline constexpr const char *kDomain = "ostrevan-cli";
 
 // The catalogues beside the program in the build tree (the build puts them in "locale" next to
-// it), else those of the installation.
+// it), else those of the prefix it is installed to (<prefix>/share/locale beside <prefix>/bin),
+// else those of the prefix it was built for.
 std::filesystem::path catalogueFolder();
 
 // Follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG as the window does, and installs the core's
