@@ -90,8 +90,11 @@ void CliLanguage::install(const std::filesystem::path &catalogues)
     ++_nl_msg_cat_cntr;
 #endif
     ::bindtextdomain(kDomain, catalogues.c_str());
-    // The catalogues are UTF-8, and so is what the program writes, whatever LC_CTYPE says.
+    // The catalogues are UTF-8, and so is what the program writes, whatever LC_CTYPE says;
+    // the system's own texts that it passes on (strerror's, from the C library's catalogue)
+    // too, not turned to question marks where LC_CTYPE is C.
     ::bind_textdomain_codeset(kDomain, "UTF-8");
+    ::bind_textdomain_codeset("libc", "UTF-8");
     CoreTexts::setTranslator([](const char *context, const char *source) {
         const std::string key = keyOf(context, "", source);
         const char *found = ::dgettext(kDomain, key.c_str());
