@@ -513,8 +513,8 @@ Zapíše soubor plánu SOUBOR do výškoměru, nebo s --all do každého výško
 každého po vlastním spojení současně. Pro každý: co plán změní, záloha toho,
 co obsahuje, zápis a zpětné čtení porovnané s tím, co bylo odesláno. Každý
 výškoměr si ponechá své sériové číslo, ID firmwaru a počet seskoků.
-Každý port se před prvním zápisem uzamkne: drží-li některý jiný program, nic
-se nezapíše do žádného výškoměru a program řekne, kdo drží který port.
+Každý port se před prvním zápisem uzamkne: obsadil-li některý z nich jiný program,
+nic se nezapíše do žádného výškoměru a program řekne, kdo obsadil který port.
   -p, --port PORT  výškoměr na portu PORT
   -s, --serial N   výškoměr se sériovým číslem N (lze opakovat: každý z nich)
   --all        každý připojený výškoměr
@@ -662,11 +662,11 @@ dokončí, žádný další nezačne a každý výškoměr je uveden.
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 bere celé číslo od %2 do %3, ne &quot;%4&quot;</translation>
+        <translation>%1 očekává celé číslo od %2 do %3, ne &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation>--seconds bere počet sekund od 0.001 do 65.535, ne &quot;%1&quot;</translation>
+        <translation>--seconds očekává počet sekund od 0.001 do 65.535, ne &quot;%1&quot;</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
@@ -674,7 +674,7 @@ dokončí, žádný další nezačne a každý výškoměr je uveden.
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation>%1 nebere &quot;%2&quot;</translation>
+        <translation>%1 neočekává &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -682,7 +682,7 @@ dokončí, žádný další nezačne a každý výškoměr je uveden.
     </message>
     <message>
         <source>%1 takes no option %2</source>
-        <translation>%1 nebere volbu %2</translation>
+        <translation>%1 nezná volbu %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -690,7 +690,7 @@ dokončí, žádný další nezačne a každý výškoměr je uveden.
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 nebere hodnotu</translation>
+        <translation>%1 neočekává hodnotu</translation>
     </message>
     <message>
         <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
@@ -706,11 +706,11 @@ dokončí, žádný další nezačne a každý výškoměr je uveden.
     </message>
     <message>
         <source>%1 takes one of --port, --serial and --all</source>
-        <translation>%1 bere jen jednu z voleb --port, --serial a --all</translation>
+        <translation>%1 očekává jen jednu z voleb --port, --serial a --all</translation>
     </message>
     <message>
         <source>%1 takes --port or --serial, not both</source>
-        <translation>%1 bere --port nebo --serial, ne obojí</translation>
+        <translation>%1 očekává --port nebo --serial, ne obojí</translation>
     </message>
     <message>
         <source>%1 serves one altimeter: one --serial</source>
@@ -1974,15 +1974,15 @@ dokončí, žádný další nezačne a každý výškoměr je uveden.
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation>%1 drží jiný program (%2)</translation>
+        <translation>%1 je obsazen jiným programem (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 drží %2</translation>
+        <translation>%1 je obsazen: %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation>nic se nezapsalo: jiný program drží port tohoto běhu</translation>
+        <translation>nic se nezapsalo: jiný program obsadil port tohoto běhu</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>

@@ -511,9 +511,9 @@ Höhenmesser, jeden über eine eigene Verbindung zur selben Zeit. Für jeden: wa
 der Plan ändert, eine Sicherung dessen, was er enthält, das Schreiben und ein
 Zurücklesen, verglichen mit dem Gesendeten. Jeder Höhenmesser behält seine
 Seriennummer, Firmware-ID und Sprungzahl.
-Jede Schnittstelle wird vor dem ersten Schreiben gesperrt: hält ein anderes
+Jede Schnittstelle wird vor dem ersten Schreiben gesperrt: belegt ein anderes
 Programm eine davon, wird auf keinen Höhenmesser geschrieben, und der Lauf
-sagt, wer welche Schnittstelle hält.
+sagt, wer welche Schnittstelle belegt.
   -p, --port PORT  der Höhenmesser an PORT
   -s, --serial N   der Höhenmesser mit der Seriennummer N (mehrfach möglich:
                    jeder von ihnen)
@@ -668,11 +668,11 @@ danach beginnt keines mehr, und jeder Höhenmesser wird genannt.
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 nimmt eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;</translation>
+        <translation>%1 erwartet eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation>--seconds nimmt eine Zahl von Sekunden von 0.001 bis 65.535, nicht &quot;%1&quot;</translation>
+        <translation>--seconds erwartet eine Sekundenzahl von 0.001 bis 65.535, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
@@ -680,7 +680,7 @@ danach beginnt keines mehr, und jeder Höhenmesser wird genannt.
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation>%1 nimmt kein &quot;%2&quot;</translation>
+        <translation>%1 erwartet kein &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -688,7 +688,7 @@ danach beginnt keines mehr, und jeder Höhenmesser wird genannt.
     </message>
     <message>
         <source>%1 takes no option %2</source>
-        <translation>%1 nimmt keine Option %2</translation>
+        <translation>%1 kennt keine Option %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -696,7 +696,7 @@ danach beginnt keines mehr, und jeder Höhenmesser wird genannt.
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 nimmt keinen Wert</translation>
+        <translation>%1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
@@ -712,15 +712,15 @@ danach beginnt keines mehr, und jeder Höhenmesser wird genannt.
     </message>
     <message>
         <source>%1 takes one of --port, --serial and --all</source>
-        <translation>%1 nimmt eine von --port, --serial und --all</translation>
+        <translation>%1 erwartet nur eine von --port, --serial und --all</translation>
     </message>
     <message>
         <source>%1 takes --port or --serial, not both</source>
-        <translation>%1 nimmt --port oder --serial, nicht beide</translation>
+        <translation>%1 erwartet --port oder --serial, nicht beide</translation>
     </message>
     <message>
         <source>%1 serves one altimeter: one --serial</source>
-        <translation>%1 bedient einen Höhenmesser: ein --serial</translation>
+        <translation>%1 bedient einen Höhenmesser: nur ein --serial</translation>
     </message>
     <message>
         <source>test-alarm needs --tone, --seconds and --volume</source>
@@ -1972,15 +1972,15 @@ danach beginnt keines mehr, und jeder Höhenmesser wird genannt.
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation>%1 wird von einem anderen Programm gehalten (%2)</translation>
+        <translation>%1 ist von einem anderen Programm belegt (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 wird gehalten von %2</translation>
+        <translation>%1 ist belegt von %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation>nichts wurde geschrieben: ein anderes Programm hält eine Schnittstelle dieses Laufs</translation>
+        <translation>nichts wurde geschrieben: ein anderes Programm belegt eine Schnittstelle dieses Laufs</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>

@@ -276,11 +276,11 @@
     </message>
     <message>
         <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation>%1 no es un altímetro: su fabricante USB es &quot;%2&quot;, no &quot;%3&quot;</translation>
+        <translation>%1 no es un altímetro: su fabricante USB es «%2», no «%3»</translation>
     </message>
     <message>
         <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
-        <translation>%1 no es un altímetro: no tiene fabricante USB, no &quot;%2&quot;</translation>
+        <translation>%1 no es un altímetro: no tiene fabricante USB, no «%2»</translation>
     </message>
     <message>
         <source>the serial ports could not be listed: %1</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
-        <translation>no hay ningún altímetro conectado: ningún puerto serie tiene &quot;%1&quot; como fabricante USB (los puertos listados: %2)</translation>
+        <translation>no hay ningún altímetro conectado: ningún puerto serie tiene «%1» como fabricante USB (los puertos listados: %2)</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -298,8 +298,8 @@
         <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
         <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
         <translation>
-            <numerusform>responde %n altímetro; diga cuál con %1 (vea &quot;%2&quot;):</numerusform>
-            <numerusform>responden %n altímetros; diga cuál con %1 (vea &quot;%2&quot;):</numerusform>
+            <numerusform>responde %n altímetro; diga cuál con %1 (vea «%2»):</numerusform>
+            <numerusform>responden %n altímetros; diga cuál con %1 (vea «%2»):</numerusform>
         </translation>
     </message>
     <message>
@@ -478,7 +478,7 @@ conectados, diga cuál: sin --port ni --serial se niega (estado 2) y los lista.
   -p, --port PUERTO   el altímetro en PUERTO (/dev/ttyACM0 o ttyACM0)
   -s, --serial N      el altímetro con número de serie N
   -o, --output ARCHIVO el archivo de plan que escribir (reemplazado entero, nunca
-                      en el sitio, como hace &quot;Guardar plan&quot; en la ventana: se
+                      en el sitio, como hace «Guardar plan» en la ventana: se
                       siguen los enlaces, se conservan los permisos); - para la
                       salida estándar
 </translation>
@@ -511,8 +511,8 @@ altímetro, cada uno por su propia conexión al mismo tiempo. Para cada uno: lo
 que cambia el plan, una copia de seguridad de lo que tiene, la escritura, y una
 relectura comparada con lo enviado. Cada altímetro conserva su número de serie,
 su ID de firmware y su número de saltos.
-Cada puerto se bloquea antes de la primera escritura: si otro programa tiene
-uno, no se escribe nada en ningún altímetro, y la ejecución dice quién tiene
+Cada puerto se bloquea antes de la primera escritura: si otro programa ocupa
+uno, no se escribe nada en ningún altímetro, y la ejecución dice quién ocupa
 cada puerto.
   -p, --port PUERTO  el altímetro en PUERTO
   -s, --serial N     el altímetro con número de serie N (repetible: cada uno de
@@ -584,7 +584,7 @@ Vuelve a escribir en el altímetro N su copia de seguridad más reciente, o el
 archivo de plan ARCHIVO, como hace write: la vista previa, la pregunta, una
 copia de lo que tiene ahora, la escritura y la relectura. Lo que tenía un
 altímetro vuelve tal cual, incluso valores que el diálogo de alarma de la
-ventana rechaza. Vea &quot;ostrevan-cli backups --serial N&quot; para sus copias.
+ventana rechaza. Vea «ostrevan-cli backups --serial N» para sus copias.
   -s, --serial N  el altímetro que restaurar (obligatorio)
   -n, --dry-run   muestra lo que cambiaría y no escribe nada
   -y, --yes       escribe sin preguntar
@@ -650,7 +650,7 @@ Opciones:
   --help      este texto; tras un comando, el del comando
   -V, --version  la versión
 Opciones cortas: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
-&quot;--&quot; termina las opciones (un nombre de archivo puede empezar entonces por -).
+«--» termina las opciones (un nombre de archivo puede empezar entonces por -).
 
 Estado de salida: 0 cada altímetro servido y comprobado (o ya tenía el plan),
 1 al menos uno falló o no se comprobó (cada uno se nombra con su motivo), 2 un
@@ -666,19 +666,19 @@ se nombra cada altímetro.
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 admite un número entero de %2 a %3, no &quot;%4&quot;</translation>
+        <translation>%1 admite un número entero de %2 a %3, no «%4»</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation>--seconds admite un número de segundos de 0.001 a 65.535, no &quot;%1&quot;</translation>
+        <translation>--seconds admite un número de segundos de 0.001 a 65.535, no «%1»</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
-        <translation>no hay ningún comando &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
+        <translation>no hay ningún comando «%1» (list, read, write, test-alarm, backups, restore)</translation>
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation>%1 no admite &quot;%2&quot;</translation>
+        <translation>%1 no admite «%2»</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -733,7 +733,7 @@ se nombra cada altímetro.
     <name>CliProgram</name>
     <message>
         <source>Try &quot;%1&quot;.</source>
-        <translation>Pruebe &quot;%1&quot;.</translation>
+        <translation>Pruebe «%1».</translation>
     </message>
     <message>
         <source>standard output could not be written: %1</source>
@@ -1970,15 +1970,15 @@ se nombra cada altímetro.
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation>%1 lo tiene otro programa (%2)</translation>
+        <translation>%1 está ocupado por otro programa (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 lo tiene %2</translation>
+        <translation>%1 está ocupado por %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation>no se escribió nada: otro programa tiene un puerto de esta ejecución</translation>
+        <translation>no se escribió nada: otro programa ocupa un puerto de esta ejecución</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>

@@ -513,8 +513,8 @@ le plan change, une sauvegarde de ce qu&apos;il contient, l&apos;écriture, et u
 relecture comparée à ce qui a été envoyé. Chaque altimètre garde son numéro de
 série, son ID firmware et son nombre de sauts.
 Chaque port est verrouillé avant la première écriture&#xa0;: si un autre programme
-en tient un, rien n&apos;est écrit sur aucun altimètre, et l&apos;exécution dit qui tient
-quel port.
+en occupe un, rien n&apos;est écrit sur aucun altimètre, et l&apos;exécution dit qui
+occupe quel port.
   -p, --port PORT  l&apos;altimètre sur PORT
   -s, --serial N   l&apos;altimètre de numéro de série N (répétable&#xa0;: chacun d&apos;eux)
   --all        chaque altimètre branché
@@ -666,11 +666,11 @@ chaque altimètre est nommé.
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 prend un nombre entier de %2 à %3, pas «&#xa0;%4&#xa0;»</translation>
+        <translation>%1 attend un nombre entier de %2 à %3, pas «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation>--seconds prend un nombre de secondes de 0.001 à 65.535, pas «&#xa0;%1&#xa0;»</translation>
+        <translation>--seconds attend un nombre de secondes de 0.001 à 65.535, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
@@ -678,7 +678,7 @@ chaque altimètre est nommé.
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation>%1 ne prend pas «&#xa0;%2&#xa0;»</translation>
+        <translation>%1 n&apos;accepte pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -686,7 +686,7 @@ chaque altimètre est nommé.
     </message>
     <message>
         <source>%1 takes no option %2</source>
-        <translation>%1 ne prend pas l&apos;option %2</translation>
+        <translation>%1 n&apos;accepte pas l&apos;option %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -694,7 +694,7 @@ chaque altimètre est nommé.
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 ne prend pas de valeur</translation>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
     </message>
     <message>
         <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
@@ -710,11 +710,11 @@ chaque altimètre est nommé.
     </message>
     <message>
         <source>%1 takes one of --port, --serial and --all</source>
-        <translation>%1 prend une seule option parmi --port, --serial et --all</translation>
+        <translation>%1 n&apos;accepte qu&apos;une option parmi --port, --serial et --all</translation>
     </message>
     <message>
         <source>%1 takes --port or --serial, not both</source>
-        <translation>%1 prend --port ou --serial, pas les deux</translation>
+        <translation>%1 accepte --port ou --serial, pas les deux</translation>
     </message>
     <message>
         <source>%1 serves one altimeter: one --serial</source>
@@ -1970,15 +1970,15 @@ chaque altimètre est nommé.
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation>%1 est tenu par un autre programme (%2)</translation>
+        <translation>%1 est occupé par un autre programme (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 est tenu par %2</translation>
+        <translation>%1 est occupé par %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation>rien n&apos;a été écrit&#xa0;: un autre programme tient un port de cette exécution</translation>
+        <translation>rien n&apos;a été écrit&#xa0;: un autre programme occupe un port de cette exécution</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>

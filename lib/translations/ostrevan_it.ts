@@ -298,8 +298,8 @@
         <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
         <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
         <translation>
-            <numerusform>risponde %n altimetro; indicate quale con %1 (vedete &quot;%2&quot;):</numerusform>
-            <numerusform>rispondono %n altimetri; indicate quale con %1 (vedete &quot;%2&quot;):</numerusform>
+            <numerusform>risponde %n altimetro; indica quale con %1 (vedi &quot;%2&quot;):</numerusform>
+            <numerusform>rispondono %n altimetri; indica quale con %1 (vedi &quot;%2&quot;):</numerusform>
         </translation>
     </message>
     <message>
@@ -474,7 +474,7 @@ lists them.
         <translation>Uso: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
 Il piano dell&apos;altimetro (le sue tre opzioni e i suoi allarmi), come file di
 piano (.altplan) scritto in FILE, o sullo standard output. Con più altimetri
-collegati, dite quale: senza --port o --serial il comando rifiuta (stato 2) e
+collegati, indica quale: senza --port o --serial il comando rifiuta (stato 2) e
 li elenca.
   -p, --port PORT   l&apos;altimetro su PORT (/dev/ttyACM0 o ttyACM0)
   -s, --serial N    l&apos;altimetro con numero di serie N
@@ -512,8 +512,8 @@ cambia il piano, un backup di ciò che contiene, la scrittura, e una rilettura
 confrontata con ciò che è stato inviato. Ogni altimetro conserva il proprio
 numero di serie, ID firmware e numero di salti.
 Ogni porta viene bloccata prima della prima scrittura: se un altro programma ne
-tiene una, non viene scritto nulla su nessun altimetro, e l&apos;esecuzione dice chi
-tiene quale porta.
+occupa una, non viene scritto nulla su nessun altimetro, e l&apos;esecuzione dice chi
+occupa quale porta.
   -p, --port PORT  l&apos;altimetro su PORT
   -s, --serial N   l&apos;altimetro con numero di serie N (ripetibile: ognuno di
                    essi)
@@ -583,7 +583,7 @@ backups.
 Riscrive sull&apos;altimetro N il suo backup più recente, o il file di piano FILE,
 come fa write: l&apos;anteprima, la domanda, un backup di ciò che contiene ora, la
 scrittura e la rilettura. Ciò che un altimetro conteneva torna com&apos;era, anche
-valori che la finestra degli allarmi rifiuta. Vedete &quot;ostrevan-cli backups
+valori che la finestra degli allarmi rifiuta. Vedi &quot;ostrevan-cli backups
 --serial N&quot; per i suoi backup.
   -s, --serial N  l&apos;altimetro da ripristinare (obbligatorio)
   -n, --dry-run   mostra che cosa cambierebbe e non scrive nulla
@@ -664,11 +664,11 @@ scrittura in corso finisce, nessuna comincia dopo, e ogni altimetro è nominato.
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 vuole un numero intero da %2 a %3, non &quot;%4&quot;</translation>
+        <translation>%1 accetta un numero intero da %2 a %3, non &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation>--seconds vuole un numero di secondi da 0.001 a 65.535, non &quot;%1&quot;</translation>
+        <translation>--seconds accetta un numero di secondi da 0.001 a 65.535, non &quot;%1&quot;</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
@@ -731,7 +731,7 @@ scrittura in corso finisce, nessuna comincia dopo, e ogni altimetro è nominato.
     <name>CliProgram</name>
     <message>
         <source>Try &quot;%1&quot;.</source>
-        <translation>Provate &quot;%1&quot;.</translation>
+        <translation>Prova &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>standard output could not be written: %1</source>
@@ -1968,15 +1968,15 @@ scrittura in corso finisce, nessuna comincia dopo, e ogni altimetro è nominato.
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation>%1 è tenuta da un altro programma (%2)</translation>
+        <translation>%1 è occupata da un altro programma (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 è tenuta da %2</translation>
+        <translation>%1 è occupata da %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation>non è stato scritto nulla: un altro programma tiene una porta di questa esecuzione</translation>
+        <translation>non è stato scritto nulla: un altro programma occupa una porta di questa esecuzione</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>

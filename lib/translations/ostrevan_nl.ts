@@ -511,9 +511,9 @@ hoogtemeter, elk over een eigen verbinding tegelijk. Voor elk: wat het plan
 verandert, een back-up van wat erop staat, het schrijven, en een teruglezing
 vergeleken met wat verstuurd is. Elke hoogtemeter houdt zijn eigen serienummer,
 firmware-ID en aantal sprongen.
-Elke poort wordt vóór de eerste schrijfactie vergrendeld: houdt een ander
-programma er een vast, dan wordt er naar geen enkele hoogtemeter geschreven, en
-de run zegt wie welke poort vasthoudt.
+Elke poort wordt vóór de eerste schrijfactie vergrendeld: bezet een ander
+programma er een, dan wordt er naar geen enkele hoogtemeter geschreven, en
+de run zegt wie welke poort bezet.
   -p, --port PORT  de hoogtemeter op PORT
   -s, --serial N   de hoogtemeter met serienummer N (herhaalbaar: elk daarvan)
   --all        elke aangesloten hoogtemeter
@@ -667,11 +667,11 @@ daarna begint er geen meer, en elke hoogtemeter wordt genoemd.
     <name>CliOptions</name>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 neemt een geheel getal van %2 tot %3, niet &quot;%4&quot;</translation>
+        <translation>%1 verwacht een geheel getal van %2 tot %3, niet &quot;%4&quot;</translation>
     </message>
     <message>
         <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
-        <translation>--seconds neemt een aantal seconden van 0.001 tot 65.535, niet &quot;%1&quot;</translation>
+        <translation>--seconds verwacht een aantal seconden van 0.001 tot 65.535, niet &quot;%1&quot;</translation>
     </message>
     <message>
         <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
@@ -679,7 +679,7 @@ daarna begint er geen meer, en elke hoogtemeter wordt genoemd.
     </message>
     <message>
         <source>%1 takes no &quot;%2&quot;</source>
-        <translation>%1 neemt geen &quot;%2&quot;</translation>
+        <translation>%1 verwacht geen &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -687,7 +687,7 @@ daarna begint er geen meer, en elke hoogtemeter wordt genoemd.
     </message>
     <message>
         <source>%1 takes no option %2</source>
-        <translation>%1 neemt geen optie %2</translation>
+        <translation>%1 kent geen optie %2</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -695,7 +695,7 @@ daarna begint er geen meer, en elke hoogtemeter wordt genoemd.
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 neemt geen waarde</translation>
+        <translation>%1 verwacht geen waarde</translation>
     </message>
     <message>
         <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
@@ -711,11 +711,11 @@ daarna begint er geen meer, en elke hoogtemeter wordt genoemd.
     </message>
     <message>
         <source>%1 takes one of --port, --serial and --all</source>
-        <translation>%1 neemt één van --port, --serial en --all</translation>
+        <translation>%1 verwacht maar één van --port, --serial en --all</translation>
     </message>
     <message>
         <source>%1 takes --port or --serial, not both</source>
-        <translation>%1 neemt --port of --serial, niet allebei</translation>
+        <translation>%1 verwacht --port of --serial, niet allebei</translation>
     </message>
     <message>
         <source>%1 serves one altimeter: one --serial</source>
@@ -1971,15 +1971,15 @@ daarna begint er geen meer, en elke hoogtemeter wordt genoemd.
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation>%1 wordt vastgehouden door een ander programma (%2)</translation>
+        <translation>%1 is bezet door een ander programma (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 wordt vastgehouden door %2</translation>
+        <translation>%1 is bezet door %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation>er is niets geschreven: een ander programma houdt een poort van deze run vast</translation>
+        <translation>er is niets geschreven: een ander programma bezet een poort van deze run</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>

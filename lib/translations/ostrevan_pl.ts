@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation>nie zapisano: działanie przerwano przed jego zapisem</translation>
+        <translation>nie zapisano: uruchomienie przerwano przed jego zapisem</translation>
     </message>
     <message>
         <source>no backup could be saved, so nothing was written: %1</source>
@@ -516,9 +516,9 @@ wysokościomierz, każdy przez własne połączenie w tym samym czasie. Dla każ
 co plan zmienia, kopia zapasowa tego, co zawiera, zapis i odczyt kontrolny
 porównany z tym, co wysłano. Każdy wysokościomierz zachowuje swój numer
 seryjny, ID firmware&apos;u i liczbę skoków.
-Każdy port jest blokowany przed pierwszym zapisem: gdy inny program trzyma
+Każdy port jest blokowany przed pierwszym zapisem: gdy inny program zajmuje
 któryś z nich, nic nie jest zapisywane na żaden wysokościomierz, a program
-mówi, kto trzyma który port.
+mówi, kto zajmuje który port.
   -p, --port PORT  wysokościomierz na porcie PORT
   -s, --serial N   wysokościomierz o numerze seryjnym N (można powtarzać: każdy
                    z nich)
@@ -628,8 +628,8 @@ write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
 finishes, none starts after, and each altimeter is named.
 </source>
         <translation>Użycie: ostrevan-cli [--json] POLECENIE [OPCJE]
-Odczytuje, zapisuje, sprawdza i archiwizuje dźwiękowe wysokościomierze
-Ostrevan przez USB, wszystkie wysokościomierze huba naraz.
+Odczytuje, zapisuje i sprawdza dźwiękowe wysokościomierze Ostrevan przez USB
+oraz robi ich kopie zapasowe, wszystkie wysokościomierze huba naraz.
 
 Polecenia:
   list        każdy port szeregowy i to, co odpowiada każdy wysokościomierz
@@ -745,11 +745,11 @@ się później, a każdy wysokościomierz jest wymieniony.
     </message>
     <message>
         <source>the run stopped on an unexpected fault: %1</source>
-        <translation>działanie zatrzymał nieoczekiwany błąd: %1</translation>
+        <translation>uruchomienie przerwał nieoczekiwany błąd: %1</translation>
     </message>
     <message>
         <source>the run stopped on an unexpected fault</source>
-        <translation>działanie zatrzymał nieoczekiwany błąd</translation>
+        <translation>uruchomienie przerwał nieoczekiwany błąd</translation>
     </message>
 </context>
 <context>
@@ -1982,15 +1982,15 @@ się później, a każdy wysokościomierz jest wymieniony.
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation>%1 trzyma inny program (%2)</translation>
+        <translation>%1 jest zajęty przez inny program (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 trzyma %2</translation>
+        <translation>%1 jest zajęty przez %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation>nic nie zapisano: inny program trzyma jeden z portów tego działania</translation>
+        <translation>nic nie zapisano: inny program zajmuje jeden z portów tego uruchomienia</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>
@@ -1998,7 +1998,7 @@ się później, a każdy wysokościomierz jest wymieniony.
     </message>
     <message>
         <source>not written: the run was interrupted before its write</source>
-        <translation>nie zapisano: działanie przerwano przed jego zapisem</translation>
+        <translation>nie zapisano: uruchomienie przerwano przed jego zapisem</translation>
     </message>
     <message>
         <source>interrupted; each altimeter is named above with what it holds</source>

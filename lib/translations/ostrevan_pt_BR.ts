@@ -511,9 +511,9 @@ cada um na sua própria conexão ao mesmo tempo. Para cada um: o que o plano
 muda, um backup do que ele tem, a gravação, e uma releitura comparada com o que
 foi enviado. Cada altímetro mantém o seu número de série, ID do firmware e
 número de saltos.
-Cada porta é travada antes da primeira gravação: se outro programa tiver uma
-delas, nada é gravado em nenhum altímetro, e a execução diz quem tem qual
-porta.
+Cada porta é travada antes da primeira gravação: se outro programa estiver
+usando uma delas, nada é gravado em nenhum altímetro, e a execução diz quem está
+usando qual porta.
   -p, --port PORT  o altímetro na PORT
   -s, --serial N   o altímetro com número de série N (repetível: cada um deles)
   --all        cada altímetro conectado
@@ -1967,15 +1967,15 @@ altímetro é nomeado.
     </message>
     <message>
         <source>%1 is held by another program (%2)</source>
-        <translation>%1 está com outro programa (%2)</translation>
+        <translation>%1 está em uso por outro programa (%2)</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 está com %2</translation>
+        <translation>%1 está em uso por %2</translation>
     </message>
     <message>
         <source>nothing was written: another program holds a port of this run</source>
-        <translation>nada foi gravado: outro programa está com uma porta desta execução</translation>
+        <translation>nada foi gravado: outro programa está usando uma porta desta execução</translation>
     </message>
     <message>
         <source>nothing was written, to any altimeter: %1</source>
