@@ -36,16 +36,13 @@ void followTheUser()
     const char *set = std::setlocale(LC_MESSAGES, "");
     if (set != nullptr && !isPlain(set))
         return;
-    std::string language;
-    if (const char *listed = variable("LANGUAGE")) {
-        language = listed;
-    } else {
+    if (variable("LANGUAGE") == nullptr) {
         const char *named = all                       ? all
                             : variable("LC_MESSAGES") ? variable("LC_MESSAGES")
                                                       : variable("LANG");
         if (named == nullptr || isPlain(named))
             return;
-        language = std::string(named).substr(0, std::strcspn(named, ".@"));
+        const std::string language(named, std::strcspn(named, ".@"));
         ::setenv("LANGUAGE", language.c_str(), 1);
     }
     std::setlocale(LC_MESSAGES, "C.UTF-8");
