@@ -32,6 +32,7 @@ foreach(_index RANGE 0 30 2)
 endforeach()
 list(JOIN _ostrevan_key_bytes ", " OSTREVAN_TAG_KEY_BYTES)
 
+include(GNUInstallDirs)
 set(OSTREVAN_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/buildSettings.h.in"
                "${OSTREVAN_GENERATED_DIR}/buildSettings.h" @ONLY)

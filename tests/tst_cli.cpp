@@ -1,5 +1,6 @@
 // ostrevan-cli over the scripted seam: every command, the exit statuses, --json, the question
 // with and without a terminal, and --all with one thread per altimeter.
+#include "cli/cliLanguage.h"
 #include "cli/cliProgram.h"
 #include "cli/interruption.h"
 #include "demo/scriptedSerialLibrary.h"
@@ -7,6 +8,7 @@
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planBackupStore.h"
 #include "providers/alarmProvider/planFileDisk.h"
+#include "providers/coreTexts.h"
 #include "providers/models.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -14,6 +16,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <clocale>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -199,6 +202,8 @@ private slots:
     void controlCharactersFromADeviceAreShownEscaped();
     void verboseSaysEachStepOnTheErrorStreamAlone_data();
     void verboseSaysEachStepOnTheErrorStreamAlone();
+    void theQuestionCountsInTheLanguage_data();
+    void theQuestionCountsInTheLanguage();
 };
 
 // A stream on a full disk: every write fails, as the system says.
@@ -1290,6 +1295,66 @@ void TestCli::verboseSaysEachStepOnTheErrorStreamAlone()
             others.push_back(line);
     }
     QCOMPARE(others, linesOf(own(plain, plain.errors.str())));
+}
+
+// The question counts the altimeters in the user's language with the build's catalogues, found
+// as the program finds them: Polish and Czech have three forms (1 wysokościomierz,
+// 2 wysokościomierze, 5 wysokościomierzy, and 22 wysokościomierze in Polish but výškoměrů in
+// Czech); English its two.
+void TestCli::theQuestionCountsInTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *variable, const char *value, int count, const char *expected) {
+        QTest::addRow("%s=%s %d", variable, value, count)
+            << QByteArray(variable) << QByteArray(value) << count << QString::fromUtf8(expected);
+    };
+    row("LANGUAGE", "pl", 1, "Zapisać ten plan na 1 wysokościomierz (1000 na ttyACM0)? [y/N] ");
+    row("LANGUAGE", "pl", 2, "Zapisać ten plan na 2 wysokościomierze (1000 na ttyACM0, ");
+    row("LANGUAGE", "pl", 5, "Zapisać ten plan na 5 wysokościomierzy (1000 na ttyACM0, ");
+    row("LANGUAGE", "pl", 22, "Zapisać ten plan na 22 wysokościomierze (1000 na ttyACM0, ");
+    row("LC_ALL", "cs_CZ.UTF-8", 1, "Zapsat tento plán (1 výškoměr: 1000 na ttyACM0)? [y/N] ");
+    row("LC_ALL", "cs_CZ.UTF-8", 2, "Zapsat tento plán (2 výškoměry: 1000 na ttyACM0, ");
+    row("LC_ALL", "cs_CZ.UTF-8", 5, "Zapsat tento plán (5 výškoměrů: 1000 na ttyACM0, ");
+    row("LC_ALL", "cs_CZ.UTF-8", 22, "Zapsat tento plán (22 výškoměrů: 1000 na ttyACM0, ");
+    row("LANGUAGE", "de", 2, "Diesen Plan auf 2 Höhenmesser schreiben (1000 an ttyACM0, ");
+    row("LC_ALL", "C", 1, "Write this plan to 1 altimeter (1000 on ttyACM0)? [y/N] ");
+    row("LC_ALL", "C", 22, "Write this plan to 22 altimeters (1000 on ttyACM0, ");
+}
+
+void TestCli::theQuestionCountsInTheLanguage()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    // The rest of the tests read English: the translators go, and so does the messages' locale
+    // (the system's own texts, strerror's), however this row ends.
+    struct English
+    {
+        ~English()
+        {
+            CoreTexts::setTranslator({});
+            CoreTexts::setCountedTranslator({});
+            std::setlocale(LC_MESSAGES, "C");
+            for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                qunsetenv(name);
+        }
+    } english;
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(name);
+    qputenv(variable.constData(), value);
+    CliLanguage::install(OSTREVAN_CLI_CATALOGUES);
+    std::vector<Port> ports;
+    for (int i = 0; i < count; ++i)
+        ports.push_back(altimeter("ttyACM" + std::to_string(i),
+                                  imageOf(1000 + i, static_cast<std::uint8_t>(i), 10)));
+    CliRig rig(std::move(ports));
+    rig.terminal = true;
+    QCOMPARE(rig.run({"write", rig.planFile(), "--all"}, "n"), 4);
+    QVERIFY2(contains(rig.errors.str(), expected.toStdString()), rig.errors.str().c_str());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

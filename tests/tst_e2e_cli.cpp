@@ -87,6 +87,9 @@ struct Program
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", data.path());
+        // The texts checked here are English, whatever the machine speaks.
+        environment.insert("LC_ALL", "C.UTF-8");
+        environment.insert("LANGUAGE", "en");
         process.setProcessEnvironment(environment);
     }
     std::string planFile(const AlarmPlan &plan = teamPlan())

@@ -96,9 +96,9 @@ bool sameInLanguage(const QString &language, const QString &source)
         {"fr", {"OK", "Altitude", "altitude", "Altitude (m)", "Altitude (ft)", "Volume", "volume"}},
         {"es", {"Error"}},
         {"cs", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}},
-        {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)"}},
+        {"it", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)", "(backup %1)"}},
         {"nl", {"OK", "Volume", "Volume: ", "volume", "%1 (demo)", "1 alarm", "alarm %1"}},
-        {"pt_BR", {"OK", "Volume", "Volume: ", "volume", "Upgrade", "Backups"}},
+        {"pt_BR", {"OK", "Volume", "Volume: ", "volume", "Upgrade", "Backups", "(backup %1)"}},
         {"pl", {"OK", "1 alarm", "alarm %1", "%1 (demo)"}},
     };
     QString words = source;
@@ -167,9 +167,11 @@ void TestTranslations::theFilesHoldTheTextsOfTheSources()
     QProcess lupdate;
     lupdate.start(OSTREVAN_LUPDATE,
                   {"-silent", "-no-obsolete", "-locations", "none", "-tr-function-alias",
-                   "QT_TRANSLATE_NOOP+=OSTREVAN_TEXT", "-I", OSTREVAN_SOURCE_DIR "/lib",
-                   OSTREVAN_SOURCE_DIR "/lib/main", OSTREVAN_SOURCE_DIR "/lib/pages",
-                   OSTREVAN_SOURCE_DIR "/lib/widgets", OSTREVAN_SOURCE_DIR "/lib/providers", "-ts",
+                   "QT_TRANSLATE_NOOP+=OSTREVAN_TEXT,QT_TRANSLATE_NOOP+=OSTREVAN_TEXT_NOOP,QT_"
+                   "TRANSLATE_N_NOOP+=OSTREVAN_COUNTED",
+                   "-I", OSTREVAN_SOURCE_DIR "/lib", OSTREVAN_SOURCE_DIR "/lib/main",
+                   OSTREVAN_SOURCE_DIR "/lib/pages", OSTREVAN_SOURCE_DIR "/lib/widgets",
+                   OSTREVAN_SOURCE_DIR "/lib/providers", OSTREVAN_SOURCE_DIR "/lib/cli", "-ts",
                    fresh});
     QVERIFY(lupdate.waitForFinished(60000));
     QCOMPARE(lupdate.exitCode(), 0);

@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 for ts in lib/translations/ostrevan_*.ts; do
     /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none \
-        -tr-function-alias QT_TRANSLATE_NOOP+=OSTREVAN_TEXT -I lib \
-        lib/main lib/pages lib/widgets lib/providers -ts "$ts"
+        -tr-function-alias QT_TRANSLATE_NOOP+=OSTREVAN_TEXT,QT_TRANSLATE_NOOP+=OSTREVAN_TEXT_NOOP,QT_TRANSLATE_N_NOOP+=OSTREVAN_COUNTED \
+        -I lib lib/main lib/pages lib/widgets lib/providers lib/cli -ts "$ts"
 done

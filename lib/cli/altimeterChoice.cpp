@@ -1,6 +1,7 @@
 #include "cli/altimeterChoice.h"
 
 #include "cli/eachAtOnce.h"
+#include "providers/coreTexts.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -13,7 +14,7 @@ std::string namesOf(const std::vector<ListedPort> &ports)
     std::string names;
     for (const ListedPort &port : ports)
         names += (names.empty() ? "" : ", ") + port.name;
-    return names.empty() ? "none" : names;
+    return names.empty() ? OSTREVAN_TEXT("AltimeterChoice", "none") : names;
 }
 
 AltimeterChoice noAltimeter(std::string why)
@@ -26,14 +27,21 @@ AltimeterChoice theNamedPort(const std::shared_ptr<SerialLibrary> &library,
 {
     const std::optional<ListedPort> port = findPort(ports, given);
     if (!port)
-        return noAltimeter("there is no port " + given + " (the ports listed: " + namesOf(ports) +
-                           ")");
+        return noAltimeter(CoreTexts::fill(
+            OSTREVAN_TEXT("AltimeterChoice", "there is no port %1 (the ports listed: %2)"),
+            {given, namesOf(ports)}));
     if (!port->isAltimeter())
-        return noAltimeter(port->name + " is not an altimeter: " +
-                           (port->manufacturer
-                                ? "its USB manufacturer is \"" + *port->manufacturer + "\""
-                                : std::string("it has no USB manufacturer")) +
-                           ", not \"" + SerialPortProvider::kManufacturer + "\"");
+        return noAltimeter(
+            port->manufacturer
+                ? CoreTexts::fill(
+                      OSTREVAN_TEXT("AltimeterChoice",
+                                    "%1 is not an altimeter: its USB manufacturer is "
+                                    "\"%2\", not \"%3\""),
+                      {port->name, *port->manufacturer, SerialPortProvider::kManufacturer})
+                : CoreTexts::fill(OSTREVAN_TEXT("AltimeterChoice",
+                                                "%1 is not an altimeter: it has no USB "
+                                                "manufacturer, not \"%2\""),
+                                  {port->name, SerialPortProvider::kManufacturer}));
     AltimeterChoice choice;
     choice.sessions.push_back(std::make_unique<AltimeterSession>(library, port->name));
     return choice;
@@ -48,7 +56,9 @@ AltimeterChoice chooseAltimeters(const std::shared_ptr<SerialLibrary> &library,
     try {
         ports = surveyPorts(*library);
     } catch (const SerialError &error) {
-        return noAltimeter(std::string("the serial ports could not be listed: ") + error.what());
+        return noAltimeter(CoreTexts::fill(
+            OSTREVAN_TEXT("AltimeterChoice", "the serial ports could not be listed: %1"),
+            {error.what()}));
     }
     if (port)
         return theNamedPort(library, ports, *port);
@@ -58,25 +68,29 @@ AltimeterChoice chooseAltimeters(const std::shared_ptr<SerialLibrary> &library,
             choice.sessions.push_back(std::make_unique<AltimeterSession>(library, listed.name));
     }
     if (choice.sessions.empty())
-        return noAltimeter(std::string("no altimeter is plugged in: no serial port's USB "
-                                       "manufacturer is \"") +
-                           SerialPortProvider::kManufacturer +
-                           "\" (the ports listed: " + namesOf(ports) + ")");
+        return noAltimeter(CoreTexts::fill(
+            OSTREVAN_TEXT("AltimeterChoice", "no altimeter is plugged in: no serial port's USB "
+                                             "manufacturer is \"%1\" (the ports listed: %2)"),
+            {SerialPortProvider::kManufacturer, namesOf(ports)}));
     return choice;
 }
 
 std::string serialAndPort(const AltimeterSession &session)
 {
-    return std::to_string(session.device()->serialNumber) + " on " + session.portName();
+    return CoreTexts::fill(OSTREVAN_TEXT("AltimeterChoice", "%1 on %2"),
+                           {std::to_string(session.device()->serialNumber), session.portName()});
 }
 
 std::string whichAltimeter(const std::vector<const AltimeterSession *> &answering,
                            const std::string &command)
 {
-    std::string text = std::to_string(answering.size()) + " altimeters answer; say which with " +
-                       (command == "write" ? "--port PORT, --serial N (repeatable) or --all"
-                                           : "--port PORT or --serial N") +
-                       " (see \"ostrevan-cli " + command + " --help\"):";
+    std::string text = CoreTexts::fill(
+        OSTREVAN_COUNTED("AltimeterChoice", "%n altimeters answer; say which with %1 (see \"%2\"):",
+                         "%n altimeter answers; say which with %1 (see \"%2\"):", answering.size()),
+        {command == "write"
+             ? OSTREVAN_TEXT("AltimeterChoice", "--port PORT, --serial N (repeatable) or --all")
+             : OSTREVAN_TEXT("AltimeterChoice", "--port PORT or --serial N"),
+         "ostrevan-cli " + command + " --help"});
     for (const AltimeterSession *session : answering)
         text += "\n  " + session->portName() + ": " + describeAltimeter(*session->device());
     return text;
@@ -115,8 +129,15 @@ ConnectedAltimeter connectOneAltimeter(const std::shared_ptr<SerialLibrary> &lib
     }
     if (!options.serialNumbers.empty())
         return {nullptr, CliStatus::NoAltimeter,
-                "no altimeter answered with serial number " +
-                    std::to_string(options.serialNumbers.front()) +
-                    (failures.empty() ? "" : " (" + failures + ")")};
-    return {nullptr, CliStatus::NoAltimeter, "no altimeter answered (" + failures + ")"};
+                failures.empty()
+                    ? CoreTexts::fill(OSTREVAN_TEXT("AltimeterChoice",
+                                                    "no altimeter answered with serial number %1"),
+                                      {std::to_string(options.serialNumbers.front())})
+                    : CoreTexts::fill(OSTREVAN_TEXT("AltimeterChoice",
+                                                    "no altimeter answered with serial number %1 "
+                                                    "(%2)"),
+                                      {std::to_string(options.serialNumbers.front()), failures})};
+    return {nullptr, CliStatus::NoAltimeter,
+            CoreTexts::fill(OSTREVAN_TEXT("AltimeterChoice", "no altimeter answered (%1)"),
+                            {failures})};
 }

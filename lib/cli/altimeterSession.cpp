@@ -3,6 +3,7 @@
 #include "cli/cliSteps.h"
 
 #include "providers/alarmProvider/alarmProvider.h"
+#include "providers/coreTexts.h"
 #include "providers/models.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
@@ -45,9 +46,11 @@ bool AltimeterSession::_handshake()
         }
         // A reply that came, with a wrong tag, is in the store; none came otherwise.
         _failure = _registry->isMade<AlarmProvider>() && store().receivedMessage()
-                       ? "its reply's tag is wrong (not this program's altimeter, or another key)"
-                       : "no settings in its reply within " +
-                             std::to_string(SerialPortProvider::kReplyTimeoutMs) + " ms";
+                       ? OSTREVAN_TEXT("AltimeterSession", "its reply's tag is wrong (not this "
+                                                           "program's altimeter, or another key)")
+                       : CoreTexts::fill(OSTREVAN_TEXT("AltimeterSession",
+                                                       "no settings in its reply within %1 ms"),
+                                         {std::to_string(SerialPortProvider::kReplyTimeoutMs)});
     } catch (const SerialError &error) {
         _failure = error.what();
         _heldElsewhere = error.code() == EBUSY;
@@ -73,7 +76,8 @@ std::string formatFirmwareId(const std::array<std::uint8_t, 4> &bytes)
 
 std::string describeAltimeter(const DeviceSettings &device)
 {
-    return "altimeter " + std::to_string(device.serialNumber) + ", firmware " +
-           formatFirmwareId(device.firmwareId) + ", " + std::to_string(device.jumpCount) +
-           (device.jumpCount == 1 ? " jump" : " jumps");
+    return CoreTexts::fill(
+        OSTREVAN_COUNTED("AltimeterSession", "altimeter %1, firmware %2, %n jumps",
+                         "altimeter %1, firmware %2, %n jump", device.jumpCount),
+        {std::to_string(device.serialNumber), formatFirmwareId(device.firmwareId)});
 }

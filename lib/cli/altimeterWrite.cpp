@@ -5,6 +5,7 @@
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/alarmProvider/planBackupStore.h"
 #include "providers/alarmProvider/readBackDifferences.h"
+#include "providers/coreTexts.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -25,7 +26,7 @@ void AltimeterWrite::prepare(const AlarmPlan &plan)
     // The image would be the one it holds: its own header, the same switches and alarms.
     if (_changes.none()) {
         _outcome = Outcome::AlreadyHeld;
-        _reason = "already holds this plan; not written";
+        _reason = OSTREVAN_TEXT("AltimeterWrite", "already holds this plan; not written");
         _session->close();
     }
 }
@@ -39,12 +40,15 @@ void AltimeterWrite::write(const AlarmPlan &plan, const std::filesystem::path &b
         return;
     // Ctrl+C or SIGTERM came: no write starts after it (one in flight finishes).
     if (Interruption::requested()) {
-        _reason = "not written: the run was interrupted before its write";
+        _reason = OSTREVAN_TEXT("AltimeterWrite",
+                                "not written: the run was interrupted before its write");
         return;
     }
     if (const std::string failure = _backUp(backupRoot, folderLocks); !failure.empty()) {
         _outcome = Outcome::Failed;
-        _reason = "no backup could be saved, so nothing was written: " + failure;
+        _reason = CoreTexts::fill(OSTREVAN_TEXT("AltimeterWrite", "no backup could be saved, so "
+                                                                  "nothing was written: %1"),
+                                  {failure});
         return;
     }
     AlarmProvider &store = _session->store();
@@ -86,14 +90,17 @@ void AltimeterWrite::_send(const ByteString &message)
         return;
     }
     if (report.outcome == SendReport::Outcome::CutShort) {
-        _reason = "only " + std::to_string(std::max(report.written, 0)) + " of " +
-                  std::to_string(report.given) + " bytes went out";
+        _reason = CoreTexts::fill(
+            OSTREVAN_TEXT("AltimeterWrite", "only %1 of %2 bytes went out"),
+            {std::to_string(std::max(report.written, 0)), std::to_string(report.given)});
         return;
     }
     if (!report.sent()) {
-        _reason = report.outcome == SendReport::Outcome::Away
-                      ? "the altimeter was unplugged; nothing was sent"
-                      : "the altimeter is not connected; nothing was sent";
+        _reason =
+            report.outcome == SendReport::Outcome::Away
+                ? OSTREVAN_TEXT("AltimeterWrite", "the altimeter was unplugged; nothing was sent")
+                : OSTREVAN_TEXT("AltimeterWrite",
+                                "the altimeter is not connected; nothing was sent");
         return;
     }
     _written = true;
@@ -106,12 +113,16 @@ void AltimeterWrite::_send(const ByteString &message)
         break;
     case ReadBack::Outcome::Different:
         _outcome = Outcome::Differs;
-        _reason = "the altimeter answered the check with other settings than were sent";
+        _reason = OSTREVAN_TEXT("AltimeterWrite",
+                                "the altimeter answered the check with other settings than were "
+                                "sent");
         _differences = readBackDifferences(message, readBack.image);
         break;
     case ReadBack::Outcome::Unanswered:
         _outcome = Outcome::Unanswered;
-        _reason = "the altimeter did not answer the check: " + readBack.reason;
+        _reason = CoreTexts::fill(
+            OSTREVAN_TEXT("AltimeterWrite", "the altimeter did not answer the check: %1"),
+            {readBack.reason});
         break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "cli/altimeterJson.h"
 #include "providers/alarmProvider/planBackupStore.h"
+#include "providers/coreTexts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,9 +20,10 @@ std::string stampOf(PlanBackupStore::Milliseconds saved)
 
 std::string summaryOf(const AlarmPlan &plan)
 {
-    return std::to_string(plan.alarms.size()) + (plan.alarms.size() == 1 ? " alarm" : " alarms") +
-           ", " + (plan.metricUnits ? "metric" : "feet") + ", " + std::to_string(plan.jumpCount) +
-           (plan.jumpCount == 1 ? " jump" : " jumps");
+    return OSTREVAN_COUNTED("BackupsCommand", "%n alarms", "%n alarm", plan.alarms.size()) + ", " +
+           (plan.metricUnits ? OSTREVAN_TEXT("BackupsCommand", "metric")
+                             : OSTREVAN_TEXT("BackupsCommand", "feet")) +
+           ", " + OSTREVAN_COUNTED("BackupsCommand", "%n jumps", "%n jump", plan.jumpCount);
 }
 
 // A path as a shell takes it back: as it is when it holds nothing a shell reads otherwise, else in
@@ -43,10 +45,11 @@ std::string shellWord(const std::string &path)
 void printText(std::ostream &out, const PlanBackupStore &store, int serialNumber,
                const std::vector<PlanBackupStore::Backup> &backups)
 {
-    out << "altimeter " << serialNumber << " (" << shellWord(store.folderOf(serialNumber).string())
-        << "):";
+    out << CoreTexts::fill(
+        OSTREVAN_TEXT("BackupsCommand", "altimeter %1 (%2):"),
+        {std::to_string(serialNumber), shellWord(store.folderOf(serialNumber).string())});
     if (backups.empty())
-        out << " no backups yet";
+        out << " " << OSTREVAN_TEXT("BackupsCommand", "no backups yet");
     out << "\n";
     for (const PlanBackupStore::Backup &backup : backups)
         out << "  " << stampOf(backup.saved) << "  " << summaryOf(backup.plan) << "  "
@@ -75,7 +78,9 @@ CliStatus runBackupsCommand(const CliOptions &options, CliConsole &console)
     const std::vector<int> serialNumbers =
         options.serialNumbers.empty() ? store.serialNumbers() : options.serialNumbers;
     if (serialNumbers.empty() && !options.json)
-        console.out << "no backups yet in " << store.root().string() << "\n";
+        console.out << CoreTexts::fill(OSTREVAN_TEXT("BackupsCommand", "no backups yet in %1"),
+                                       {store.root().string()})
+                    << "\n";
     for (const int serialNumber : serialNumbers) {
         const auto backups = store.list(serialNumber);
         options.json ? printJson(console.out, store, serialNumber, backups)

@@ -2,6 +2,7 @@
 
 #include "cli/demoHub.h"
 #include "providers/alarmProvider/numberReading.h"
+#include "providers/coreTexts.h"
 
 #include <algorithm>
 #include <map>
@@ -43,8 +44,10 @@ int wholeNumber(const std::string &option, const std::string &text, int least, i
 {
     const auto value = NumberReading::readWholeNumber(text);
     if (!value || *value < least || *value > most)
-        throw CliUsageError(option + " takes a whole number from " + std::to_string(least) +
-                            " to " + std::to_string(most) + ", not \"" + text + "\"");
+        throw CliUsageError(
+            CoreTexts::fill(OSTREVAN_TEXT("CliOptions", "%1 takes a whole number from %2 to %3, "
+                                                        "not \"%4\""),
+                            {option, std::to_string(least), std::to_string(most), text}));
     return static_cast<int>(*value);
 }
 
@@ -53,8 +56,10 @@ int durationMsOf(const std::string &text)
     const auto seconds = NumberReading::readDecimalNumber(text);
     const double ms = seconds ? NumberReading::roundHalfAwayFromZero(*seconds * 1000.0) : -1;
     if (!seconds || !(ms >= 1 && ms <= 0xFFFF))
-        throw CliUsageError("--seconds takes a number of seconds from 0.001 to 65.535, not \"" +
-                            text + "\"");
+        throw CliUsageError(CoreTexts::fill(
+            OSTREVAN_TEXT("CliOptions",
+                          "--seconds takes a number of seconds from 0.001 to 65.535, not \"%1\""),
+            {text}));
     return static_cast<int>(ms);
 }
 
@@ -121,14 +126,18 @@ private:
         if (_options.command == Command::None) {
             const auto found = commandsByName().find(word);
             if (found == commandsByName().end())
-                throw CliUsageError("there is no command \"" + word +
-                                    "\" (list, read, write, test-alarm, backups, restore)");
+                throw CliUsageError(
+                    CoreTexts::fill(OSTREVAN_TEXT("CliOptions", "there is no command \"%1\" "
+                                                                "(list, read, write, test-alarm, "
+                                                                "backups, restore)"),
+                                    {word}));
             _options.command = found->second;
         } else if ((_options.command == Command::Write || _options.command == Command::Restore) &&
                    _options.planFile.empty()) {
             _options.planFile = word;
         } else {
-            throw CliUsageError(commandName(_options.command) + " takes no \"" + word + "\"");
+            throw CliUsageError(CoreTexts::fill(OSTREVAN_TEXT("CliOptions", "%1 takes no \"%2\""),
+                                                {commandName(_options.command), word}));
         }
     }
 
@@ -143,16 +152,20 @@ private:
         }
         const auto &allowed = optionsByCommand().at(_options.command);
         if (std::find(allowed.begin(), allowed.end(), option) == allowed.end())
-            throw CliUsageError(_options.command == Command::None
-                                    ? "unknown option " + option
-                                    : commandName(_options.command) + " takes no option " + option);
+            throw CliUsageError(
+                _options.command == Command::None
+                    ? CoreTexts::fill(OSTREVAN_TEXT("CliOptions", "unknown option %1"), {option})
+                    : CoreTexts::fill(OSTREVAN_TEXT("CliOptions", "%1 takes no option %2"),
+                                      {commandName(_options.command), option}));
         if (takesValue(option) && !value) {
             if (_next >= _arguments.size())
-                throw CliUsageError(option + " needs a value");
+                throw CliUsageError(
+                    CoreTexts::fill(OSTREVAN_TEXT("CliOptions", "%1 needs a value"), {option}));
             value = _arguments[_next++];
         }
         if (!takesValue(option) && value)
-            throw CliUsageError(option + " takes no value");
+            throw CliUsageError(
+                CoreTexts::fill(OSTREVAN_TEXT("CliOptions", "%1 takes no value"), {option}));
         _set(option, value.value_or(""));
     }
 
@@ -185,30 +198,36 @@ private:
         if (_options.help || _options.version)
             return;
         if (_options.command == Command::None)
-            throw CliUsageError(
-                "a command is needed (list, read, write, test-alarm, backups, restore)");
+            throw CliUsageError(OSTREVAN_TEXT(
+                "CliOptions",
+                "a command is needed (list, read, write, test-alarm, backups, restore)"));
         if (_options.quiet && _options.verbose)
-            throw CliUsageError("--quiet and --verbose do not go together: give one");
+            throw CliUsageError(
+                OSTREVAN_TEXT("CliOptions", "--quiet and --verbose do not go together: give one"));
         if (_options.command == Command::Write && _options.planFile.empty())
-            throw CliUsageError("write needs a plan file");
+            throw CliUsageError(OSTREVAN_TEXT("CliOptions", "write needs a plan file"));
         if (_options.command == Command::Restore && _options.serialNumbers.size() != 1)
-            throw CliUsageError("restore needs one --serial N: the altimeter to restore");
+            throw CliUsageError(OSTREVAN_TEXT(
+                "CliOptions", "restore needs one --serial N: the altimeter to restore"));
         const int picks = (_options.all ? 1 : 0) + (_options.port ? 1 : 0) +
                           (_options.serialNumbers.empty() ? 0 : 1);
         if (picks > 1 && _options.command != Command::Backups)
-            throw CliUsageError(commandName(_options.command) +
-                                (_options.command == Command::Write
-                                     ? " takes one of --port, --serial and --all"
-                                     : " takes --port or --serial, not both"));
+            throw CliUsageError(CoreTexts::fill(
+                _options.command == Command::Write
+                    ? OSTREVAN_TEXT("CliOptions", "%1 takes one of --port, --serial and --all")
+                    : OSTREVAN_TEXT("CliOptions", "%1 takes --port or --serial, not both"),
+                {commandName(_options.command)}));
         if ((_options.command == Command::Read || _options.command == Command::TestAlarm) &&
             _options.serialNumbers.size() > 1)
-            throw CliUsageError(commandName(_options.command) +
-                                " serves one altimeter: one --serial");
+            throw CliUsageError(CoreTexts::fill(
+                OSTREVAN_TEXT("CliOptions", "%1 serves one altimeter: one --serial"),
+                {commandName(_options.command)}));
         if (_options.command == Command::TestAlarm &&
             (_options.tone < 0 || _options.durationMs < 0 || _options.volume < 0))
-            throw CliUsageError("test-alarm needs --tone, --seconds and --volume");
+            throw CliUsageError(
+                OSTREVAN_TEXT("CliOptions", "test-alarm needs --tone, --seconds and --volume"));
         if (_options.port && _options.port->empty())
-            throw CliUsageError("--port needs a port's name");
+            throw CliUsageError(OSTREVAN_TEXT("CliOptions", "--port needs a port's name"));
     }
 
     const std::vector<std::string> &_arguments;

@@ -10,6 +10,7 @@
 #include "cli/readCommand.h"
 #include "cli/testAlarmCommand.h"
 #include "cli/writeCommand.h"
+#include "providers/coreTexts.h"
 
 #include <cstring>
 
@@ -46,8 +47,10 @@ CliStatus runOptions(const std::vector<std::string> &arguments,
     } catch (const CliUsageError &error) {
         const std::string command = commandName(error.command());
         console.errors << "ostrevan-cli: " << error.what() << "\n"
-                       << "Try \"ostrevan-cli " << (command.empty() ? "" : command + " ")
-                       << "--help\".\n";
+                       << CoreTexts::fill(
+                              OSTREVAN_TEXT("CliProgram", "Try \"%1\"."),
+                              {"ostrevan-cli " + (command.empty() ? "" : command + " ") + "--help"})
+                       << "\n";
         return CliStatus::Usage;
     }
     if (options.help) {
@@ -73,8 +76,11 @@ CliStatus checkOutput(CliStatus status, EscapingStream &out, EscapingStream &err
 {
     out.flush();
     if (out.failure() != 0) {
-        errors << "ostrevan-cli: standard output could not be written: "
-               << std::strerror(out.failure()) << "\n";
+        errors << "ostrevan-cli: "
+               << CoreTexts::fill(
+                      OSTREVAN_TEXT("CliProgram", "standard output could not be written: %1"),
+                      {std::strerror(out.failure())})
+               << "\n";
         status = CliStatus::Failed;
     }
     errors.flush();
@@ -97,9 +103,14 @@ int runCli(const std::vector<std::string> &arguments, const std::shared_ptr<Seri
     try {
         status = runOptions(arguments, library, shown);
     } catch (const std::exception &error) {
-        errors << "ostrevan-cli: the run stopped on an unexpected fault: " << error.what() << "\n";
+        errors << "ostrevan-cli: "
+               << CoreTexts::fill(
+                      OSTREVAN_TEXT("CliProgram", "the run stopped on an unexpected fault: %1"),
+                      {error.what()})
+               << "\n";
     } catch (...) {
-        errors << "ostrevan-cli: the run stopped on an unexpected fault\n";
+        errors << "ostrevan-cli: "
+               << OSTREVAN_TEXT("CliProgram", "the run stopped on an unexpected fault") << "\n";
     }
     return static_cast<int>(checkOutput(status, out, errors));
 }

@@ -1,5 +1,7 @@
 #include "cli/cliSteps.h"
 
+#include "providers/coreTexts.h"
+
 #include <mutex>
 
 namespace {
@@ -38,44 +40,59 @@ void CliSteps::portsLookedAt(const std::vector<ListedPort> &ports)
 {
     if (!saying())
         return;
+    const std::string notAnAltimeter = OSTREVAN_TEXT("CliSteps", "%1 (not an altimeter)");
     std::string names;
     for (const ListedPort &port : ports)
-        names += (names.empty() ? "" : ", ") + port.name +
-                 (port.isAltimeter() ? "" : " (not an altimeter)");
-    say("serial ports looked at: " + (names.empty() ? std::string("none") : names));
+        names += (names.empty() ? "" : ", ") +
+                 (port.isAltimeter() ? port.name : CoreTexts::fill(notAnAltimeter, {port.name}));
+    say(names.empty()
+            ? OSTREVAN_TEXT("CliSteps", "serial ports looked at: none")
+            : CoreTexts::fill(OSTREVAN_TEXT("CliSteps", "serial ports looked at: %1"), {names}));
 }
 
 void CliSteps::handshake(const std::string &port, const std::optional<DeviceSettings> &device,
                          const std::string &failure)
 {
     if (device)
-        say(port + ": altimeter " + std::to_string(device->serialNumber) +
-            " answered the handshake; its port is locked");
+        //: %1 is the port, %2 the altimeter's serial number.
+        say(CoreTexts::fill(
+            OSTREVAN_TEXT("CliSteps",
+                          "%1: altimeter %2 answered the handshake; its port is locked"),
+            {port, std::to_string(device->serialNumber)}));
     else
-        say(port + ": no answer to the handshake: " + failure);
+        //: %1 is the port, %2 the reason.
+        say(CoreTexts::fill(OSTREVAN_TEXT("CliSteps", "%1: no answer to the handshake: %2"),
+                            {port, failure}));
 }
 
 void CliSteps::backedUp(const std::string &port, const std::filesystem::path &backup)
 {
-    say(port + ": what it holds now is backed up in " + backup.string());
+    //: %1 is the port, %2 the backup file's path.
+    say(CoreTexts::fill(OSTREVAN_TEXT("CliSteps", "%1: what it holds now is backed up in %2"),
+                        {port, backup.string()}));
 }
 
 void CliSteps::sent(const std::string &port)
 {
-    say(port + ": the new settings were sent");
+    say(CoreTexts::fill(OSTREVAN_TEXT("CliSteps", "%1: the new settings were sent"), {port}));
 }
 
 void CliSteps::readBack(const std::string &port, const ReadBack &readBack)
 {
     switch (readBack.outcome) {
     case ReadBack::Outcome::Equal:
-        say(port + ": the read-back holds what was sent");
+        say(CoreTexts::fill(OSTREVAN_TEXT("CliSteps", "%1: the read-back holds what was sent"),
+                            {port}));
         return;
     case ReadBack::Outcome::Different:
-        say(port + ": the read-back holds other settings than were sent");
+        say(CoreTexts::fill(
+            OSTREVAN_TEXT("CliSteps", "%1: the read-back holds other settings than were sent"),
+            {port}));
         return;
     case ReadBack::Outcome::Unanswered:
-        say(port + ": the read-back got no answer: " + readBack.reason);
+        //: %1 is the port, %2 the reason.
+        say(CoreTexts::fill(OSTREVAN_TEXT("CliSteps", "%1: the read-back got no answer: %2"),
+                            {port, readBack.reason}));
         return;
     }
 }

@@ -4,6 +4,7 @@
 #include "cli/altimeterSession.h"
 #include "cli/eachAtOnce.h"
 #include "cli/portSurvey.h"
+#include "providers/coreTexts.h"
 #include "providers/serialPortProvider/serialError.h"
 
 #include <algorithm>
@@ -30,19 +31,21 @@ void ask(PortLine &line)
 
 std::string manufacturerOf(const ListedPort &port)
 {
-    return port.manufacturer ? "\"" + *port.manufacturer + "\"" : "no USB manufacturer";
+    return port.manufacturer ? "\"" + *port.manufacturer + "\""
+                             : OSTREVAN_TEXT("ListCommand", "no USB manufacturer");
 }
 
 void printText(std::ostream &out, const PortLine &line)
 {
     out << line.port.name << " (" << manufacturerOf(line.port) << "): ";
     if (!line.session)
-        out << "not an altimeter";
+        out << OSTREVAN_TEXT("ListCommand", "not an altimeter");
     else if (line.answered)
-        out << describeAltimeter(*line.session->device()) << ", " << line.alarms
-            << (line.alarms == 1 ? " alarm" : " alarms");
+        out << describeAltimeter(*line.session->device()) << ", "
+            << OSTREVAN_COUNTED("ListCommand", "%n alarms", "%n alarm", line.alarms);
     else
-        out << "did not answer: " << line.session->failure();
+        out << CoreTexts::fill(OSTREVAN_TEXT("ListCommand", "did not answer: %1"),
+                               {line.session->failure()});
     out << "\n";
 }
 
@@ -76,7 +79,10 @@ CliStatus runListCommand(const CliOptions &options, const std::shared_ptr<Serial
             lines.push_back({std::move(port), std::move(session)});
         }
     } catch (const SerialError &error) {
-        console.errors << "ostrevan-cli: the serial ports could not be listed: " << error.what()
+        console.errors << "ostrevan-cli: "
+                       << CoreTexts::fill(OSTREVAN_TEXT("ListCommand",
+                                                        "the serial ports could not be listed: %1"),
+                                          {error.what()})
                        << "\n";
         return CliStatus::NoAltimeter;
     }
@@ -90,7 +96,10 @@ CliStatus runListCommand(const CliOptions &options, const std::shared_ptr<Serial
                        wanted.end();
         });
         if (lines.empty()) {
-            console.errors << "ostrevan-cli: no altimeter of that serial number answered\n";
+            console.errors << "ostrevan-cli: "
+                           << OSTREVAN_TEXT("ListCommand",
+                                            "no altimeter of that serial number answered")
+                           << "\n";
             return CliStatus::NoAltimeter;
         }
     }
@@ -102,7 +111,8 @@ CliStatus runListCommand(const CliOptions &options, const std::shared_ptr<Serial
         allAnswered = allAnswered && (!line.session || line.answered);
     }
     if (!anyAltimeter) {
-        console.errors << "ostrevan-cli: no altimeter is plugged in\n";
+        console.errors << "ostrevan-cli: "
+                       << OSTREVAN_TEXT("ListCommand", "no altimeter is plugged in") << "\n";
         return CliStatus::NoAltimeter;
     }
     return allAnswered ? CliStatus::Done : CliStatus::Failed;

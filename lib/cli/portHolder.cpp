@@ -1,4 +1,5 @@
 #include "cli/portHolder.h"
+#include "providers/coreTexts.h"
 
 #if defined(__linux__)
 #include <cstdio>
@@ -53,7 +54,9 @@ std::string portHolder(const std::string &portPath)
     std::ifstream commFile("/proc/" + pid + "/comm");
     std::string comm;
     std::getline(commFile, comm);
-    return comm.empty() ? "process " + pid : comm + ", process " + pid;
+    return comm.empty()
+               ? CoreTexts::fill(OSTREVAN_TEXT("PortHolder", "process %1"), {pid})
+               : CoreTexts::fill(OSTREVAN_TEXT("PortHolder", "%1, process %2"), {comm, pid});
 #else
     (void)portPath;
     return {};

@@ -3,6 +3,7 @@
 #include "cli/altimeterChoice.h"
 #include "cli/altimeterJson.h"
 #include "providers/alarmProvider/planFileDisk.h"
+#include "providers/coreTexts.h"
 
 CliStatus runReadCommand(const CliOptions &options, const std::shared_ptr<SerialLibrary> &library,
                          CliConsole &console)
@@ -19,8 +20,11 @@ CliStatus runReadCommand(const CliOptions &options, const std::shared_ptr<Serial
     const AlarmPlan plan = PlanFile::planOf(device);
     if (outputFile) {
         if (const std::string failure = PlanFileDisk::store(*outputFile, plan); !failure.empty()) {
-            console.errors << "ostrevan-cli: " << *outputFile
-                           << " could not be written: " << failure << "\n";
+            console.errors << "ostrevan-cli: "
+                           << CoreTexts::fill(
+                                  OSTREVAN_TEXT("ReadCommand", "%1 could not be written: %2"),
+                                  {*outputFile, failure})
+                           << "\n";
             return CliStatus::Failed;
         }
     }
@@ -32,8 +36,10 @@ CliStatus runReadCommand(const CliOptions &options, const std::shared_ptr<Serial
             object["plan"] = nlohmann::json::parse(PlanFile::write(plan));
         AltimeterJson::print(console.out, object);
     } else if (outputFile) {
-        console.out << altimeter.session->portName() << ": " << describeAltimeter(device)
-                    << ": plan written to " << *outputFile << "\n";
+        console.out << altimeter.session->portName() << ": " << describeAltimeter(device) << ": "
+                    << CoreTexts::fill(OSTREVAN_TEXT("ReadCommand", "plan written to %1"),
+                                       {*outputFile})
+                    << "\n";
     } else {
         console.out << PlanFile::write(plan);
     }

@@ -2,6 +2,7 @@
 
 #include "cli/altimeterChoice.h"
 #include "cli/altimeterJson.h"
+#include "providers/coreTexts.h"
 #include "providers/serialPortProvider/serialError.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 
@@ -16,10 +17,12 @@ std::string sendTrial(AltimeterSession &session, const CliOptions &options)
         if (report.sent())
             return {};
         if (report.outcome == SendReport::Outcome::CutShort)
-            return "only " + std::to_string(std::max(report.written, 0)) + " of " +
-                   std::to_string(report.given) + " bytes went out";
-        return report.outcome == SendReport::Outcome::Away ? "the altimeter was unplugged"
-                                                           : "the altimeter is not connected";
+            return CoreTexts::fill(
+                OSTREVAN_TEXT("TestAlarmCommand", "only %1 of %2 bytes went out"),
+                {std::to_string(std::max(report.written, 0)), std::to_string(report.given)});
+        return report.outcome == SendReport::Outcome::Away
+                   ? OSTREVAN_TEXT("TestAlarmCommand", "the altimeter was unplugged")
+                   : OSTREVAN_TEXT("TestAlarmCommand", "the altimeter is not connected");
     } catch (const SerialError &error) {
         return error.what();
     }
@@ -44,12 +47,15 @@ CliStatus runTestAlarmCommand(const CliOptions &options,
             object["reason"] = failure;
         AltimeterJson::print(console.out, object);
     } else if (failure.empty()) {
-        console.out << session.portName() << ": " << describeAltimeter(*session.device())
-                    << ": trial alarm sent\n";
+        console.out << session.portName() << ": " << describeAltimeter(*session.device()) << ": "
+                    << OSTREVAN_TEXT("TestAlarmCommand", "trial alarm sent") << "\n";
     }
     if (failure.empty())
         return CliStatus::Done;
-    console.errors << "ostrevan-cli: " << session.portName()
-                   << ": the trial alarm was not sent: " << failure << "\n";
+    console.errors << "ostrevan-cli: " << session.portName() << ": "
+                   << CoreTexts::fill(
+                          OSTREVAN_TEXT("TestAlarmCommand", "the trial alarm was not sent: %1"),
+                          {failure})
+                   << "\n";
     return CliStatus::Failed;
 }

@@ -12,6 +12,7 @@
 #include "providers/alarmProvider/planBackupStore.h"
 #include "providers/alarmProvider/planFileDisk.h"
 #include "providers/alarmProvider/settingsImage.h"
+#include "providers/coreTexts.h"
 
 #include <algorithm>
 #include <optional>
@@ -32,18 +33,27 @@ PlanReading readPlan(const std::string &file, bool force)
 {
     PlanFileLoad load = PlanFileDisk::load(file);
     if (!load.plan)
-        return {std::nullopt, file + " could not be read: " + load.failure};
+        return {std::nullopt,
+                CoreTexts::fill(OSTREVAN_TEXT("WriteCommand", "%1 could not be read: %2"),
+                                {file, load.failure})};
     if (load.plan->alarms.size() > SettingsImage::kSlotCount)
-        return {std::nullopt, file + " holds " + std::to_string(load.plan->alarms.size()) +
-                                  " alarms, and an altimeter has room for " +
-                                  std::to_string(SettingsImage::kSlotCount)};
+        return {
+            std::nullopt,
+            CoreTexts::fill(OSTREVAN_COUNTED("WriteCommand",
+                                             "%1 holds %n alarms, and an altimeter has room for %2",
+                                             "%1 holds %n alarm, and an altimeter has room for %2",
+                                             load.plan->alarms.size()),
+                            {file, std::to_string(SettingsImage::kSlotCount)})};
     if (!force) {
         std::string outside;
         for (const AlarmLimits::Breach &breach :
              AlarmLimits::breaches(load.plan->alarms, load.plan->metricUnits))
             outside += (outside.empty() ? "" : "; ") + breach.text;
         if (!outside.empty())
-            return {std::nullopt, file + ": " + outside + " (--force writes it all the same)"};
+            return {std::nullopt,
+                    CoreTexts::fill(
+                        OSTREVAN_TEXT("WriteCommand", "%1: %2 (--force writes it all the same)"),
+                        {file, outside})};
     }
     return {std::move(load.plan), {}};
 }
@@ -59,8 +69,10 @@ std::string question(const std::vector<AltimeterWrite> &writes)
         ++count;
         named += (named.empty() ? "" : ", ") + serialAndPort(write.session());
     }
-    return "Write this plan to " + std::to_string(count) +
-           (count == 1 ? " altimeter" : " altimeters") + " (" + named + ")? [y/N] ";
+    return CoreTexts::fill(OSTREVAN_COUNTED("WriteCommand",
+                                            "Write this plan to %n altimeters (%1)? [y/N] ",
+                                            "Write this plan to %n altimeter (%1)? [y/N] ", count),
+                           {named});
 }
 
 class WriteRun
@@ -94,11 +106,14 @@ public:
         case Confirmation::Given:
             break;
         case Confirmation::Refused:
-            _console.errors << "ostrevan-cli: nothing was written\n";
+            _console.errors << "ostrevan-cli: "
+                            << OSTREVAN_TEXT("WriteCommand", "nothing was written") << "\n";
             return CliStatus::Declined;
         case Confirmation::NeedsYes:
-            _console.errors << "ostrevan-cli: nothing was written: without a terminal, write "
-                               "needs --yes\n";
+            _console.errors << "ostrevan-cli: "
+                            << OSTREVAN_TEXT("WriteCommand", "nothing was written: without a "
+                                                             "terminal, write needs --yes")
+                            << "\n";
             return CliStatus::Usage;
         }
         FolderLocks folderLocks;
@@ -132,16 +147,24 @@ private:
                                             write.device()->serialNumber) != wanted.end())
                 chosen.push_back(std::move(write));
             else
-                write.forgo("not chosen");
+                write.forgo(OSTREVAN_TEXT("WriteCommand", "not chosen"));
         }
         for (const int serialNumber : wanted) {
             if (std::none_of(chosen.begin(), chosen.end(), [serialNumber](const auto &write) {
                     return write.device()->serialNumber == serialNumber;
                 })) {
-                _console.errors << "ostrevan-cli: nothing was written: no altimeter answered "
-                                   "with serial number "
-                                << serialNumber << (failures.empty() ? "" : " (" + failures + ")")
-                                << "\n";
+                _console.errors
+                    << "ostrevan-cli: "
+                    << (failures.empty()
+                            ? CoreTexts::fill(OSTREVAN_TEXT("WriteCommand",
+                                                            "nothing was written: no altimeter "
+                                                            "answered with serial number %1"),
+                                              {std::to_string(serialNumber)})
+                            : CoreTexts::fill(OSTREVAN_TEXT("WriteCommand",
+                                                            "nothing was written: no altimeter "
+                                                            "answered with serial number %1 (%2)"),
+                                              {std::to_string(serialNumber), failures}))
+                    << "\n";
                 return CliStatus::NoAltimeter;
             }
         }
@@ -149,8 +172,11 @@ private:
             std::vector<const AltimeterSession *> answering;
             for (const AltimeterWrite &write : chosen)
                 answering.push_back(&write.session());
-            _console.errors << "ostrevan-cli: nothing was written: "
-                            << whichAltimeter(answering, "write") << "\n";
+            _console.errors << "ostrevan-cli: "
+                            << CoreTexts::fill(
+                                   OSTREVAN_TEXT("WriteCommand", "nothing was written: %1"),
+                                   {whichAltimeter(answering, "write")})
+                            << "\n";
             return CliStatus::Usage;
         }
         if (!chosen.empty())
@@ -176,18 +202,29 @@ private:
                 continue;
             const std::string holder = portHolder(write.portName());
             const std::string held =
-                write.portName() + " is held by " +
-                (holder.empty() ? "another program (" + write.reason() + ")" : holder);
+                holder.empty()
+                    ? CoreTexts::fill(
+                          OSTREVAN_TEXT("WriteCommand", "%1 is held by another program (%2)"),
+                          {write.portName(), write.reason()})
+                    : CoreTexts::fill(OSTREVAN_TEXT("WriteCommand", "%1 is held by %2"),
+                                      {write.portName(), holder});
             named += (named.empty() ? "" : "; ") + held;
             write.forgo(held);
         }
         for (AltimeterWrite &write : _writes) {
             if (!write.heldElsewhere())
-                write.forgo("nothing was written: another program holds a port of this run");
+                write.forgo(
+                    OSTREVAN_TEXT("WriteCommand",
+                                  "nothing was written: another program holds a port of this run"));
             if (_options.json)
                 AltimeterJson::print(_console.out, WriteReport::jsonOf(write, false));
         }
-        _console.errors << "ostrevan-cli: nothing was written, to any altimeter: " << named << "\n";
+        _console.errors << "ostrevan-cli: "
+                        << CoreTexts::fill(
+                               OSTREVAN_TEXT("WriteCommand",
+                                             "nothing was written, to any altimeter: %1"),
+                               {named})
+                        << "\n";
         return CliStatus::Failed;
     }
 
@@ -208,11 +245,14 @@ private:
     {
         for (AltimeterWrite &write : _writes) {
             if (write.outcome() == Outcome::Previewed)
-                write.forgo("not written: the run was interrupted before its write");
+                write.forgo(OSTREVAN_TEXT("WriteCommand",
+                                          "not written: the run was interrupted before its write"));
         }
         _finish(Outcome::Checked);
-        _console.errors << "ostrevan-cli: interrupted; each altimeter is named above with what "
-                           "it holds\n";
+        _console.errors << "ostrevan-cli: "
+                        << OSTREVAN_TEXT("WriteCommand", "interrupted; each altimeter is named "
+                                                         "above with what it holds")
+                        << "\n";
         const bool failed = std::any_of(_writes.begin(), _writes.end(), [](const auto &write) {
             return write.outcome() == Outcome::Failed || write.outcome() == Outcome::Differs ||
                    write.outcome() == Outcome::Unanswered;
@@ -240,7 +280,7 @@ private:
                 WriteReport::printOutcome(_console.out, write);
         }
         if (_options.dryRun && !_options.json)
-            _console.out << "dry run: nothing was written\n";
+            _console.out << OSTREVAN_TEXT("WriteCommand", "dry run: nothing was written") << "\n";
         return WriteReport::summarize(_writes, expected, _console);
     }
 
@@ -266,8 +306,12 @@ CliStatus writePlan(const CliOptions &options, const std::shared_ptr<SerialLibra
                     CliConsole &console, AlarmPlan plan)
 {
     if (!options.dryRun && !options.yes && !console.terminal) {
-        console.errors << "ostrevan-cli: without a terminal, " << commandName(options.command)
-                       << " needs --yes (or --dry-run)\n";
+        console.errors << "ostrevan-cli: "
+                       << CoreTexts::fill(OSTREVAN_TEXT("WriteCommand",
+                                                        "without a terminal, %1 "
+                                                        "needs --yes (or --dry-run)"),
+                                          {commandName(options.command)})
+                       << "\n";
         return CliStatus::Usage;
     }
     AltimeterChoice choice = chooseAltimeters(library, options.port);
@@ -289,7 +333,10 @@ CliStatus runWriteCommand(const CliOptions &options, const std::shared_ptr<Seria
 {
     PlanReading reading = readPlan(options.planFile, options.force || options.dryRun);
     if (!reading.plan) {
-        console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
+        console.errors << "ostrevan-cli: "
+                       << CoreTexts::fill(OSTREVAN_TEXT("WriteCommand", "%1; nothing was written"),
+                                          {reading.failure})
+                       << "\n";
         return CliStatus::Usage;
     }
     return writePlan(options, library, console, std::move(*reading.plan));
@@ -303,7 +350,11 @@ CliStatus runRestoreCommand(const CliOptions &options,
     if (!options.planFile.empty()) {
         PlanReading reading = readPlan(options.planFile, true);
         if (!reading.plan) {
-            console.errors << "ostrevan-cli: " << reading.failure << "; nothing was written\n";
+            console.errors << "ostrevan-cli: "
+                           << CoreTexts::fill(
+                                  OSTREVAN_TEXT("WriteCommand", "%1; nothing was written"),
+                                  {reading.failure})
+                           << "\n";
             return CliStatus::Usage;
         }
         plan = std::move(reading.plan);
@@ -311,13 +362,20 @@ CliStatus runRestoreCommand(const CliOptions &options,
         const PlanBackupStore store(console.backupRoot);
         const auto backups = store.list(serialNumber);
         if (backups.empty()) {
-            console.errors << "ostrevan-cli: there is no backup of altimeter " << serialNumber
-                           << " in " << store.folderOf(serialNumber).string()
-                           << "; nothing was written\n";
+            console.errors << "ostrevan-cli: "
+                           << CoreTexts::fill(OSTREVAN_TEXT("WriteCommand",
+                                                            "there is no backup of altimeter %1 "
+                                                            "in %2; nothing was written"),
+                                              {std::to_string(serialNumber),
+                                               store.folderOf(serialNumber).string()})
+                           << "\n";
             return CliStatus::Usage;
         }
         plan = backups.front().plan;
-        console.errors << "ostrevan-cli: restoring " << backups.front().path.string() << "\n";
+        console.errors << "ostrevan-cli: "
+                       << CoreTexts::fill(OSTREVAN_TEXT("WriteCommand", "restoring %1"),
+                                          {backups.front().path.string()})
+                       << "\n";
     }
     return writePlan(options, library, console, std::move(*plan));
 }

@@ -1,6 +1,7 @@
 #include "cli/writeReport.h"
 
 #include "cli/altimeterJson.h"
+#include "providers/coreTexts.h"
 
 namespace {
 
@@ -8,9 +9,10 @@ using Outcome = AltimeterWrite::Outcome;
 
 std::string nameOf(const AltimeterWrite &write)
 {
-    return write.device() ? write.portName() + " (altimeter " +
-                                std::to_string(write.device()->serialNumber) + ")"
-                          : write.portName();
+    return write.device()
+               ? CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "%1 (altimeter %2)"),
+                                 {write.portName(), std::to_string(write.device()->serialNumber)})
+               : write.portName();
 }
 
 std::string outcomeName(Outcome outcome)
@@ -41,24 +43,27 @@ std::vector<std::string> WriteReport::previewLines(const PlanChanges &changes)
         lines.push_back(changes.otherAltimeter);
     lines.insert(lines.end(), changes.switches.begin(), changes.switches.end());
     for (const std::string &line : changes.changed)
-        lines.push_back("Changed: " + line);
+        lines.push_back(CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "Changed: %1"), {line}));
     for (const std::string &line : changes.removed)
-        lines.push_back("Removed: " + line);
+        lines.push_back(CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "Removed: %1"), {line}));
     for (const std::string &line : changes.added)
-        lines.push_back("Added: " + line);
+        lines.push_back(CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "Added: %1"), {line}));
     if (changes.reordered)
-        lines.push_back("The same alarms, in another order");
+        lines.push_back(OSTREVAN_TEXT("WriteReport", "The same alarms, in another order"));
     if (changes.none())
-        lines.push_back("Nothing changes: the plan holds what the altimeter holds.");
+        lines.push_back(OSTREVAN_TEXT("WriteReport",
+                                      "Nothing changes: the plan holds what the altimeter holds."));
     for (const std::string &line : changes.outsideLimits)
-        lines.push_back("Note: " + line);
+        lines.push_back(CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "Note: %1"), {line}));
     return lines;
 }
 
 void WriteReport::printPreview(std::ostream &out, const AltimeterWrite &write)
 {
     if (!write.device()) {
-        out << write.portName() << ": did not answer: " << write.reason() << "\n";
+        out << write.portName() << ": "
+            << CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "did not answer: %1"), {write.reason()})
+            << "\n";
         return;
     }
     out << write.portName() << ": " << describeAltimeter(*write.device()) << "\n";
@@ -104,8 +109,12 @@ void WriteReport::printPreviews(std::ostream &out, const std::vector<AltimeterWr
                     (others.empty() ? "" : ", ") + std::to_string(writes[j].device()->serialNumber);
         }
         if (!others.empty())
-            out << "  This plan was saved from altimeter "
-                << writes[group.front()].plannedSerialNumber() << "; not from " << others << "\n";
+            out << "  "
+                << CoreTexts::fill(
+                       OSTREVAN_TEXT("WriteReport", "This plan was saved from "
+                                                    "altimeter %1; not from %2"),
+                       {std::to_string(writes[group.front()].plannedSerialNumber()), others})
+                << "\n";
         for (const std::string &line : lines)
             out << "  " << line << "\n";
     }
@@ -115,17 +124,21 @@ void WriteReport::printOutcome(std::ostream &out, const AltimeterWrite &write)
 {
     out << nameOf(write) << ": ";
     if (write.outcome() == Outcome::Checked)
-        out << "written and checked";
+        out << OSTREVAN_TEXT("WriteReport", "written and checked");
     else if (write.outcome() == Outcome::Differs)
-        out << "written, but it DIFFERS: " << write.reason();
+        out << CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "written, but it DIFFERS: %1"),
+                               {write.reason()});
     else if (write.outcome() == Outcome::Unanswered)
-        out << "written, but UNANSWERED: " << write.reason();
+        out << CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "written, but UNANSWERED: %1"),
+                               {write.reason()});
     else if (write.outcome() == Outcome::Previewed || write.outcome() == Outcome::AlreadyHeld)
         out << write.reason();
     else
-        out << "FAILED: " << write.reason();
+        out << CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "FAILED: %1"), {write.reason()});
     if (!write.backup().empty())
-        out << " (backup " << write.backup().string() << ")";
+        out << " "
+            << CoreTexts::fill(OSTREVAN_TEXT("WriteReport", "(backup %1)"),
+                               {write.backup().string()});
     out << "\n";
     for (const std::string &line : write.differences())
         out << "  " << line << "\n";
@@ -168,9 +181,18 @@ CliStatus WriteReport::summarize(const std::vector<AltimeterWrite> &writes, Outc
     }
     if (failed == 0)
         return CliStatus::Done;
-    console.errors << "ostrevan-cli: " << failed << " of " << writes.size()
-                   << (writes.size() == 1 ? " altimeter was" : " altimeters were") << " not "
-                   << (expected == Outcome::Checked ? "written and checked" : "read") << ": "
-                   << named << "\n";
+    console.errors
+        << "ostrevan-cli: "
+        << CoreTexts::fill(
+               expected == Outcome::Checked
+                   ? OSTREVAN_COUNTED("WriteReport",
+                                      "%1 of %n altimeters were not written and "
+                                      "checked: %2",
+                                      "%1 of %n altimeter was not written and checked: %2",
+                                      writes.size())
+                   : OSTREVAN_COUNTED("WriteReport", "%1 of %n altimeters were not read: %2",
+                                      "%1 of %n altimeter was not read: %2", writes.size()),
+               {std::to_string(failed), named})
+        << "\n";
     return CliStatus::Failed;
 }

@@ -71,5 +71,11 @@ QString Translations::install(QCoreApplication &application, const QLocale &loca
     CoreTexts::setTranslator([](const char *context, const char *source) {
         return QCoreApplication::translate(context, source).toStdString();
     });
+    // lupdate keeps a counted text's English for 1 as its comment; Qt fills in %n itself.
+    CoreTexts::setCountedTranslator([](const char *context, const char *many, const char *one,
+                                       unsigned long count) {
+        return std::optional<std::string>(
+            QCoreApplication::translate(context, many, one, static_cast<int>(count)).toStdString());
+    });
     return language;
 }

@@ -10,6 +10,12 @@ CoreTexts::Translator &installed()
     return translator;
 }
 
+CoreTexts::CountedTranslator &installedCounted()
+{
+    static CoreTexts::CountedTranslator translator;
+    return translator;
+}
+
 } // namespace
 
 void CoreTexts::setTranslator(Translator translator)
@@ -20,6 +26,26 @@ void CoreTexts::setTranslator(Translator translator)
 std::string CoreTexts::translate(const char *context, const char *source)
 {
     return installed() ? installed()(context, source) : std::string(source);
+}
+
+void CoreTexts::setCountedTranslator(CountedTranslator translator)
+{
+    installedCounted() = std::move(translator);
+}
+
+std::string CoreTexts::translateCounted(const char *context, const char *many, const char *one,
+                                        unsigned long count)
+{
+    std::optional<std::string> text;
+    if (installedCounted())
+        text = installedCounted()(context, many, one, count);
+    if (!text)
+        text = count == 1 ? one : many;
+    const std::string number = std::to_string(count);
+    for (std::size_t at = text->find("%n"); at != std::string::npos;
+         at = text->find("%n", at + number.size()))
+        text->replace(at, 2, number);
+    return *text;
 }
 
 // One pass, so that an argument holding "%2" is not filled in again.

@@ -265,6 +265,121 @@
     </message>
 </context>
 <context>
+    <name>AltimeterChoice</name>
+    <message>
+        <source>none</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>there is no port %1 (the ports listed: %2)</source>
+        <translation>port %1 neexistuje (nalezené porty: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>%1 není výškoměr: jeho výrobce USB je &quot;%2&quot;, ne &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
+        <translation>%1 není výškoměr: nemá výrobce USB, ne &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>sériové porty nešlo vypsat: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
+        <translation>není připojen žádný výškoměr: žádný sériový port nemá výrobce USB &quot;%1&quot; (nalezené porty: %2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 na %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
+        <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
+        <translation>
+            <numerusform>odpovídá %n výškoměr; určete který pomocí %1 (viz &quot;%2&quot;):</numerusform>
+            <numerusform>odpovídají %n výškoměry; určete který pomocí %1 (viz &quot;%2&quot;):</numerusform>
+            <numerusform>odpovídá %n výškoměrů; určete který pomocí %1 (viz &quot;%2&quot;):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--port PORT, --serial N (repeatable) or --all</source>
+        <translation>--port PORT, --serial N (lze opakovat) nebo --all</translation>
+    </message>
+    <message>
+        <source>--port PORT or --serial N</source>
+        <translation>--port PORT nebo --serial N</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1</source>
+        <translation>neodpověděl žádný výškoměr se sériovým číslem %1</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1 (%2)</source>
+        <translation>neodpověděl žádný výškoměr se sériovým číslem %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no altimeter answered (%1)</source>
+        <translation>neodpověděl žádný výškoměr (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterSession</name>
+    <message>
+        <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
+        <translation>podpis jeho odpovědi je chybný (není to výškoměr tohoto programu, nebo jiný klíč)</translation>
+    </message>
+    <message>
+        <source>no settings in its reply within %1 ms</source>
+        <translation>v jeho odpovědi nepřišlo do %1 ms žádné nastavení</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>výškoměr %1, firmware %2, %n seskok</numerusform>
+            <numerusform>výškoměr %1, firmware %2, %n seskoky</numerusform>
+            <numerusform>výškoměr %1, firmware %2, %n seskoků</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterWrite</name>
+    <message>
+        <source>already holds this plan; not written</source>
+        <translation>tento plán už obsahuje; nezapsáno</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>nezapsáno: běh byl přerušen před jeho zápisem</translation>
+    </message>
+    <message>
+        <source>no backup could be saved, so nothing was written: %1</source>
+        <translation>zálohu nešlo uložit, a tak se nic nezapsalo: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>odešlo jen %1 z %2 bajtů</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged; nothing was sent</source>
+        <translation>výškoměr byl odpojen; nic se neodeslalo</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected; nothing was sent</source>
+        <translation>výškoměr není připojen; nic se neodeslalo</translation>
+    </message>
+    <message>
+        <source>the altimeter answered the check with other settings than were sent</source>
+        <translation>výškoměr při ověření odpověděl jiným nastavením, než bylo odesláno</translation>
+    </message>
+    <message>
+        <source>the altimeter did not answer the check: %1</source>
+        <translation>výškoměr na ověření neodpověděl: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupListDialog</name>
     <message>
         <source>Restore backup</source>
@@ -287,6 +402,403 @@
         <source>Open</source>
         <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
         <translation>Otevřít</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsCommand</name>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarm</numerusform>
+            <numerusform>%n alarmy</numerusform>
+            <numerusform>%n alarmů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>stopy</translation>
+    </message>
+    <message>
+        <source>altimeter %1 (%2):</source>
+        <translation>výškoměr %1 (%2):</translation>
+    </message>
+    <message>
+        <source>no backups yet</source>
+        <translation>zatím žádné zálohy</translation>
+    </message>
+    <message>
+        <source>no backups yet in %1</source>
+        <translation>zatím žádné zálohy v %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n seskok</numerusform>
+            <numerusform>%n seskoky</numerusform>
+            <numerusform>%n seskoků</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>Usage: ostrevan-cli list [--serial N]... [--json]
+Every serial port with its USB manufacturer; each port of the altimeter&apos;s
+manufacturer (KYR7) is asked for its settings, all at once, and shows its
+serial number, firmware ID, jump count and number of alarms, or why it did
+not answer.
+  --serial N   only the altimeters of serial number N (repeatable)
+</source>
+        <translation>Použití: ostrevan-cli list [--serial N]... [--json]
+Každý sériový port s jeho výrobcem USB; každý port výrobce výškoměru (KYR7) je
+požádán o nastavení, všechny najednou, a ukáže sériové číslo, ID firmwaru,
+počet seskoků a počet alarmů, nebo proč neodpověděl.
+  --serial N   jen výškoměry se sériovým číslem N (lze opakovat)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+The altimeter&apos;s plan (its three switches and its alarms), as a plan file
+(.altplan) written to FILE, or on standard output. With several altimeters
+plugged in, say which: without --port or --serial it refuses (status 2) and
+lists them.
+  -p, --port PORT   the altimeter on PORT (/dev/ttyACM0 or ttyACM0)
+  -s, --serial N    the altimeter of serial number N
+  -o, --output FILE the plan file to write (replaced whole, never in place, as
+                    the window&apos;s Save plan does: links followed, rights kept);
+                    - for standard output
+</source>
+        <translation>Použití: ostrevan-cli read [--port PORT | --serial N] [-o SOUBOR] [--json]
+Plán alarmů výškoměru (jeho tři přepínače a jeho alarmy), jako soubor plánu
+(.altplan) zapsaný do souboru SOUBOR, nebo na standardní výstup. Je-li
+připojeno více výškoměrů, určete který: bez --port nebo --serial příkaz odmítne
+(kód 2) a vypíše je.
+  -p, --port PORT     výškoměr na portu PORT (/dev/ttyACM0 nebo ttyACM0)
+  -s, --serial N      výškoměr se sériovým číslem N
+  -o, --output SOUBOR soubor plánu k zápisu (nahrazen celý, nikdy na místě, jak
+                      to dělá &quot;Uložit plán&quot; v okně: odkazy sledovány, práva
+                      zachována); - pro standardní výstup
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Writes the plan file FILE to the altimeter, or with --all to every altimeter,
+each on its own connection at the same time. For each: what the plan changes,
+a backup of what it holds, the write, and a read-back compared with what was
+sent. Each altimeter keeps its own serial number, firmware ID and jump count.
+Every port is locked before the first write: when another program holds one,
+nothing is written to any altimeter, and the run says who holds which port.
+  -p, --port PORT  the altimeter on PORT
+  -s, --serial N   the altimeter of serial number N (repeatable: each of them)
+  --all        every altimeter plugged in
+               Without any of these, the only altimeter that answers; with
+               several, nothing is written (status 2) and they are listed.
+  -n, --dry-run  shows what would change and writes nothing, backups neither
+  --force      writes values the window&apos;s alarm dialog refuses (an altitude
+               above 8000 m, a tone above 7, a duration of 0 or above 10 s);
+               without it such a plan is refused, with status 2
+  -y, --yes    writes without asking; needed when standard input is not a
+               terminal (on one, the program asks once before writing)
+</source>
+        <translation>Použití: ostrevan-cli write SOUBOR [--port PORT | --serial N... | --all]
+                             [--dry-run] [--yes] [--force] [--json]
+Zapíše soubor plánu SOUBOR do výškoměru, nebo s --all do každého výškoměru,
+každého po vlastním spojení současně. Pro každý: co plán změní, záloha toho,
+co obsahuje, zápis a zpětné čtení porovnané s tím, co bylo odesláno. Každý
+výškoměr si ponechá své sériové číslo, ID firmwaru a počet seskoků.
+Každý port se před prvním zápisem uzamkne: obsadil-li některý z nich jiný program,
+nic se nezapíše do žádného výškoměru a program řekne, kdo obsadil který port.
+  -p, --port PORT  výškoměr na portu PORT
+  -s, --serial N   výškoměr se sériovým číslem N (lze opakovat: každý z nich)
+  --all        každý připojený výškoměr
+               Bez žádné z nich jediný výškoměr, který odpovídá; je-li jich
+               více, nic se nezapíše (kód 2) a vypíšou se.
+  -n, --dry-run  ukáže, co by se změnilo, a nic nezapíše, ani zálohy
+  --force      zapíše hodnoty, které dialog alarmu v okně odmítá (výšku nad
+               8000 m, tón nad 7, trvání 0 nebo nad 10 s); bez této volby je
+               takový plán odmítnut s kódem 2
+  -y, --yes    zapíše bez ptaní; nutné, když standardní vstup není terminál
+               (v terminálu se program před zápisem jednou zeptá)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PORT | --serial N] [--json]
+Sounds a trial alarm on the altimeter.
+  --tone N      the tone, 0 to 255 (the window offers 0 to 7)
+  --seconds S   how long, 0.001 to 65.535 seconds
+  --volume V    0 to 255
+  --port PORT   the altimeter on PORT
+  --serial N    the altimeter of serial number N
+                Without either, the only altimeter that answers; with several,
+                nothing is sent (status 2) and they are listed.
+</source>
+        <translation>Použití: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                                 [--port PORT | --serial N] [--json]
+Přehraje na výškoměru zkušební alarm.
+  --tone N      tón, 0 až 255 (okno nabízí 0 až 7)
+  --seconds S   jak dlouho, 0.001 až 65.535 sekundy (s desetinnou tečkou)
+  --volume V    0 až 255
+  --port PORT   výškoměr na portu PORT
+  --serial N    výškoměr se sériovým číslem N
+                Bez žádné z nich jediný výškoměr, který odpovídá; je-li jich
+                více, nic se neodešle (kód 2) a vypíšou se.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli backups [--serial N]... [--json]
+The backups that the window and ostrevan-cli keep before each write, newest
+first, for every altimeter or for altimeter N (repeatable). They are in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
+XDG_DATA_HOME is set).
+</source>
+        <translation>Použití: ostrevan-cli backups [--serial N]... [--json]
+Zálohy, které okno a ostrevan-cli pořizují před každým zápisem, nejnovější
+první, každého výškoměru nebo výškoměru N (lze opakovat). Jsou v
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;sériové číslo&gt;/ (~/.local/share,
+pokud XDG_DATA_HOME není nastavena).
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Writes back to altimeter N its newest backup, or the plan file FILE, as write
+does: the preview, the question, a backup of what it holds now, the write and
+the read-back. What an altimeter held goes back as it was, even values the
+window&apos;s alarm dialog refuses. See &quot;ostrevan-cli backups --serial N&quot; for its
+backups.
+  -s, --serial N  the altimeter to restore (needed)
+  -n, --dry-run   shows what would change and writes nothing
+  -y, --yes       writes without asking
+</source>
+        <translation>Použití: ostrevan-cli restore --serial N [SOUBOR] [--dry-run] [--yes] [--json]
+Zapíše zpět do výškoměru N jeho nejnovější zálohu, nebo soubor plánu SOUBOR,
+stejně jako write: náhled, otázka, záloha toho, co obsahuje teď, zápis a zpětné
+čtení. Co výškoměr obsahoval, se vrátí tak, jak to bylo, i hodnoty, které
+dialog alarmu v okně odmítá. Jeho zálohy ukáže &quot;ostrevan-cli backups
+--serial N&quot;.
+  -s, --serial N  výškoměr k obnovení (povinné)
+  -n, --dry-run   ukáže, co by se změnilo, a nic nezapíše
+  -y, --yes       zapíše bez ptaní
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  -v, --verbose  each step on standard error: the ports looked at, each
+              handshake and port lock, backup, write and read-back (not
+              with -q); standard output stays the same
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Použití: ostrevan-cli [--json] PŘÍKAZ [VOLBY]
+Čte, zapisuje, ověřuje a zálohuje zvukové výškoměry Ostrevan přes USB, všechny
+výškoměry jednoho hubu najednou.
+
+Příkazy:
+  list        každý sériový port a to, co odpovídá každý výškoměr
+  read        plán alarmů výškoměru, jako soubor plánu nebo na standardní
+              výstup
+  write       soubor plánu do jednoho výškoměru nebo do všech, každý se
+              zálohou a ověřením
+  test-alarm  přehraje na výškoměru zkušební alarm
+  backups     zálohy pořízené před každým zápisem, nejnovější první
+  restore     zapíše zpět do výškoměru jeho nejnovější zálohu (nebo soubor
+              plánu)
+
+Volby:
+  --json      jeden objekt JSON na výškoměr, jeden na řádek, anglicky
+  -q, --quiet jen řádky s výsledky (write neukazuje náhledy; otázka přesto
+              jmenuje každý výškoměr)
+  -v, --verbose  každý krok na chybovém výstupu: prohlédnuté porty, každé
+              navázání spojení a zámek portu, záloha, zápis a kontrola (ne s -q);
+              standardní výstup zůstává stejný
+  --demo[=N]  N simulovaných výškoměrů (výchozí 3, nejvýše 20) místo portů
+              USB, aby šel každý příkaz vyzkoušet bez hardwaru; každé
+              spuštění začíná se stejnými výškoměry a jejich zálohy jdou do
+              vlastní složky (backups-demo)
+  --help      tento text; za příkazem text příkazu
+  -V, --version  verze
+Krátké volby: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ukončuje volby (název souboru pak smí začínat -).
+
+Návratový kód: 0 každý výškoměr obsloužen a ověřen (nebo už plán měl),
+1 alespoň jeden selhal nebo nebyl ověřen (každý je uveden s důvodem), 2 chyba
+v použití (nebo odpovídá více výškoměrů a žádný není určen), 3 nenalezen žádný
+výškoměr nebo žádný neodpověděl, 4 na otázku příkazu write odpověď ne, 130
+write přerušen (Ctrl+C, SIGTERM) bez selhaného zápisu: rozběhnutý zápis se
+dokončí, žádný další nezačne a každý výškoměr je uveden.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 očekává celé číslo od %2 do %3, ne &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
+        <translation>--seconds očekává počet sekund od 0.001 do 65.535, ne &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
+        <translation>příkaz &quot;%1&quot; neexistuje (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no &quot;%2&quot;</source>
+        <translation>%1 neočekává &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznámá volba %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no option %2</source>
+        <translation>%1 nezná volbu %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 potřebuje hodnotu</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 neočekává hodnotu</translation>
+    </message>
+    <message>
+        <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
+        <translation>je potřeba příkaz (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>write needs a plan file</source>
+        <translation>write potřebuje soubor plánu</translation>
+    </message>
+    <message>
+        <source>restore needs one --serial N: the altimeter to restore</source>
+        <translation>restore potřebuje jedno --serial N: výškoměr k obnovení</translation>
+    </message>
+    <message>
+        <source>%1 takes one of --port, --serial and --all</source>
+        <translation>%1 očekává jen jednu z voleb --port, --serial a --all</translation>
+    </message>
+    <message>
+        <source>%1 takes --port or --serial, not both</source>
+        <translation>%1 očekává --port nebo --serial, ne obojí</translation>
+    </message>
+    <message>
+        <source>%1 serves one altimeter: one --serial</source>
+        <translation>%1 obsluhuje jeden výškoměr: jedno --serial</translation>
+    </message>
+    <message>
+        <source>test-alarm needs --tone, --seconds and --volume</source>
+        <translation>test-alarm potřebuje --tone, --seconds a --volume</translation>
+    </message>
+    <message>
+        <source>--port needs a port&apos;s name</source>
+        <translation>--port potřebuje název portu</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose do not go together: give one</source>
+        <translation>--quiet a --verbose nejdou dohromady: zadejte jen jedno</translation>
+    </message>
+</context>
+<context>
+    <name>CliProgram</name>
+    <message>
+        <source>Try &quot;%1&quot;.</source>
+        <translation>Zkuste &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>na standardní výstup nešlo zapisovat: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault: %1</source>
+        <translation>běh se zastavil na nečekané chybě: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault</source>
+        <translation>běh se zastavil na nečekané chybě</translation>
+    </message>
+</context>
+<context>
+    <name>CliSteps</name>
+    <message>
+        <source>%1 (not an altimeter)</source>
+        <translation>%1 (není výškoměr)</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: none</source>
+        <translation>prohlédnuté sériové porty: žádné</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: %1</source>
+        <translation>prohlédnuté sériové porty: %1</translation>
+    </message>
+    <message>
+        <source>%1: altimeter %2 answered the handshake; its port is locked</source>
+        <extracomment>%1 is the port, %2 the altimeter&apos;s serial number.</extracomment>
+        <translation>%1: výškoměr %2 odpověděl při navazování spojení; jeho port je zamčený</translation>
+    </message>
+    <message>
+        <source>%1: no answer to the handshake: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: žádná odpověď při navazování spojení: %2</translation>
+    </message>
+    <message>
+        <source>%1: what it holds now is backed up in %2</source>
+        <extracomment>%1 is the port, %2 the backup file&apos;s path.</extracomment>
+        <translation>%1: co teď obsahuje, je zálohováno v %2</translation>
+    </message>
+    <message>
+        <source>%1: the new settings were sent</source>
+        <translation>%1: nové nastavení bylo odesláno</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds what was sent</source>
+        <translation>%1: kontrola ukazuje to, co bylo odesláno</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds other settings than were sent</source>
+        <translation>%1: kontrola ukazuje jiné nastavení, než bylo odesláno</translation>
+    </message>
+    <message>
+        <source>%1: the read-back got no answer: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: kontrola nedostala odpověď: %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +1216,42 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Nastavení odesláno v %1, ale výškoměr na kontrolu neodpověděl. Důvod: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>no USB manufacturer</source>
+        <translation>bez výrobce USB</translation>
+    </message>
+    <message>
+        <source>not an altimeter</source>
+        <translation>není výškoměr</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarm</numerusform>
+            <numerusform>%n alarmy</numerusform>
+            <numerusform>%n alarmů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>neodpověděl: %1</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>sériové porty nešlo vypsat: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter of that serial number answered</source>
+        <translation>neodpověděl žádný výškoměr s tímto sériovým číslem</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in</source>
+        <translation>není připojen žádný výškoměr</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1753,28 @@
     </message>
 </context>
 <context>
+    <name>PortHolder</name>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proces %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCommand</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 nešlo zapsat: %2</translation>
+    </message>
+    <message>
+        <source>plan written to %1</source>
+        <translation>plán zapsán do %1</translation>
+    </message>
+</context>
+<context>
     <name>RowList</name>
     <message>
         <source>%1:</source>
@@ -1366,6 +1936,29 @@
     </message>
 </context>
 <context>
+    <name>TestAlarmCommand</name>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>odešlo jen %1 z %2 bajtů</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged</source>
+        <translation>výškoměr byl odpojen</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected</source>
+        <translation>výškoměr není připojen</translation>
+    </message>
+    <message>
+        <source>trial alarm sent</source>
+        <translation>zkušební alarm odeslán</translation>
+    </message>
+    <message>
+        <source>the trial alarm was not sent: %1</source>
+        <translation>zkušební alarm se neodeslal: %1</translation>
+    </message>
+</context>
+<context>
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
@@ -1382,6 +1975,180 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>WriteCommand</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 nešlo přečíst: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n alarms, and an altimeter has room for %2</source>
+        <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
+        <translation>
+            <numerusform>%1 obsahuje %n alarm, a výškoměr pojme %2</numerusform>
+            <numerusform>%1 obsahuje %n alarmy, a výškoměr pojme %2</numerusform>
+            <numerusform>%1 obsahuje %n alarmů, a výškoměr pojme %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (--force writes it all the same)</source>
+        <translation>%1: %2 (--force ho přesto zapíše)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write this plan to %n altimeters (%1)? [y/N] </source>
+        <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
+        <translation>
+            <numerusform>Zapsat tento plán (%n výškoměr: %1)? [y/N] </numerusform>
+            <numerusform>Zapsat tento plán (%n výškoměry: %1)? [y/N] </numerusform>
+            <numerusform>Zapsat tento plán (%n výškoměrů: %1)? [y/N] </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>nic se nezapsalo</translation>
+    </message>
+    <message>
+        <source>nothing was written: without a terminal, write needs --yes</source>
+        <translation>nic se nezapsalo: bez terminálu potřebuje write --yes</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nevybrán</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1</source>
+        <translation>nic se nezapsalo: neodpověděl žádný výškoměr se sériovým číslem %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
+        <translation>nic se nezapsalo: neodpověděl žádný výškoměr se sériovým číslem %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nic se nezapsalo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program (%2)</source>
+        <translation>%1 je obsazen jiným programem (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 je obsazen: %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: another program holds a port of this run</source>
+        <translation>nic se nezapsalo: jiný program obsadil port tohoto běhu</translation>
+    </message>
+    <message>
+        <source>nothing was written, to any altimeter: %1</source>
+        <translation>nic se nezapsalo, do žádného výškoměru: %1</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>nezapsáno: běh byl přerušen před jeho zápisem</translation>
+    </message>
+    <message>
+        <source>interrupted; each altimeter is named above with what it holds</source>
+        <translation>přerušeno; každý výškoměr je uveden výše s tím, co obsahuje</translation>
+    </message>
+    <message>
+        <source>dry run: nothing was written</source>
+        <translation>zkušební běh: nic se nezapsalo</translation>
+    </message>
+    <message>
+        <source>without a terminal, %1 needs --yes (or --dry-run)</source>
+        <translation>bez terminálu potřebuje %1 --yes (nebo --dry-run)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; nic se nezapsalo</translation>
+    </message>
+    <message>
+        <source>there is no backup of altimeter %1 in %2; nothing was written</source>
+        <translation>výškoměr %1 nemá v %2 žádnou zálohu; nic se nezapsalo</translation>
+    </message>
+    <message>
+        <source>restoring %1</source>
+        <translation>obnovuji %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 (altimeter %2)</source>
+        <translation>%1 (výškoměr %2)</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Změněno: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Odebráno: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Přidáno: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Stejné alarmy v jiném pořadí</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the altimeter holds.</source>
+        <translation>Nic se nemění: plán obsahuje to, co výškoměr.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Pozor: %1</translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>neodpověděl: %1</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; not from %2</source>
+        <translation>Tento plán byl uložen z výškoměru %1; ne z %2</translation>
+    </message>
+    <message>
+        <source>written and checked</source>
+        <translation>zapsáno a ověřeno</translation>
+    </message>
+    <message>
+        <source>written, but it DIFFERS: %1</source>
+        <translation>zapsáno, ale LIŠÍ SE: %1</translation>
+    </message>
+    <message>
+        <source>written, but UNANSWERED: %1</source>
+        <translation>zapsáno, ale BEZ ODPOVĚDI: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1</source>
+        <translation>SELHALO: %1</translation>
+    </message>
+    <message>
+        <source>(backup %1)</source>
+        <translation>(záloha %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not written and checked: %2</source>
+        <comment>%1 of %n altimeter was not written and checked: %2</comment>
+        <translation>
+            <numerusform>nezapsáno a neověřeno: %1 (celkem %n výškoměr): %2</numerusform>
+            <numerusform>nezapsáno a neověřeno: %1 (celkem %n výškoměry): %2</numerusform>
+            <numerusform>nezapsáno a neověřeno: %1 (celkem %n výškoměrů): %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not read: %2</source>
+        <comment>%1 of %n altimeter was not read: %2</comment>
+        <translation>
+            <numerusform>nepřečteno: %1 (celkem %n výškoměr): %2</numerusform>
+            <numerusform>nepřečteno: %1 (celkem %n výškoměry): %2</numerusform>
+            <numerusform>nepřečteno: %1 (celkem %n výškoměrů): %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

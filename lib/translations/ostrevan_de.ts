@@ -265,6 +265,119 @@
     </message>
 </context>
 <context>
+    <name>AltimeterChoice</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>there is no port %1 (the ports listed: %2)</source>
+        <translation>es gibt keine Schnittstelle %1 (die aufgeführten Schnittstellen: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>%1 ist kein Höhenmesser: sein USB-Hersteller ist &quot;%2&quot;, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
+        <translation>%1 ist kein Höhenmesser: es hat keinen USB-Hersteller, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>die seriellen Schnittstellen ließen sich nicht auflisten: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
+        <translation>kein Höhenmesser ist angeschlossen: bei keiner seriellen Schnittstelle ist der USB-Hersteller &quot;%1&quot; (die aufgeführten Schnittstellen: %2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
+        <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
+        <translation>
+            <numerusform>%n Höhenmesser antwortet; sagen Sie mit %1, welcher (siehe &quot;%2&quot;):</numerusform>
+            <numerusform>%n Höhenmesser antworten; sagen Sie mit %1, welcher (siehe &quot;%2&quot;):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--port PORT, --serial N (repeatable) or --all</source>
+        <translation>--port PORT, --serial N (mehrfach möglich) oder --all</translation>
+    </message>
+    <message>
+        <source>--port PORT or --serial N</source>
+        <translation>--port PORT oder --serial N</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1</source>
+        <translation>kein Höhenmesser mit der Seriennummer %1 antwortete</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1 (%2)</source>
+        <translation>kein Höhenmesser mit der Seriennummer %1 antwortete (%2)</translation>
+    </message>
+    <message>
+        <source>no altimeter answered (%1)</source>
+        <translation>kein Höhenmesser antwortete (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterSession</name>
+    <message>
+        <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
+        <translation>die Signatur seiner Antwort ist falsch (kein Höhenmesser dieses Programms, oder ein anderer Schlüssel)</translation>
+    </message>
+    <message>
+        <source>no settings in its reply within %1 ms</source>
+        <translation>keine Einstellungen in seiner Antwort innerhalb von %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>Höhenmesser %1, Firmware %2, %n Sprung</numerusform>
+            <numerusform>Höhenmesser %1, Firmware %2, %n Sprünge</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterWrite</name>
+    <message>
+        <source>already holds this plan; not written</source>
+        <translation>enthält diesen Plan schon; nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>nicht geschrieben: der Lauf wurde vor seinem Schreiben unterbrochen</translation>
+    </message>
+    <message>
+        <source>no backup could be saved, so nothing was written: %1</source>
+        <translation>es ließ sich keine Sicherung speichern, daher wurde nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>nur %1 von %2 Bytes wurden gesendet</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged; nothing was sent</source>
+        <translation>der Höhenmesser wurde abgesteckt; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected; nothing was sent</source>
+        <translation>der Höhenmesser ist nicht verbunden; nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <source>the altimeter answered the check with other settings than were sent</source>
+        <translation>der Höhenmesser antwortete bei der Prüfung mit anderen Einstellungen als den gesendeten</translation>
+    </message>
+    <message>
+        <source>the altimeter did not answer the check: %1</source>
+        <translation>der Höhenmesser antwortete nicht auf die Prüfung: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupListDialog</name>
     <message>
         <source>Restore backup</source>
@@ -287,6 +400,411 @@
         <source>Open</source>
         <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
         <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsCommand</name>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n Alarm</numerusform>
+            <numerusform>%n Alarme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>metrisch</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>altimeter %1 (%2):</source>
+        <translation>Höhenmesser %1 (%2):</translation>
+    </message>
+    <message>
+        <source>no backups yet</source>
+        <translation>noch keine Sicherungen</translation>
+    </message>
+    <message>
+        <source>no backups yet in %1</source>
+        <translation>noch keine Sicherungen in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n Sprung</numerusform>
+            <numerusform>%n Sprünge</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>Usage: ostrevan-cli list [--serial N]... [--json]
+Every serial port with its USB manufacturer; each port of the altimeter&apos;s
+manufacturer (KYR7) is asked for its settings, all at once, and shows its
+serial number, firmware ID, jump count and number of alarms, or why it did
+not answer.
+  --serial N   only the altimeters of serial number N (repeatable)
+</source>
+        <translation>Aufruf: ostrevan-cli list [--serial N]... [--json]
+Jede serielle Schnittstelle mit ihrem USB-Hersteller; jede Schnittstelle des
+Höhenmesser-Herstellers (KYR7) wird nach ihren Einstellungen gefragt, alle
+zugleich, und zeigt Seriennummer, Firmware-ID, Sprungzahl und Anzahl der
+Alarme, oder warum sie nicht antwortete.
+  --serial N   nur die Höhenmesser mit der Seriennummer N (mehrfach möglich)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+The altimeter&apos;s plan (its three switches and its alarms), as a plan file
+(.altplan) written to FILE, or on standard output. With several altimeters
+plugged in, say which: without --port or --serial it refuses (status 2) and
+lists them.
+  -p, --port PORT   the altimeter on PORT (/dev/ttyACM0 or ttyACM0)
+  -s, --serial N    the altimeter of serial number N
+  -o, --output FILE the plan file to write (replaced whole, never in place, as
+                    the window&apos;s Save plan does: links followed, rights kept);
+                    - for standard output
+</source>
+        <translation>Aufruf: ostrevan-cli read [--port PORT | --serial N] [-o DATEI] [--json]
+Der Plan des Höhenmessers (seine drei Schalter und seine Alarme), als
+Plandatei (.altplan) in DATEI geschrieben oder auf die Standardausgabe. Sind
+mehrere Höhenmesser angeschlossen, sagen Sie, welcher: ohne --port oder
+--serial lehnt der Befehl ab (Status 2) und listet sie auf.
+  -p, --port PORT   der Höhenmesser an PORT (/dev/ttyACM0 oder ttyACM0)
+  -s, --serial N    der Höhenmesser mit der Seriennummer N
+  -o, --output DATEI die zu schreibende Plandatei (ganz ersetzt, nie an Ort und
+                    Stelle, wie es „Plan speichern“ im Fenster tut: Links werden
+                    verfolgt, Rechte bleiben); - für die Standardausgabe
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Writes the plan file FILE to the altimeter, or with --all to every altimeter,
+each on its own connection at the same time. For each: what the plan changes,
+a backup of what it holds, the write, and a read-back compared with what was
+sent. Each altimeter keeps its own serial number, firmware ID and jump count.
+Every port is locked before the first write: when another program holds one,
+nothing is written to any altimeter, and the run says who holds which port.
+  -p, --port PORT  the altimeter on PORT
+  -s, --serial N   the altimeter of serial number N (repeatable: each of them)
+  --all        every altimeter plugged in
+               Without any of these, the only altimeter that answers; with
+               several, nothing is written (status 2) and they are listed.
+  -n, --dry-run  shows what would change and writes nothing, backups neither
+  --force      writes values the window&apos;s alarm dialog refuses (an altitude
+               above 8000 m, a tone above 7, a duration of 0 or above 10 s);
+               without it such a plan is refused, with status 2
+  -y, --yes    writes without asking; needed when standard input is not a
+               terminal (on one, the program asks once before writing)
+</source>
+        <translation>Aufruf: ostrevan-cli write DATEI [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Schreibt die Plandatei DATEI auf den Höhenmesser, oder mit --all auf jeden
+Höhenmesser, jeden über eine eigene Verbindung zur selben Zeit. Für jeden: was
+der Plan ändert, eine Sicherung dessen, was er enthält, das Schreiben und ein
+Zurücklesen, verglichen mit dem Gesendeten. Jeder Höhenmesser behält seine
+Seriennummer, Firmware-ID und Sprungzahl.
+Jede Schnittstelle wird vor dem ersten Schreiben gesperrt: belegt ein anderes
+Programm eine davon, wird auf keinen Höhenmesser geschrieben, und der Lauf
+sagt, wer welche Schnittstelle belegt.
+  -p, --port PORT  der Höhenmesser an PORT
+  -s, --serial N   der Höhenmesser mit der Seriennummer N (mehrfach möglich:
+                   jeder von ihnen)
+  --all        jeder angeschlossene Höhenmesser
+               Ohne eine dieser Optionen der einzige Höhenmesser, der antwortet;
+               bei mehreren wird nichts geschrieben (Status 2), und sie werden
+               aufgelistet.
+  -n, --dry-run  zeigt, was sich ändern würde, und schreibt nichts, auch keine
+                 Sicherungen
+  --force      schreibt Werte, die der Alarmdialog des Fensters ablehnt (eine
+               Höhe über 8000 m, ein Ton über 7, eine Dauer von 0 oder über
+               10 s); ohne diese Option wird ein solcher Plan mit Status 2
+               abgelehnt
+  -y, --yes    schreibt ohne zu fragen; nötig, wenn die Standardeingabe kein
+               Terminal ist (an einem fragt das Programm einmal vor dem
+               Schreiben)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PORT | --serial N] [--json]
+Sounds a trial alarm on the altimeter.
+  --tone N      the tone, 0 to 255 (the window offers 0 to 7)
+  --seconds S   how long, 0.001 to 65.535 seconds
+  --volume V    0 to 255
+  --port PORT   the altimeter on PORT
+  --serial N    the altimeter of serial number N
+                Without either, the only altimeter that answers; with several,
+                nothing is sent (status 2) and they are listed.
+</source>
+        <translation>Aufruf: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PORT | --serial N] [--json]
+Spielt einen Testalarm auf dem Höhenmesser ab.
+  --tone N      der Ton, 0 bis 255 (das Fenster bietet 0 bis 7)
+  --seconds S   wie lange, 0.001 bis 65.535 Sekunden (mit Dezimalpunkt)
+  --volume V    0 bis 255
+  --port PORT   der Höhenmesser an PORT
+  --serial N    der Höhenmesser mit der Seriennummer N
+                Ohne beide der einzige Höhenmesser, der antwortet; bei
+                mehreren wird nichts gesendet (Status 2), und sie werden
+                aufgelistet.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli backups [--serial N]... [--json]
+The backups that the window and ostrevan-cli keep before each write, newest
+first, for every altimeter or for altimeter N (repeatable). They are in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
+XDG_DATA_HOME is set).
+</source>
+        <translation>Aufruf: ostrevan-cli backups [--serial N]... [--json]
+Die Sicherungen, die das Fenster und ostrevan-cli vor jedem Schreiben anlegen,
+die neueste zuerst, für jeden Höhenmesser oder für Höhenmesser N (mehrfach
+möglich). Sie liegen in $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;Seriennummer&gt;/
+(~/.local/share, wenn XDG_DATA_HOME nicht gesetzt ist).
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Writes back to altimeter N its newest backup, or the plan file FILE, as write
+does: the preview, the question, a backup of what it holds now, the write and
+the read-back. What an altimeter held goes back as it was, even values the
+window&apos;s alarm dialog refuses. See &quot;ostrevan-cli backups --serial N&quot; for its
+backups.
+  -s, --serial N  the altimeter to restore (needed)
+  -n, --dry-run   shows what would change and writes nothing
+  -y, --yes       writes without asking
+</source>
+        <translation>Aufruf: ostrevan-cli restore --serial N [DATEI] [--dry-run] [--yes] [--json]
+Schreibt auf Höhenmesser N seine neueste Sicherung zurück, oder die Plandatei
+DATEI, wie write es tut: die Vorschau, die Frage, eine Sicherung dessen, was er
+jetzt enthält, das Schreiben und das Zurücklesen. Was ein Höhenmesser enthielt,
+kommt so zurück, wie es war, auch Werte, die der Alarmdialog des Fensters
+ablehnt. Seine Sicherungen zeigt &quot;ostrevan-cli backups --serial N&quot;.
+  -s, --serial N  der wiederherzustellende Höhenmesser (nötig)
+  -n, --dry-run   zeigt, was sich ändern würde, und schreibt nichts
+  -y, --yes       schreibt ohne zu fragen
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  -v, --verbose  each step on standard error: the ports looked at, each
+              handshake and port lock, backup, write and read-back (not
+              with -q); standard output stays the same
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Aufruf: ostrevan-cli [--json] BEFEHL [OPTIONEN]
+Liest, schreibt, prüft und sichert akustische Ostrevan-Höhenmesser über USB,
+alle Höhenmesser eines Hubs zugleich.
+
+Befehle:
+  list        jede serielle Schnittstelle und was jeder Höhenmesser antwortet
+  read        der Plan eines Höhenmessers, als Plandatei oder auf die
+              Standardausgabe
+  write       eine Plandatei auf einen oder alle Höhenmesser, jeder gesichert
+              und geprüft
+  test-alarm  spielt einen Testalarm auf einem Höhenmesser ab
+  backups     die vor jedem Schreiben angelegten Sicherungen, die neueste zuerst
+  restore     schreibt die neueste Sicherung (oder eine Plandatei) zurück auf
+              den Höhenmesser
+
+Optionen:
+  --json      ein JSON-Objekt je Höhenmesser, eines je Zeile, auf Englisch
+  -q, --quiet nur die Ergebniszeilen (write zeigt keine Vorschau; die Frage
+              nennt trotzdem jeden Höhenmesser)
+  -v, --verbose  jeder Schritt auf der Fehlerausgabe: die durchgesehenen Ports,
+              jeder Handshake und jede Port-Sperre, Sicherung, Schreiben und Prüfung
+              (nicht mit -q); die Standardausgabe bleibt gleich
+  --demo[=N]  N simulierte Höhenmesser (Vorgabe 3, höchstens 20) anstelle der
+              USB-Schnittstellen, um jeden Befehl ohne Hardware auszuprobieren;
+              jeder Lauf beginnt mit denselben Höhenmessern, und ihre
+              Sicherungen kommen in einen eigenen Ordner (backups-demo)
+  --help      dieser Text; nach einem Befehl der des Befehls
+  -V, --version  die Version
+Kurze Optionen: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; beendet die Optionen (ein Dateiname darf dann mit - beginnen).
+
+Rückgabewert: 0 jeder Höhenmesser bedient und geprüft (oder hatte den Plan
+schon), 1 mindestens einer fehlgeschlagen oder nicht geprüft (jeder wird mit
+seinem Grund genannt), 2 ein Bedienfehler (oder mehrere Höhenmesser antworten
+und keiner ist genannt), 3 kein Höhenmesser gefunden oder keiner antwortete,
+4 die Frage von write mit Nein beantwortet, 130 write unterbrochen (Strg+C,
+SIGTERM), ohne dass ein Schreiben fehlschlug: ein laufendes Schreiben endet,
+danach beginnt keines mehr, und jeder Höhenmesser wird genannt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 erwartet eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
+        <translation>--seconds erwartet eine Sekundenzahl von 0.001 bis 65.535, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
+        <translation>es gibt keinen Befehl &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no &quot;%2&quot;</source>
+        <translation>%1 erwartet kein &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no option %2</source>
+        <translation>%1 kennt keine Option %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 erwartet keinen Wert</translation>
+    </message>
+    <message>
+        <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
+        <translation>ein Befehl wird gebraucht (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>write needs a plan file</source>
+        <translation>write braucht eine Plandatei</translation>
+    </message>
+    <message>
+        <source>restore needs one --serial N: the altimeter to restore</source>
+        <translation>restore braucht ein --serial N: den wiederherzustellenden Höhenmesser</translation>
+    </message>
+    <message>
+        <source>%1 takes one of --port, --serial and --all</source>
+        <translation>%1 erwartet nur eine von --port, --serial und --all</translation>
+    </message>
+    <message>
+        <source>%1 takes --port or --serial, not both</source>
+        <translation>%1 erwartet --port oder --serial, nicht beide</translation>
+    </message>
+    <message>
+        <source>%1 serves one altimeter: one --serial</source>
+        <translation>%1 bedient einen Höhenmesser: nur ein --serial</translation>
+    </message>
+    <message>
+        <source>test-alarm needs --tone, --seconds and --volume</source>
+        <translation>test-alarm braucht --tone, --seconds und --volume</translation>
+    </message>
+    <message>
+        <source>--port needs a port&apos;s name</source>
+        <translation>--port braucht den Namen einer Schnittstelle</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose do not go together: give one</source>
+        <translation>--quiet und --verbose gehen nicht zusammen: bitte nur eins angeben</translation>
+    </message>
+</context>
+<context>
+    <name>CliProgram</name>
+    <message>
+        <source>Try &quot;%1&quot;.</source>
+        <translation>Versuchen Sie &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>die Standardausgabe ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault: %1</source>
+        <translation>der Lauf brach an einem unerwarteten Fehler ab: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault</source>
+        <translation>der Lauf brach an einem unerwarteten Fehler ab</translation>
+    </message>
+</context>
+<context>
+    <name>CliSteps</name>
+    <message>
+        <source>%1 (not an altimeter)</source>
+        <translation>%1 (kein Höhenmesser)</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: none</source>
+        <translation>durchgesehene serielle Ports: keine</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: %1</source>
+        <translation>durchgesehene serielle Ports: %1</translation>
+    </message>
+    <message>
+        <source>%1: altimeter %2 answered the handshake; its port is locked</source>
+        <extracomment>%1 is the port, %2 the altimeter&apos;s serial number.</extracomment>
+        <translation>%1: Höhenmesser %2 hat auf den Handshake geantwortet; sein Port ist gesperrt</translation>
+    </message>
+    <message>
+        <source>%1: no answer to the handshake: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: keine Antwort auf den Handshake: %2</translation>
+    </message>
+    <message>
+        <source>%1: what it holds now is backed up in %2</source>
+        <extracomment>%1 is the port, %2 the backup file&apos;s path.</extracomment>
+        <translation>%1: was er jetzt enthält, ist gesichert in %2</translation>
+    </message>
+    <message>
+        <source>%1: the new settings were sent</source>
+        <translation>%1: die neuen Einstellungen wurden gesendet</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds what was sent</source>
+        <translation>%1: die Prüfung zeigt, was gesendet wurde</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds other settings than were sent</source>
+        <translation>%1: die Prüfung zeigt andere Einstellungen als gesendet</translation>
+    </message>
+    <message>
+        <source>%1: the read-back got no answer: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: die Prüfung bekam keine Antwort: %2</translation>
     </message>
 </context>
 <context>
@@ -701,6 +1219,41 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Einstellungen um %1 gesendet, aber der Höhenmesser hat auf die Prüfung nicht geantwortet. Grund: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>no USB manufacturer</source>
+        <translation>kein USB-Hersteller</translation>
+    </message>
+    <message>
+        <source>not an altimeter</source>
+        <translation>kein Höhenmesser</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n Alarm</numerusform>
+            <numerusform>%n Alarme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>antwortete nicht: %1</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>die seriellen Schnittstellen ließen sich nicht auflisten: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter of that serial number answered</source>
+        <translation>kein Höhenmesser mit dieser Seriennummer antwortete</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in</source>
+        <translation>kein Höhenmesser ist angeschlossen</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1754,28 @@
     </message>
 </context>
 <context>
+    <name>PortHolder</name>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, Prozess %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCommand</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 ließ sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>plan written to %1</source>
+        <translation>Plan in %1 geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>RowList</name>
     <message>
         <source>%1:</source>
@@ -1361,6 +1936,29 @@
     </message>
 </context>
 <context>
+    <name>TestAlarmCommand</name>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>nur %1 von %2 Bytes wurden gesendet</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged</source>
+        <translation>der Höhenmesser wurde abgesteckt</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected</source>
+        <translation>der Höhenmesser ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>trial alarm sent</source>
+        <translation>Testalarm gesendet</translation>
+    </message>
+    <message>
+        <source>the trial alarm was not sent: %1</source>
+        <translation>der Testalarm wurde nicht gesendet: %1</translation>
+    </message>
+</context>
+<context>
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
@@ -1377,6 +1975,176 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WriteCommand</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 ließ sich nicht lesen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n alarms, and an altimeter has room for %2</source>
+        <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
+        <translation>
+            <numerusform>%1 enthält %n Alarm, und ein Höhenmesser hat Platz für %2</numerusform>
+            <numerusform>%1 enthält %n Alarme, und ein Höhenmesser hat Platz für %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (--force writes it all the same)</source>
+        <translation>%1: %2 (--force schreibt ihn trotzdem)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write this plan to %n altimeters (%1)? [y/N] </source>
+        <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
+        <translation>
+            <numerusform>Diesen Plan auf %n Höhenmesser schreiben (%1)? [y/N] </numerusform>
+            <numerusform>Diesen Plan auf %n Höhenmesser schreiben (%1)? [y/N] </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>nothing was written: without a terminal, write needs --yes</source>
+        <translation>nichts wurde geschrieben: ohne Terminal braucht write --yes</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nicht gewählt</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1</source>
+        <translation>nichts wurde geschrieben: kein Höhenmesser mit der Seriennummer %1 antwortete</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
+        <translation>nichts wurde geschrieben: kein Höhenmesser mit der Seriennummer %1 antwortete (%2)</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nichts wurde geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program (%2)</source>
+        <translation>%1 ist von einem anderen Programm belegt (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 ist belegt von %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: another program holds a port of this run</source>
+        <translation>nichts wurde geschrieben: ein anderes Programm belegt eine Schnittstelle dieses Laufs</translation>
+    </message>
+    <message>
+        <source>nothing was written, to any altimeter: %1</source>
+        <translation>nichts wurde geschrieben, auf keinen Höhenmesser: %1</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>nicht geschrieben: der Lauf wurde vor seinem Schreiben unterbrochen</translation>
+    </message>
+    <message>
+        <source>interrupted; each altimeter is named above with what it holds</source>
+        <translation>unterbrochen; jeder Höhenmesser steht oben mit dem, was er enthält</translation>
+    </message>
+    <message>
+        <source>dry run: nothing was written</source>
+        <translation>Probelauf: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>without a terminal, %1 needs --yes (or --dry-run)</source>
+        <translation>ohne Terminal braucht %1 --yes (oder --dry-run)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>there is no backup of altimeter %1 in %2; nothing was written</source>
+        <translation>es gibt keine Sicherung von Höhenmesser %1 in %2; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>restoring %1</source>
+        <translation>stelle %1 wieder her</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 (altimeter %2)</source>
+        <translation>%1 (Höhenmesser %2)</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Geändert: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Dieselben Alarme, in anderer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the altimeter holds.</source>
+        <translation>Nichts ändert sich: der Plan enthält, was der Höhenmesser enthält.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>antwortete nicht: %1</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; not from %2</source>
+        <translation>Dieser Plan wurde von Höhenmesser %1 gespeichert; nicht von %2</translation>
+    </message>
+    <message>
+        <source>written and checked</source>
+        <translation>geschrieben und geprüft</translation>
+    </message>
+    <message>
+        <source>written, but it DIFFERS: %1</source>
+        <translation>geschrieben, aber er WEICHT AB: %1</translation>
+    </message>
+    <message>
+        <source>written, but UNANSWERED: %1</source>
+        <translation>geschrieben, aber OHNE ANTWORT: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1</source>
+        <translation>FEHLGESCHLAGEN: %1</translation>
+    </message>
+    <message>
+        <source>(backup %1)</source>
+        <translation>(Sicherung %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not written and checked: %2</source>
+        <comment>%1 of %n altimeter was not written and checked: %2</comment>
+        <translation>
+            <numerusform>%1 von %n Höhenmesser nicht geschrieben und geprüft: %2</numerusform>
+            <numerusform>%1 von %n Höhenmessern nicht geschrieben und geprüft: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not read: %2</source>
+        <comment>%1 of %n altimeter was not read: %2</comment>
+        <translation>
+            <numerusform>%1 von %n Höhenmesser nicht gelesen: %2</numerusform>
+            <numerusform>%1 von %n Höhenmessern nicht gelesen: %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

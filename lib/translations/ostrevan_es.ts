@@ -265,6 +265,119 @@
     </message>
 </context>
 <context>
+    <name>AltimeterChoice</name>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>there is no port %1 (the ports listed: %2)</source>
+        <translation>no hay ningún puerto %1 (los puertos listados: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>%1 no es un altímetro: su fabricante USB es «%2», no «%3»</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
+        <translation>%1 no es un altímetro: no tiene fabricante USB, no «%2»</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>no se pudieron listar los puertos serie: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
+        <translation>no hay ningún altímetro conectado: ningún puerto serie tiene «%1» como fabricante USB (los puertos listados: %2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
+        <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
+        <translation>
+            <numerusform>responde %n altímetro; diga cuál con %1 (vea «%2»):</numerusform>
+            <numerusform>responden %n altímetros; diga cuál con %1 (vea «%2»):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--port PORT, --serial N (repeatable) or --all</source>
+        <translation>--port PUERTO, --serial N (repetible) o --all</translation>
+    </message>
+    <message>
+        <source>--port PORT or --serial N</source>
+        <translation>--port PUERTO o --serial N</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1</source>
+        <translation>ningún altímetro respondió con el número de serie %1</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1 (%2)</source>
+        <translation>ningún altímetro respondió con el número de serie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no altimeter answered (%1)</source>
+        <translation>ningún altímetro respondió (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterSession</name>
+    <message>
+        <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
+        <translation>la firma de su respuesta es incorrecta (no es un altímetro de este programa, u otra clave)</translation>
+    </message>
+    <message>
+        <source>no settings in its reply within %1 ms</source>
+        <translation>ningún ajuste en su respuesta en %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>altímetro %1, firmware %2, %n salto</numerusform>
+            <numerusform>altímetro %1, firmware %2, %n saltos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterWrite</name>
+    <message>
+        <source>already holds this plan; not written</source>
+        <translation>ya tiene este plan; no escrito</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>no escrito: la ejecución se interrumpió antes de su escritura</translation>
+    </message>
+    <message>
+        <source>no backup could be saved, so nothing was written: %1</source>
+        <translation>no se pudo guardar ninguna copia de seguridad, así que no se escribió nada: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>solo salieron %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged; nothing was sent</source>
+        <translation>el altímetro se desconectó; no se envió nada</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected; nothing was sent</source>
+        <translation>el altímetro no está conectado; no se envió nada</translation>
+    </message>
+    <message>
+        <source>the altimeter answered the check with other settings than were sent</source>
+        <translation>el altímetro respondió a la comprobación con otros ajustes que los enviados</translation>
+    </message>
+    <message>
+        <source>the altimeter did not answer the check: %1</source>
+        <translation>el altímetro no respondió a la comprobación: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupListDialog</name>
     <message>
         <source>Restore backup</source>
@@ -287,6 +400,409 @@
         <source>Open</source>
         <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
         <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsCommand</name>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarma</numerusform>
+            <numerusform>%n alarmas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>métrico</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>altimeter %1 (%2):</source>
+        <translation>altímetro %1 (%2):</translation>
+    </message>
+    <message>
+        <source>no backups yet</source>
+        <translation>aún no hay copias de seguridad</translation>
+    </message>
+    <message>
+        <source>no backups yet in %1</source>
+        <translation>aún no hay copias de seguridad en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n salto</numerusform>
+            <numerusform>%n saltos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>Usage: ostrevan-cli list [--serial N]... [--json]
+Every serial port with its USB manufacturer; each port of the altimeter&apos;s
+manufacturer (KYR7) is asked for its settings, all at once, and shows its
+serial number, firmware ID, jump count and number of alarms, or why it did
+not answer.
+  --serial N   only the altimeters of serial number N (repeatable)
+</source>
+        <translation>Uso: ostrevan-cli list [--serial N]... [--json]
+Cada puerto serie con su fabricante USB; a cada puerto del fabricante del
+altímetro (KYR7) se le piden sus ajustes, a todos a la vez, y muestra su número
+de serie, su ID de firmware, su número de saltos y su número de alarmas, o por
+qué no respondió.
+  --serial N   solo los altímetros con número de serie N (repetible)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+The altimeter&apos;s plan (its three switches and its alarms), as a plan file
+(.altplan) written to FILE, or on standard output. With several altimeters
+plugged in, say which: without --port or --serial it refuses (status 2) and
+lists them.
+  -p, --port PORT   the altimeter on PORT (/dev/ttyACM0 or ttyACM0)
+  -s, --serial N    the altimeter of serial number N
+  -o, --output FILE the plan file to write (replaced whole, never in place, as
+                    the window&apos;s Save plan does: links followed, rights kept);
+                    - for standard output
+</source>
+        <translation>Uso: ostrevan-cli read [--port PUERTO | --serial N] [-o ARCHIVO] [--json]
+El plan del altímetro (sus tres opciones y sus alarmas), como archivo de plan
+(.altplan) escrito en ARCHIVO, o en la salida estándar. Con varios altímetros
+conectados, diga cuál: sin --port ni --serial se niega (estado 2) y los lista.
+  -p, --port PUERTO   el altímetro en PUERTO (/dev/ttyACM0 o ttyACM0)
+  -s, --serial N      el altímetro con número de serie N
+  -o, --output ARCHIVO el archivo de plan que escribir (reemplazado entero, nunca
+                      en el sitio, como hace «Guardar plan» en la ventana: se
+                      siguen los enlaces, se conservan los permisos); - para la
+                      salida estándar
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Writes the plan file FILE to the altimeter, or with --all to every altimeter,
+each on its own connection at the same time. For each: what the plan changes,
+a backup of what it holds, the write, and a read-back compared with what was
+sent. Each altimeter keeps its own serial number, firmware ID and jump count.
+Every port is locked before the first write: when another program holds one,
+nothing is written to any altimeter, and the run says who holds which port.
+  -p, --port PORT  the altimeter on PORT
+  -s, --serial N   the altimeter of serial number N (repeatable: each of them)
+  --all        every altimeter plugged in
+               Without any of these, the only altimeter that answers; with
+               several, nothing is written (status 2) and they are listed.
+  -n, --dry-run  shows what would change and writes nothing, backups neither
+  --force      writes values the window&apos;s alarm dialog refuses (an altitude
+               above 8000 m, a tone above 7, a duration of 0 or above 10 s);
+               without it such a plan is refused, with status 2
+  -y, --yes    writes without asking; needed when standard input is not a
+               terminal (on one, the program asks once before writing)
+</source>
+        <translation>Uso: ostrevan-cli write ARCHIVO [--port PUERTO | --serial N... | --all]
+                          [--dry-run] [--yes] [--force] [--json]
+Escribe el archivo de plan ARCHIVO en el altímetro, o con --all en cada
+altímetro, cada uno por su propia conexión al mismo tiempo. Para cada uno: lo
+que cambia el plan, una copia de seguridad de lo que tiene, la escritura, y una
+relectura comparada con lo enviado. Cada altímetro conserva su número de serie,
+su ID de firmware y su número de saltos.
+Cada puerto se bloquea antes de la primera escritura: si otro programa ocupa
+uno, no se escribe nada en ningún altímetro, y la ejecución dice quién ocupa
+cada puerto.
+  -p, --port PUERTO  el altímetro en PUERTO
+  -s, --serial N     el altímetro con número de serie N (repetible: cada uno de
+                     ellos)
+  --all        cada altímetro conectado
+               Sin ninguna de estas, el único altímetro que responde; con
+               varios, no se escribe nada (estado 2) y se listan.
+  -n, --dry-run  muestra lo que cambiaría y no escribe nada, ni copias
+  --force      escribe valores que el diálogo de alarma de la ventana rechaza
+               (una altura por encima de 8000 m, un tono por encima de 7, una
+               duración de 0 o de más de 10 s); sin ella, ese plan se rechaza
+               con el estado 2
+  -y, --yes    escribe sin preguntar; necesario cuando la entrada estándar no
+               es un terminal (en uno, el programa pregunta una vez antes de
+               escribir)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PORT | --serial N] [--json]
+Sounds a trial alarm on the altimeter.
+  --tone N      the tone, 0 to 255 (the window offers 0 to 7)
+  --seconds S   how long, 0.001 to 65.535 seconds
+  --volume V    0 to 255
+  --port PORT   the altimeter on PORT
+  --serial N    the altimeter of serial number N
+                Without either, the only altimeter that answers; with several,
+                nothing is sent (status 2) and they are listed.
+</source>
+        <translation>Uso: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PUERTO | --serial N] [--json]
+Hace sonar una alarma de prueba en el altímetro.
+  --tone N        el tono, de 0 a 255 (la ventana ofrece de 0 a 7)
+  --seconds S     cuánto dura, de 0.001 a 65.535 segundos (con punto decimal)
+  --volume V      de 0 a 255
+  --port PUERTO   el altímetro en PUERTO
+  --serial N      el altímetro con número de serie N
+                  Sin ninguno de los dos, el único altímetro que responde; con
+                  varios, no se envía nada (estado 2) y se listan.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli backups [--serial N]... [--json]
+The backups that the window and ostrevan-cli keep before each write, newest
+first, for every altimeter or for altimeter N (repeatable). They are in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
+XDG_DATA_HOME is set).
+</source>
+        <translation>Uso: ostrevan-cli backups [--serial N]... [--json]
+Las copias de seguridad que la ventana y ostrevan-cli hacen antes de cada
+escritura, la más reciente primero, de cada altímetro o del altímetro N
+(repetible). Están en $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;número de serie&gt;/
+(~/.local/share si XDG_DATA_HOME no está definido).
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Writes back to altimeter N its newest backup, or the plan file FILE, as write
+does: the preview, the question, a backup of what it holds now, the write and
+the read-back. What an altimeter held goes back as it was, even values the
+window&apos;s alarm dialog refuses. See &quot;ostrevan-cli backups --serial N&quot; for its
+backups.
+  -s, --serial N  the altimeter to restore (needed)
+  -n, --dry-run   shows what would change and writes nothing
+  -y, --yes       writes without asking
+</source>
+        <translation>Uso: ostrevan-cli restore --serial N [ARCHIVO] [--dry-run] [--yes] [--json]
+Vuelve a escribir en el altímetro N su copia de seguridad más reciente, o el
+archivo de plan ARCHIVO, como hace write: la vista previa, la pregunta, una
+copia de lo que tiene ahora, la escritura y la relectura. Lo que tenía un
+altímetro vuelve tal cual, incluso valores que el diálogo de alarma de la
+ventana rechaza. Vea «ostrevan-cli backups --serial N» para sus copias.
+  -s, --serial N  el altímetro que restaurar (obligatorio)
+  -n, --dry-run   muestra lo que cambiaría y no escribe nada
+  -y, --yes       escribe sin preguntar
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  -v, --verbose  each step on standard error: the ports looked at, each
+              handshake and port lock, backup, write and read-back (not
+              with -q); standard output stays the same
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Uso: ostrevan-cli [--json] COMANDO [OPCIONES]
+Lee, escribe, comprueba y respalda altímetros acústicos Ostrevan por USB, todos
+los altímetros de un hub a la vez.
+
+Comandos:
+  list        cada puerto serie, y lo que responde cada altímetro
+  read        el plan de un altímetro, como archivo de plan o en la salida
+              estándar
+  write       un archivo de plan a un altímetro o a todos, cada uno respaldado
+              y comprobado
+  test-alarm  hace sonar una alarma de prueba en un altímetro
+  backups     las copias de seguridad hechas antes de cada escritura, la más
+              reciente primero
+  restore     vuelve a escribir en un altímetro su copia más reciente (o un
+              archivo de plan)
+
+Opciones:
+  --json      un objeto JSON por altímetro, uno por línea, en inglés
+  -q, --quiet solo las líneas de resultado (write no muestra vistas previas;
+              la pregunta sigue nombrando cada altímetro)
+  -v, --verbose  cada paso en la salida de errores: los puertos examinados,
+              cada conexión establecida y bloqueo de puerto, copia, escritura y
+              comprobación (no con -q); la salida estándar no cambia
+  --demo[=N]  N altímetros simulados (3 por omisión, 20 como máximo) en lugar
+              de los puertos USB, para probar cada comando sin hardware; cada
+              ejecución parte de los mismos altímetros, y sus copias van a una
+              carpeta propia (backups-demo)
+  --help      este texto; tras un comando, el del comando
+  -V, --version  la versión
+Opciones cortas: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+«--» termina las opciones (un nombre de archivo puede empezar entonces por -).
+
+Estado de salida: 0 cada altímetro servido y comprobado (o ya tenía el plan),
+1 al menos uno falló o no se comprobó (cada uno se nombra con su motivo), 2 un
+error de uso (o responden varios altímetros y no se nombra ninguno), 3 no se
+encontró ningún altímetro o ninguno respondió, 4 se respondió que no a la
+pregunta de write, 130 write interrumpido (Ctrl+C, SIGTERM) sin ninguna
+escritura fallida: una escritura en curso termina, ninguna empieza después, y
+se nombra cada altímetro.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 admite un número entero de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
+        <translation>--seconds admite un número de segundos de 0.001 a 65.535, no «%1»</translation>
+    </message>
+    <message>
+        <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
+        <translation>no hay ningún comando «%1» (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no &quot;%2&quot;</source>
+        <translation>%1 no admite «%2»</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no option %2</source>
+        <translation>%1 no admite la opción %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
+        <translation>falta un comando (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>write needs a plan file</source>
+        <translation>write necesita un archivo de plan</translation>
+    </message>
+    <message>
+        <source>restore needs one --serial N: the altimeter to restore</source>
+        <translation>restore necesita un --serial N: el altímetro que restaurar</translation>
+    </message>
+    <message>
+        <source>%1 takes one of --port, --serial and --all</source>
+        <translation>%1 admite solo una de --port, --serial y --all</translation>
+    </message>
+    <message>
+        <source>%1 takes --port or --serial, not both</source>
+        <translation>%1 admite --port o --serial, no ambos</translation>
+    </message>
+    <message>
+        <source>%1 serves one altimeter: one --serial</source>
+        <translation>%1 sirve a un solo altímetro: un solo --serial</translation>
+    </message>
+    <message>
+        <source>test-alarm needs --tone, --seconds and --volume</source>
+        <translation>test-alarm necesita --tone, --seconds y --volume</translation>
+    </message>
+    <message>
+        <source>--port needs a port&apos;s name</source>
+        <translation>--port necesita el nombre de un puerto</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose do not go together: give one</source>
+        <translation>--quiet y --verbose no van juntos: indique solo uno</translation>
+    </message>
+</context>
+<context>
+    <name>CliProgram</name>
+    <message>
+        <source>Try &quot;%1&quot;.</source>
+        <translation>Pruebe «%1».</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>no se pudo escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault: %1</source>
+        <translation>la ejecución se detuvo por un fallo inesperado: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault</source>
+        <translation>la ejecución se detuvo por un fallo inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>CliSteps</name>
+    <message>
+        <source>%1 (not an altimeter)</source>
+        <translation>%1 (no es un altímetro)</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: none</source>
+        <translation>puertos serie examinados: ninguno</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: %1</source>
+        <translation>puertos serie examinados: %1</translation>
+    </message>
+    <message>
+        <source>%1: altimeter %2 answered the handshake; its port is locked</source>
+        <extracomment>%1 is the port, %2 the altimeter&apos;s serial number.</extracomment>
+        <translation>%1: el altímetro %2 respondió al establecer la conexión; su puerto queda bloqueado</translation>
+    </message>
+    <message>
+        <source>%1: no answer to the handshake: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: sin respuesta al establecer la conexión: %2</translation>
+    </message>
+    <message>
+        <source>%1: what it holds now is backed up in %2</source>
+        <extracomment>%1 is the port, %2 the backup file&apos;s path.</extracomment>
+        <translation>%1: lo que contiene ahora está guardado como copia en %2</translation>
+    </message>
+    <message>
+        <source>%1: the new settings were sent</source>
+        <translation>%1: se envió la nueva configuración</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds what was sent</source>
+        <translation>%1: la comprobación coincide con lo enviado</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds other settings than were sent</source>
+        <translation>%1: la comprobación muestra una configuración distinta de la enviada</translation>
+    </message>
+    <message>
+        <source>%1: the read-back got no answer: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: la comprobación no obtuvo respuesta: %2</translation>
     </message>
 </context>
 <context>
@@ -701,6 +1217,41 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Configuración enviada a las %1, pero el altímetro no respondió a la comprobación. Motivo: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>no USB manufacturer</source>
+        <translation>sin fabricante USB</translation>
+    </message>
+    <message>
+        <source>not an altimeter</source>
+        <translation>no es un altímetro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarma</numerusform>
+            <numerusform>%n alarmas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>no respondió: %1</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>no se pudieron listar los puertos serie: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter of that serial number answered</source>
+        <translation>no respondió ningún altímetro con ese número de serie</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in</source>
+        <translation>no hay ningún altímetro conectado</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1752,28 @@
     </message>
 </context>
 <context>
+    <name>PortHolder</name>
+    <message>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proceso %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCommand</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>plan written to %1</source>
+        <translation>plan escrito en %1</translation>
+    </message>
+</context>
+<context>
     <name>RowList</name>
     <message>
         <source>%1:</source>
@@ -1361,6 +1934,29 @@
     </message>
 </context>
 <context>
+    <name>TestAlarmCommand</name>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>solo salieron %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged</source>
+        <translation>el altímetro se desconectó</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected</source>
+        <translation>el altímetro no está conectado</translation>
+    </message>
+    <message>
+        <source>trial alarm sent</source>
+        <translation>alarma de prueba enviada</translation>
+    </message>
+    <message>
+        <source>the trial alarm was not sent: %1</source>
+        <translation>no se envió la alarma de prueba: %1</translation>
+    </message>
+</context>
+<context>
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
@@ -1377,6 +1973,176 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>WriteCommand</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>no se pudo leer %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n alarms, and an altimeter has room for %2</source>
+        <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
+        <translation>
+            <numerusform>%1 tiene %n alarma, y un altímetro tiene sitio para %2</numerusform>
+            <numerusform>%1 tiene %n alarmas, y un altímetro tiene sitio para %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (--force writes it all the same)</source>
+        <translation>%1: %2 (--force lo escribe de todos modos)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write this plan to %n altimeters (%1)? [y/N] </source>
+        <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
+        <translation>
+            <numerusform>¿Escribir este plan en %n altímetro (%1)? [y/N] </numerusform>
+            <numerusform>¿Escribir este plan en %n altímetros (%1)? [y/N] </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>no se escribió nada</translation>
+    </message>
+    <message>
+        <source>nothing was written: without a terminal, write needs --yes</source>
+        <translation>no se escribió nada: sin terminal, write necesita --yes</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>no elegido</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1</source>
+        <translation>no se escribió nada: ningún altímetro respondió con el número de serie %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
+        <translation>no se escribió nada: ningún altímetro respondió con el número de serie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>no se escribió nada: %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program (%2)</source>
+        <translation>%1 está ocupado por otro programa (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 está ocupado por %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: another program holds a port of this run</source>
+        <translation>no se escribió nada: otro programa ocupa un puerto de esta ejecución</translation>
+    </message>
+    <message>
+        <source>nothing was written, to any altimeter: %1</source>
+        <translation>no se escribió nada, en ningún altímetro: %1</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>no escrito: la ejecución se interrumpió antes de su escritura</translation>
+    </message>
+    <message>
+        <source>interrupted; each altimeter is named above with what it holds</source>
+        <translation>interrumpido; cada altímetro aparece arriba con lo que tiene</translation>
+    </message>
+    <message>
+        <source>dry run: nothing was written</source>
+        <translation>simulación: no se escribió nada</translation>
+    </message>
+    <message>
+        <source>without a terminal, %1 needs --yes (or --dry-run)</source>
+        <translation>sin terminal, %1 necesita --yes (o --dry-run)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>there is no backup of altimeter %1 in %2; nothing was written</source>
+        <translation>no hay ninguna copia de seguridad del altímetro %1 en %2; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>restoring %1</source>
+        <translation>restaurando %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 (altimeter %2)</source>
+        <translation>%1 (altímetro %2)</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Cambiada: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Eliminada: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Añadida: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Las mismas alarmas, en otro orden</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the altimeter holds.</source>
+        <translation>No cambia nada: el plan tiene lo que tiene el altímetro.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>no respondió: %1</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; not from %2</source>
+        <translation>Este plan se guardó desde el altímetro %1; no desde %2</translation>
+    </message>
+    <message>
+        <source>written and checked</source>
+        <translation>escrito y comprobado</translation>
+    </message>
+    <message>
+        <source>written, but it DIFFERS: %1</source>
+        <translation>escrito, pero DIFIERE: %1</translation>
+    </message>
+    <message>
+        <source>written, but UNANSWERED: %1</source>
+        <translation>escrito, pero SIN RESPUESTA: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1</source>
+        <translation>FALLÓ: %1</translation>
+    </message>
+    <message>
+        <source>(backup %1)</source>
+        <translation>(copia %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not written and checked: %2</source>
+        <comment>%1 of %n altimeter was not written and checked: %2</comment>
+        <translation>
+            <numerusform>%1 de %n altímetro sin escribir ni comprobar: %2</numerusform>
+            <numerusform>%1 de %n altímetros sin escribir ni comprobar: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not read: %2</source>
+        <comment>%1 of %n altimeter was not read: %2</comment>
+        <translation>
+            <numerusform>%1 de %n altímetro sin leer: %2</numerusform>
+            <numerusform>%1 de %n altímetros sin leer: %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -265,6 +265,119 @@
     </message>
 </context>
 <context>
+    <name>AltimeterChoice</name>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>there is no port %1 (the ports listed: %2)</source>
+        <translation>il n&apos;y a pas de port %1 (les ports listés&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>%1 n&apos;est pas un altimètre&#xa0;: son fabricant USB est «&#xa0;%2&#xa0;», pas «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
+        <translation>%1 n&apos;est pas un altimètre&#xa0;: il n&apos;a pas de fabricant USB, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>les ports série n&apos;ont pas pu être listés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
+        <translation>aucun altimètre n&apos;est branché&#xa0;: aucun port série n&apos;a «&#xa0;%1&#xa0;» pour fabricant USB (les ports listés&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
+        <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
+        <translation>
+            <numerusform>%n altimètre répond&#x202f;; dites lequel avec %1 (voir «&#xa0;%2&#xa0;»)&#xa0;:</numerusform>
+            <numerusform>%n altimètres répondent&#x202f;; dites lequel avec %1 (voir «&#xa0;%2&#xa0;»)&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--port PORT, --serial N (repeatable) or --all</source>
+        <translation>--port PORT, --serial N (répétable) ou --all</translation>
+    </message>
+    <message>
+        <source>--port PORT or --serial N</source>
+        <translation>--port PORT ou --serial N</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1</source>
+        <translation>aucun altimètre n&apos;a répondu avec le numéro de série %1</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1 (%2)</source>
+        <translation>aucun altimètre n&apos;a répondu avec le numéro de série %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no altimeter answered (%1)</source>
+        <translation>aucun altimètre n&apos;a répondu (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterSession</name>
+    <message>
+        <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
+        <translation>la signature de sa réponse est fausse (pas un altimètre de ce programme, ou une autre clé)</translation>
+    </message>
+    <message>
+        <source>no settings in its reply within %1 ms</source>
+        <translation>aucun réglage dans sa réponse en %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>altimètre %1, firmware %2, %n saut</numerusform>
+            <numerusform>altimètre %1, firmware %2, %n sauts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterWrite</name>
+    <message>
+        <source>already holds this plan; not written</source>
+        <translation>contient déjà ce plan&#x202f;; non écrit</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>non écrit&#xa0;: l&apos;exécution a été interrompue avant son écriture</translation>
+    </message>
+    <message>
+        <source>no backup could be saved, so nothing was written: %1</source>
+        <translation>aucune sauvegarde n&apos;a pu être enregistrée, donc rien n&apos;a été écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>seulement %1 octets sur %2 sont partis</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged; nothing was sent</source>
+        <translation>l&apos;altimètre a été débranché&#x202f;; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected; nothing was sent</source>
+        <translation>l&apos;altimètre n&apos;est pas connecté&#x202f;; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>the altimeter answered the check with other settings than were sent</source>
+        <translation>l&apos;altimètre a répondu à la vérification avec d&apos;autres réglages que ceux envoyés</translation>
+    </message>
+    <message>
+        <source>the altimeter did not answer the check: %1</source>
+        <translation>l&apos;altimètre n&apos;a pas répondu à la vérification&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupListDialog</name>
     <message>
         <source>Restore backup</source>
@@ -287,6 +400,409 @@
         <source>Open</source>
         <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
         <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsCommand</name>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarme</numerusform>
+            <numerusform>%n alarmes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>métrique</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>altimeter %1 (%2):</source>
+        <translation>altimètre %1 (%2)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>no backups yet</source>
+        <translation>pas encore de sauvegarde</translation>
+    </message>
+    <message>
+        <source>no backups yet in %1</source>
+        <translation>pas encore de sauvegarde dans %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n saut</numerusform>
+            <numerusform>%n sauts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>Usage: ostrevan-cli list [--serial N]... [--json]
+Every serial port with its USB manufacturer; each port of the altimeter&apos;s
+manufacturer (KYR7) is asked for its settings, all at once, and shows its
+serial number, firmware ID, jump count and number of alarms, or why it did
+not answer.
+  --serial N   only the altimeters of serial number N (repeatable)
+</source>
+        <translation>Usage&#xa0;: ostrevan-cli list [--serial N]... [--json]
+Chaque port série avec son fabricant USB&#x202f;; chaque port du fabricant de
+l&apos;altimètre (KYR7) est interrogé sur ses réglages, tous à la fois, et affiche
+son numéro de série, son ID firmware, son nombre de sauts et son nombre
+d&apos;alarmes, ou pourquoi il n&apos;a pas répondu.
+  --serial N   seulement les altimètres de numéro de série N (répétable)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+The altimeter&apos;s plan (its three switches and its alarms), as a plan file
+(.altplan) written to FILE, or on standard output. With several altimeters
+plugged in, say which: without --port or --serial it refuses (status 2) and
+lists them.
+  -p, --port PORT   the altimeter on PORT (/dev/ttyACM0 or ttyACM0)
+  -s, --serial N    the altimeter of serial number N
+  -o, --output FILE the plan file to write (replaced whole, never in place, as
+                    the window&apos;s Save plan does: links followed, rights kept);
+                    - for standard output
+</source>
+        <translation>Usage&#xa0;: ostrevan-cli read [--port PORT | --serial N] [-o FICHIER] [--json]
+Le plan de l&apos;altimètre (ses trois options et ses alarmes), écrit dans FICHIER
+en fichier de plan (.altplan), ou sur la sortie standard. Avec plusieurs
+altimètres branchés, dites lequel&#xa0;: sans --port ni --serial la commande refuse
+(code 2) et les liste.
+  -p, --port PORT   l&apos;altimètre sur PORT (/dev/ttyACM0 ou ttyACM0)
+  -s, --serial N    l&apos;altimètre de numéro de série N
+  -o, --output FICHIER le fichier de plan à écrire (remplacé en entier, jamais
+                    sur place, comme le fait «&#xa0;Enregistrer le plan&#xa0;» de la
+                    fenêtre&#xa0;: liens suivis, droits conservés)&#x202f;; - pour la
+                    sortie standard
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Writes the plan file FILE to the altimeter, or with --all to every altimeter,
+each on its own connection at the same time. For each: what the plan changes,
+a backup of what it holds, the write, and a read-back compared with what was
+sent. Each altimeter keeps its own serial number, firmware ID and jump count.
+Every port is locked before the first write: when another program holds one,
+nothing is written to any altimeter, and the run says who holds which port.
+  -p, --port PORT  the altimeter on PORT
+  -s, --serial N   the altimeter of serial number N (repeatable: each of them)
+  --all        every altimeter plugged in
+               Without any of these, the only altimeter that answers; with
+               several, nothing is written (status 2) and they are listed.
+  -n, --dry-run  shows what would change and writes nothing, backups neither
+  --force      writes values the window&apos;s alarm dialog refuses (an altitude
+               above 8000 m, a tone above 7, a duration of 0 or above 10 s);
+               without it such a plan is refused, with status 2
+  -y, --yes    writes without asking; needed when standard input is not a
+               terminal (on one, the program asks once before writing)
+</source>
+        <translation>Usage&#xa0;: ostrevan-cli write FICHIER [--port PORT | --serial N... | --all]
+                             [--dry-run] [--yes] [--force] [--json]
+Écrit le fichier de plan FICHIER sur l&apos;altimètre, ou avec --all sur chaque
+altimètre, chacun sur sa propre connexion en même temps. Pour chacun&#xa0;: ce que
+le plan change, une sauvegarde de ce qu&apos;il contient, l&apos;écriture, et une
+relecture comparée à ce qui a été envoyé. Chaque altimètre garde son numéro de
+série, son ID firmware et son nombre de sauts.
+Chaque port est verrouillé avant la première écriture&#xa0;: si un autre programme
+en occupe un, rien n&apos;est écrit sur aucun altimètre, et l&apos;exécution dit qui
+occupe quel port.
+  -p, --port PORT  l&apos;altimètre sur PORT
+  -s, --serial N   l&apos;altimètre de numéro de série N (répétable&#xa0;: chacun d&apos;eux)
+  --all        chaque altimètre branché
+               Sans aucune de ces options, le seul altimètre qui répond&#x202f;; s&apos;il
+               y en a plusieurs, rien n&apos;est écrit (code 2) et ils sont listés.
+  -n, --dry-run  montre ce qui changerait et n&apos;écrit rien, ni sauvegarde
+  --force      écrit des valeurs que la boîte d&apos;alarme de la fenêtre refuse
+               (une altitude au-dessus de 8000 m, une tonalité au-dessus de 7,
+               une durée de 0 ou de plus de 10 s)&#x202f;; sans elle, un tel plan est
+               refusé, avec le code 2
+  -y, --yes    écrit sans demander&#x202f;; nécessaire quand l&apos;entrée standard n&apos;est
+               pas un terminal (sur un terminal, le programme demande une fois
+               avant d&apos;écrire)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PORT | --serial N] [--json]
+Sounds a trial alarm on the altimeter.
+  --tone N      the tone, 0 to 255 (the window offers 0 to 7)
+  --seconds S   how long, 0.001 to 65.535 seconds
+  --volume V    0 to 255
+  --port PORT   the altimeter on PORT
+  --serial N    the altimeter of serial number N
+                Without either, the only altimeter that answers; with several,
+                nothing is sent (status 2) and they are listed.
+</source>
+        <translation>Usage&#xa0;: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                                 [--port PORT | --serial N] [--json]
+Fait sonner une alarme d&apos;essai sur l&apos;altimètre.
+  --tone N      la tonalité, de 0 à 255 (la fenêtre propose 0 à 7)
+  --seconds S   la durée, de 0.001 à 65.535 secondes (avec un point décimal)
+  --volume V    de 0 à 255
+  --port PORT   l&apos;altimètre sur PORT
+  --serial N    l&apos;altimètre de numéro de série N
+                Sans l&apos;un ou l&apos;autre, le seul altimètre qui répond&#x202f;; s&apos;il y en
+                a plusieurs, rien n&apos;est envoyé (code 2) et ils sont listés.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli backups [--serial N]... [--json]
+The backups that the window and ostrevan-cli keep before each write, newest
+first, for every altimeter or for altimeter N (repeatable). They are in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
+XDG_DATA_HOME is set).
+</source>
+        <translation>Usage&#xa0;: ostrevan-cli backups [--serial N]... [--json]
+Les sauvegardes que la fenêtre et ostrevan-cli font avant chaque écriture, la
+plus récente d&apos;abord, pour chaque altimètre ou pour l&apos;altimètre N (répétable).
+Elles sont dans $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;numéro de série&gt;/
+(~/.local/share si XDG_DATA_HOME n&apos;est pas défini).
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Writes back to altimeter N its newest backup, or the plan file FILE, as write
+does: the preview, the question, a backup of what it holds now, the write and
+the read-back. What an altimeter held goes back as it was, even values the
+window&apos;s alarm dialog refuses. See &quot;ostrevan-cli backups --serial N&quot; for its
+backups.
+  -s, --serial N  the altimeter to restore (needed)
+  -n, --dry-run   shows what would change and writes nothing
+  -y, --yes       writes without asking
+</source>
+        <translation>Usage&#xa0;: ostrevan-cli restore --serial N [FICHIER] [--dry-run] [--yes] [--json]
+Réécrit sur l&apos;altimètre N sa sauvegarde la plus récente, ou le fichier de plan
+FICHIER, comme le fait write&#xa0;: l&apos;aperçu, la question, une sauvegarde de ce qu&apos;il
+contient maintenant, l&apos;écriture et la relecture. Ce qu&apos;un altimètre contenait
+revient tel quel, même des valeurs que la boîte d&apos;alarme de la fenêtre refuse.
+Voir «&#xa0;ostrevan-cli backups --serial N&#xa0;» pour ses sauvegardes.
+  -s, --serial N  l&apos;altimètre à restaurer (obligatoire)
+  -n, --dry-run   montre ce qui changerait et n&apos;écrit rien
+  -y, --yes       écrit sans demander
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  -v, --verbose  each step on standard error: the ports looked at, each
+              handshake and port lock, backup, write and read-back (not
+              with -q); standard output stays the same
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Usage&#xa0;: ostrevan-cli [--json] COMMANDE [OPTIONS]
+Lit, écrit, vérifie et sauvegarde les altimètres sonores Ostrevan par USB, tous
+les altimètres d&apos;un hub à la fois.
+
+Commandes&#xa0;:
+  list        chaque port série, et ce que répond chaque altimètre
+  read        le plan d&apos;un altimètre, en fichier de plan ou sur la sortie
+              standard
+  write       un fichier de plan vers un altimètre ou vers tous, chacun
+              sauvegardé et vérifié
+  test-alarm  fait sonner une alarme d&apos;essai sur un altimètre
+  backups     les sauvegardes faites avant chaque écriture, la plus récente
+              d&apos;abord
+  restore     réécrit sur un altimètre sa sauvegarde la plus récente (ou un
+              fichier de plan)
+
+Options&#xa0;:
+  --json      un objet JSON par altimètre, un par ligne, en anglais
+  -q, --quiet seulement les lignes de résultat (write n&apos;affiche aucun aperçu&#x202f;;
+              la question nomme quand même chaque altimètre)
+  -v, --verbose  chaque étape sur la sortie d’erreur : les ports examinés,
+              chaque prise de contact et verrou de port, sauvegarde, écriture
+              et vérification (pas avec -q) ; la sortie standard ne change pas
+  --demo[=N]  N altimètres simulés (3 par défaut, 20 au plus) à la place des
+              ports USB, pour essayer chaque commande sans matériel&#x202f;; chaque
+              exécution repart des mêmes altimètres, et leurs sauvegardes vont
+              dans un dossier à part (backups-demo)
+  --help      ce texte&#x202f;; après une commande, celui de la commande
+  -V, --version  la version
+Options courtes&#xa0;: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help&#x202f;;
+«&#xa0;--&#xa0;» termine les options (un nom de fichier peut alors commencer par -).
+
+Code de sortie&#xa0;: 0 chaque altimètre servi et vérifié (ou contenant déjà le
+plan), 1 au moins un a échoué ou n&apos;a pas été vérifié (chacun est nommé avec sa
+raison), 2 une erreur d&apos;utilisation (ou plusieurs altimètres répondent et aucun
+n&apos;est désigné), 3 aucun altimètre trouvé ou aucun n&apos;a répondu, 4 réponse non à
+la question de write, 130 write interrompu (Ctrl+C, SIGTERM) sans écriture
+échouée&#xa0;: une écriture en cours se termine, aucune ne commence ensuite, et
+chaque altimètre est nommé.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 attend un nombre entier de %2 à %3, pas «&#xa0;%4&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
+        <translation>--seconds attend un nombre de secondes de 0.001 à 65.535, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
+        <translation>il n&apos;y a pas de commande «&#xa0;%1&#xa0;» (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no &quot;%2&quot;</source>
+        <translation>%1 n&apos;accepte pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no option %2</source>
+        <translation>%1 n&apos;accepte pas l&apos;option %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
+        <translation>il faut une commande (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>write needs a plan file</source>
+        <translation>write demande un fichier de plan</translation>
+    </message>
+    <message>
+        <source>restore needs one --serial N: the altimeter to restore</source>
+        <translation>restore demande un --serial N&#xa0;: l&apos;altimètre à restaurer</translation>
+    </message>
+    <message>
+        <source>%1 takes one of --port, --serial and --all</source>
+        <translation>%1 n&apos;accepte qu&apos;une option parmi --port, --serial et --all</translation>
+    </message>
+    <message>
+        <source>%1 takes --port or --serial, not both</source>
+        <translation>%1 accepte --port ou --serial, pas les deux</translation>
+    </message>
+    <message>
+        <source>%1 serves one altimeter: one --serial</source>
+        <translation>%1 sert un seul altimètre&#xa0;: un seul --serial</translation>
+    </message>
+    <message>
+        <source>test-alarm needs --tone, --seconds and --volume</source>
+        <translation>test-alarm demande --tone, --seconds et --volume</translation>
+    </message>
+    <message>
+        <source>--port needs a port&apos;s name</source>
+        <translation>--port demande le nom d&apos;un port</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose do not go together: give one</source>
+        <translation>--quiet et --verbose ne vont pas ensemble : n’en donnez qu’un</translation>
+    </message>
+</context>
+<context>
+    <name>CliProgram</name>
+    <message>
+        <source>Try &quot;%1&quot;.</source>
+        <translation>Essayez «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>la sortie standard n&apos;a pas pu être écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault: %1</source>
+        <translation>l&apos;exécution s&apos;est arrêtée sur une erreur inattendue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault</source>
+        <translation>l&apos;exécution s&apos;est arrêtée sur une erreur inattendue</translation>
+    </message>
+</context>
+<context>
+    <name>CliSteps</name>
+    <message>
+        <source>%1 (not an altimeter)</source>
+        <translation>%1 (pas un altimètre)</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: none</source>
+        <translation>ports série examinés : aucun</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: %1</source>
+        <translation>ports série examinés : %1</translation>
+    </message>
+    <message>
+        <source>%1: altimeter %2 answered the handshake; its port is locked</source>
+        <extracomment>%1 is the port, %2 the altimeter&apos;s serial number.</extracomment>
+        <translation>%1 : l’altimètre %2 a répondu à la prise de contact ; son port est verrouillé</translation>
+    </message>
+    <message>
+        <source>%1: no answer to the handshake: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1 : pas de réponse à la prise de contact : %2</translation>
+    </message>
+    <message>
+        <source>%1: what it holds now is backed up in %2</source>
+        <extracomment>%1 is the port, %2 the backup file&apos;s path.</extracomment>
+        <translation>%1 : ce qu’il contient maintenant est sauvegardé dans %2</translation>
+    </message>
+    <message>
+        <source>%1: the new settings were sent</source>
+        <translation>%1 : les nouveaux réglages sont envoyés</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds what was sent</source>
+        <translation>%1 : la vérification retrouve ce qui a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds other settings than were sent</source>
+        <translation>%1 : la vérification trouve d’autres réglages que ceux envoyés</translation>
+    </message>
+    <message>
+        <source>%1: the read-back got no answer: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1 : la vérification n’a pas eu de réponse : %2</translation>
     </message>
 </context>
 <context>
@@ -701,6 +1217,41 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Réglages envoyés à %1, mais l&apos;altimètre n&apos;a pas répondu à la vérification. Raison&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>no USB manufacturer</source>
+        <translation>pas de fabricant USB</translation>
+    </message>
+    <message>
+        <source>not an altimeter</source>
+        <translation>pas un altimètre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarme</numerusform>
+            <numerusform>%n alarmes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>n&apos;a pas répondu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>les ports série n&apos;ont pas pu être listés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter of that serial number answered</source>
+        <translation>aucun altimètre de ce numéro de série n&apos;a répondu</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in</source>
+        <translation>aucun altimètre n&apos;est branché</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1752,28 @@
     </message>
 </context>
 <context>
+    <name>PortHolder</name>
+    <message>
+        <source>process %1</source>
+        <translation>processus %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processus %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCommand</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>plan written to %1</source>
+        <translation>plan écrit dans %1</translation>
+    </message>
+</context>
+<context>
     <name>RowList</name>
     <message>
         <source>%1:</source>
@@ -1361,6 +1934,29 @@
     </message>
 </context>
 <context>
+    <name>TestAlarmCommand</name>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>seulement %1 octets sur %2 sont partis</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged</source>
+        <translation>l&apos;altimètre a été débranché</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected</source>
+        <translation>l&apos;altimètre n&apos;est pas connecté</translation>
+    </message>
+    <message>
+        <source>trial alarm sent</source>
+        <translation>alarme d&apos;essai envoyée</translation>
+    </message>
+    <message>
+        <source>the trial alarm was not sent: %1</source>
+        <translation>l&apos;alarme d&apos;essai n&apos;a pas été envoyée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
@@ -1377,6 +1973,176 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WriteCommand</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n alarms, and an altimeter has room for %2</source>
+        <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
+        <translation>
+            <numerusform>%1 contient %n alarme, et un altimètre a de la place pour %2</numerusform>
+            <numerusform>%1 contient %n alarmes, et un altimètre a de la place pour %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (--force writes it all the same)</source>
+        <translation>%1&#xa0;: %2 (--force l&apos;écrit quand même)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write this plan to %n altimeters (%1)? [y/N] </source>
+        <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
+        <translation>
+            <numerusform>Écrire ce plan sur %n altimètre (%1)&#x202f;? [y/N] </numerusform>
+            <numerusform>Écrire ce plan sur %n altimètres (%1)&#x202f;? [y/N] </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>nothing was written: without a terminal, write needs --yes</source>
+        <translation>rien n&apos;a été écrit&#xa0;: sans terminal, write demande --yes</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>non choisi</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1</source>
+        <translation>rien n&apos;a été écrit&#xa0;: aucun altimètre n&apos;a répondu avec le numéro de série %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
+        <translation>rien n&apos;a été écrit&#xa0;: aucun altimètre n&apos;a répondu avec le numéro de série %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>rien n&apos;a été écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program (%2)</source>
+        <translation>%1 est occupé par un autre programme (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 est occupé par %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: another program holds a port of this run</source>
+        <translation>rien n&apos;a été écrit&#xa0;: un autre programme occupe un port de cette exécution</translation>
+    </message>
+    <message>
+        <source>nothing was written, to any altimeter: %1</source>
+        <translation>rien n&apos;a été écrit, sur aucun altimètre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>non écrit&#xa0;: l&apos;exécution a été interrompue avant son écriture</translation>
+    </message>
+    <message>
+        <source>interrupted; each altimeter is named above with what it holds</source>
+        <translation>interrompu&#x202f;; chaque altimètre est nommé ci-dessus avec ce qu&apos;il contient</translation>
+    </message>
+    <message>
+        <source>dry run: nothing was written</source>
+        <translation>essai à blanc&#xa0;: rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>without a terminal, %1 needs --yes (or --dry-run)</source>
+        <translation>sans terminal, %1 demande --yes (ou --dry-run)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1&#x202f;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>there is no backup of altimeter %1 in %2; nothing was written</source>
+        <translation>il n&apos;y a pas de sauvegarde de l&apos;altimètre %1 dans %2&#x202f;; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>restoring %1</source>
+        <translation>restauration de %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 (altimeter %2)</source>
+        <translation>%1 (altimètre %2)</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Modifiée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Supprimée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Ajoutée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Les mêmes alarmes, dans un autre ordre</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the altimeter holds.</source>
+        <translation>Rien ne change&#xa0;: le plan contient ce que contient l&apos;altimètre.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Remarque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>n&apos;a pas répondu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; not from %2</source>
+        <translation>Ce plan a été enregistré depuis l&apos;altimètre %1&#x202f;; pas depuis %2</translation>
+    </message>
+    <message>
+        <source>written and checked</source>
+        <translation>écrit et vérifié</translation>
+    </message>
+    <message>
+        <source>written, but it DIFFERS: %1</source>
+        <translation>écrit, mais il DIFFÈRE&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>written, but UNANSWERED: %1</source>
+        <translation>écrit, mais SANS RÉPONSE&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1</source>
+        <translation>ÉCHEC&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>(backup %1)</source>
+        <translation>(sauvegarde %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not written and checked: %2</source>
+        <comment>%1 of %n altimeter was not written and checked: %2</comment>
+        <translation>
+            <numerusform>%1 altimètre sur %n non écrit et vérifié&#xa0;: %2</numerusform>
+            <numerusform>%1 sur %n altimètres non écrits et vérifiés&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not read: %2</source>
+        <comment>%1 of %n altimeter was not read: %2</comment>
+        <translation>
+            <numerusform>%1 altimètre sur %n non lu&#xa0;: %2</numerusform>
+            <numerusform>%1 sur %n altimètres non lus&#xa0;: %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -265,6 +265,119 @@
     </message>
 </context>
 <context>
+    <name>AltimeterChoice</name>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>there is no port %1 (the ports listed: %2)</source>
+        <translation>non esiste la porta %1 (le porte elencate: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>%1 non è un altimetro: il suo produttore USB è &quot;%2&quot;, non &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
+        <translation>%1 non è un altimetro: non ha un produttore USB, non &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>impossibile elencare le porte seriali: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
+        <translation>nessun altimetro collegato: nessuna porta seriale ha &quot;%1&quot; come produttore USB (le porte elencate: %2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 su %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
+        <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
+        <translation>
+            <numerusform>risponde %n altimetro; indica quale con %1 (vedi &quot;%2&quot;):</numerusform>
+            <numerusform>rispondono %n altimetri; indica quale con %1 (vedi &quot;%2&quot;):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--port PORT, --serial N (repeatable) or --all</source>
+        <translation>--port PORT, --serial N (ripetibile) o --all</translation>
+    </message>
+    <message>
+        <source>--port PORT or --serial N</source>
+        <translation>--port PORT o --serial N</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1</source>
+        <translation>nessun altimetro ha risposto con il numero di serie %1</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1 (%2)</source>
+        <translation>nessun altimetro ha risposto con il numero di serie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no altimeter answered (%1)</source>
+        <translation>nessun altimetro ha risposto (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterSession</name>
+    <message>
+        <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
+        <translation>la firma della sua risposta è sbagliata (non è un altimetro di questo programma, o un&apos;altra chiave)</translation>
+    </message>
+    <message>
+        <source>no settings in its reply within %1 ms</source>
+        <translation>nessuna impostazione nella sua risposta entro %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>altimetro %1, firmware %2, %n salto</numerusform>
+            <numerusform>altimetro %1, firmware %2, %n salti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterWrite</name>
+    <message>
+        <source>already holds this plan; not written</source>
+        <translation>contiene già questo piano; non scritto</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>non scritto: l&apos;esecuzione è stata interrotta prima della sua scrittura</translation>
+    </message>
+    <message>
+        <source>no backup could be saved, so nothing was written: %1</source>
+        <translation>impossibile salvare un backup, quindi non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>solo %1 byte su %2 sono stati inviati</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged; nothing was sent</source>
+        <translation>l&apos;altimetro è stato scollegato; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected; nothing was sent</source>
+        <translation>l&apos;altimetro non è connesso; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>the altimeter answered the check with other settings than were sent</source>
+        <translation>l&apos;altimetro ha risposto alla verifica con impostazioni diverse da quelle inviate</translation>
+    </message>
+    <message>
+        <source>the altimeter did not answer the check: %1</source>
+        <translation>l&apos;altimetro non ha risposto alla verifica: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupListDialog</name>
     <message>
         <source>Restore backup</source>
@@ -287,6 +400,407 @@
         <source>Open</source>
         <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
         <translation>Apri</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsCommand</name>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n allarme</numerusform>
+            <numerusform>%n allarmi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>metrico</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>piedi</translation>
+    </message>
+    <message>
+        <source>altimeter %1 (%2):</source>
+        <translation>altimetro %1 (%2):</translation>
+    </message>
+    <message>
+        <source>no backups yet</source>
+        <translation>ancora nessun backup</translation>
+    </message>
+    <message>
+        <source>no backups yet in %1</source>
+        <translation>ancora nessun backup in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n salto</numerusform>
+            <numerusform>%n salti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>Usage: ostrevan-cli list [--serial N]... [--json]
+Every serial port with its USB manufacturer; each port of the altimeter&apos;s
+manufacturer (KYR7) is asked for its settings, all at once, and shows its
+serial number, firmware ID, jump count and number of alarms, or why it did
+not answer.
+  --serial N   only the altimeters of serial number N (repeatable)
+</source>
+        <translation>Uso: ostrevan-cli list [--serial N]... [--json]
+Ogni porta seriale con il suo produttore USB; a ogni porta del produttore
+dell&apos;altimetro (KYR7) vengono chieste le impostazioni, a tutte insieme, e ne
+mostra numero di serie, ID firmware, numero di salti e numero di allarmi, o
+perché non ha risposto.
+  --serial N   solo gli altimetri con numero di serie N (ripetibile)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+The altimeter&apos;s plan (its three switches and its alarms), as a plan file
+(.altplan) written to FILE, or on standard output. With several altimeters
+plugged in, say which: without --port or --serial it refuses (status 2) and
+lists them.
+  -p, --port PORT   the altimeter on PORT (/dev/ttyACM0 or ttyACM0)
+  -s, --serial N    the altimeter of serial number N
+  -o, --output FILE the plan file to write (replaced whole, never in place, as
+                    the window&apos;s Save plan does: links followed, rights kept);
+                    - for standard output
+</source>
+        <translation>Uso: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+Il piano dell&apos;altimetro (le sue tre opzioni e i suoi allarmi), come file di
+piano (.altplan) scritto in FILE, o sullo standard output. Con più altimetri
+collegati, indica quale: senza --port o --serial il comando rifiuta (stato 2) e
+li elenca.
+  -p, --port PORT   l&apos;altimetro su PORT (/dev/ttyACM0 o ttyACM0)
+  -s, --serial N    l&apos;altimetro con numero di serie N
+  -o, --output FILE il file di piano da scrivere (sostituito per intero, mai sul
+                    posto, come fa &quot;Salva piano&quot; nella finestra: i link sono
+                    seguiti, i permessi mantenuti); - per lo standard output
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Writes the plan file FILE to the altimeter, or with --all to every altimeter,
+each on its own connection at the same time. For each: what the plan changes,
+a backup of what it holds, the write, and a read-back compared with what was
+sent. Each altimeter keeps its own serial number, firmware ID and jump count.
+Every port is locked before the first write: when another program holds one,
+nothing is written to any altimeter, and the run says who holds which port.
+  -p, --port PORT  the altimeter on PORT
+  -s, --serial N   the altimeter of serial number N (repeatable: each of them)
+  --all        every altimeter plugged in
+               Without any of these, the only altimeter that answers; with
+               several, nothing is written (status 2) and they are listed.
+  -n, --dry-run  shows what would change and writes nothing, backups neither
+  --force      writes values the window&apos;s alarm dialog refuses (an altitude
+               above 8000 m, a tone above 7, a duration of 0 or above 10 s);
+               without it such a plan is refused, with status 2
+  -y, --yes    writes without asking; needed when standard input is not a
+               terminal (on one, the program asks once before writing)
+</source>
+        <translation>Uso: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                         [--yes] [--force] [--json]
+Scrive il file di piano FILE sull&apos;altimetro, o con --all su ogni altimetro,
+ognuno sulla propria connessione nello stesso momento. Per ognuno: che cosa
+cambia il piano, un backup di ciò che contiene, la scrittura, e una rilettura
+confrontata con ciò che è stato inviato. Ogni altimetro conserva il proprio
+numero di serie, ID firmware e numero di salti.
+Ogni porta viene bloccata prima della prima scrittura: se un altro programma ne
+occupa una, non viene scritto nulla su nessun altimetro, e l&apos;esecuzione dice chi
+occupa quale porta.
+  -p, --port PORT  l&apos;altimetro su PORT
+  -s, --serial N   l&apos;altimetro con numero di serie N (ripetibile: ognuno di
+                   essi)
+  --all        ogni altimetro collegato
+               Senza nessuna di queste, l&apos;unico altimetro che risponde; con
+               più altimetri non viene scritto nulla (stato 2) e sono elencati.
+  -n, --dry-run  mostra che cosa cambierebbe e non scrive nulla, nemmeno i
+                 backup
+  --force      scrive valori che la finestra degli allarmi rifiuta (una quota
+               sopra 8000 m, un tono sopra 7, una durata di 0 o sopra 10 s);
+               senza, un piano del genere è rifiutato, con stato 2
+  -y, --yes    scrive senza chiedere; necessario quando lo standard input non
+               è un terminale (su un terminale il programma chiede una volta
+               prima di scrivere)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PORT | --serial N] [--json]
+Sounds a trial alarm on the altimeter.
+  --tone N      the tone, 0 to 255 (the window offers 0 to 7)
+  --seconds S   how long, 0.001 to 65.535 seconds
+  --volume V    0 to 255
+  --port PORT   the altimeter on PORT
+  --serial N    the altimeter of serial number N
+                Without either, the only altimeter that answers; with several,
+                nothing is sent (status 2) and they are listed.
+</source>
+        <translation>Uso: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                             [--port PORT | --serial N] [--json]
+Fa suonare un allarme di prova sull&apos;altimetro.
+  --tone N      il tono, da 0 a 255 (la finestra offre da 0 a 7)
+  --seconds S   quanto dura, da 0.001 a 65.535 secondi (con il punto decimale)
+  --volume V    da 0 a 255
+  --port PORT   l&apos;altimetro su PORT
+  --serial N    l&apos;altimetro con numero di serie N
+                Senza nessuno dei due, l&apos;unico altimetro che risponde; con più
+                altimetri non viene inviato nulla (stato 2) e sono elencati.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli backups [--serial N]... [--json]
+The backups that the window and ostrevan-cli keep before each write, newest
+first, for every altimeter or for altimeter N (repeatable). They are in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
+XDG_DATA_HOME is set).
+</source>
+        <translation>Uso: ostrevan-cli backups [--serial N]... [--json]
+I backup che la finestra e ostrevan-cli fanno prima di ogni scrittura, dal più
+recente, per ogni altimetro o per l&apos;altimetro N (ripetibile). Si trovano in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;numero di serie&gt;/ (~/.local/share se
+XDG_DATA_HOME non è impostato).
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Writes back to altimeter N its newest backup, or the plan file FILE, as write
+does: the preview, the question, a backup of what it holds now, the write and
+the read-back. What an altimeter held goes back as it was, even values the
+window&apos;s alarm dialog refuses. See &quot;ostrevan-cli backups --serial N&quot; for its
+backups.
+  -s, --serial N  the altimeter to restore (needed)
+  -n, --dry-run   shows what would change and writes nothing
+  -y, --yes       writes without asking
+</source>
+        <translation>Uso: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Riscrive sull&apos;altimetro N il suo backup più recente, o il file di piano FILE,
+come fa write: l&apos;anteprima, la domanda, un backup di ciò che contiene ora, la
+scrittura e la rilettura. Ciò che un altimetro conteneva torna com&apos;era, anche
+valori che la finestra degli allarmi rifiuta. Vedi &quot;ostrevan-cli backups
+--serial N&quot; per i suoi backup.
+  -s, --serial N  l&apos;altimetro da ripristinare (obbligatorio)
+  -n, --dry-run   mostra che cosa cambierebbe e non scrive nulla
+  -y, --yes       scrive senza chiedere
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  -v, --verbose  each step on standard error: the ports looked at, each
+              handshake and port lock, backup, write and read-back (not
+              with -q); standard output stays the same
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Uso: ostrevan-cli [--json] COMANDO [OPZIONI]
+Legge, scrive, verifica e salva in backup gli altimetri acustici Ostrevan via
+USB, tutti gli altimetri di un hub insieme.
+
+Comandi:
+  list        ogni porta seriale, e che cosa risponde ogni altimetro
+  read        il piano di un altimetro, come file di piano o sullo standard
+              output
+  write       un file di piano su un altimetro o su tutti, ognuno con backup e
+              verifica
+  test-alarm  fa suonare un allarme di prova su un altimetro
+  backups     i backup fatti prima di ogni scrittura, dal più recente
+  restore     riscrive su un altimetro il suo backup più recente (o un file di
+              piano)
+
+Opzioni:
+  --json      un oggetto JSON per altimetro, uno per riga, in inglese
+  -q, --quiet solo le righe dei risultati (write non mostra anteprime; la
+              domanda nomina comunque ogni altimetro)
+  -v, --verbose  ogni passo sullo standard error: le porte esaminate, ogni
+              handshake e blocco di porta, backup, scrittura e
+              verifica (non con -q); lo standard output resta uguale
+  --demo[=N]  N altimetri simulati (3 se omesso, al massimo 20) al posto delle
+              porte USB, per provare ogni comando senza hardware; ogni
+              esecuzione riparte dagli stessi altimetri, e i loro backup vanno
+              in una cartella a parte (backups-demo)
+  --help      questo testo; dopo un comando, quello del comando
+  -V, --version  la versione
+Opzioni brevi: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; chiude le opzioni (un nome di file può allora iniziare con -).
+
+Stato d&apos;uscita: 0 ogni altimetro servito e verificato (o aveva già il piano),
+1 almeno uno non è riuscito o non è stato verificato (ognuno è nominato con il
+motivo), 2 un errore d&apos;uso (o rispondono più altimetri e nessuno è indicato),
+3 nessun altimetro trovato o nessuno ha risposto, 4 risposto no alla domanda
+di write, 130 write interrotto (Ctrl+C, SIGTERM) senza scritture fallite: una
+scrittura in corso finisce, nessuna comincia dopo, e ogni altimetro è nominato.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 accetta un numero intero da %2 a %3, non &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
+        <translation>--seconds accetta un numero di secondi da 0.001 a 65.535, non &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
+        <translation>non esiste il comando &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no &quot;%2&quot;</source>
+        <translation>%1 non accetta &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no option %2</source>
+        <translation>%1 non accetta l&apos;opzione %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
+        <translation>serve un comando (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>write needs a plan file</source>
+        <translation>write richiede un file di piano</translation>
+    </message>
+    <message>
+        <source>restore needs one --serial N: the altimeter to restore</source>
+        <translation>restore richiede un --serial N: l&apos;altimetro da ripristinare</translation>
+    </message>
+    <message>
+        <source>%1 takes one of --port, --serial and --all</source>
+        <translation>%1 accetta una sola fra --port, --serial e --all</translation>
+    </message>
+    <message>
+        <source>%1 takes --port or --serial, not both</source>
+        <translation>%1 accetta --port o --serial, non entrambe</translation>
+    </message>
+    <message>
+        <source>%1 serves one altimeter: one --serial</source>
+        <translation>%1 serve un solo altimetro: un solo --serial</translation>
+    </message>
+    <message>
+        <source>test-alarm needs --tone, --seconds and --volume</source>
+        <translation>test-alarm richiede --tone, --seconds e --volume</translation>
+    </message>
+    <message>
+        <source>--port needs a port&apos;s name</source>
+        <translation>--port richiede il nome di una porta</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose do not go together: give one</source>
+        <translation>--quiet e --verbose non vanno insieme: indicane uno solo</translation>
+    </message>
+</context>
+<context>
+    <name>CliProgram</name>
+    <message>
+        <source>Try &quot;%1&quot;.</source>
+        <translation>Prova &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault: %1</source>
+        <translation>l&apos;esecuzione si è fermata per un errore inatteso: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault</source>
+        <translation>l&apos;esecuzione si è fermata per un errore inatteso</translation>
+    </message>
+</context>
+<context>
+    <name>CliSteps</name>
+    <message>
+        <source>%1 (not an altimeter)</source>
+        <translation>%1 (non è un altimetro)</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: none</source>
+        <translation>porte seriali esaminate: nessuna</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: %1</source>
+        <translation>porte seriali esaminate: %1</translation>
+    </message>
+    <message>
+        <source>%1: altimeter %2 answered the handshake; its port is locked</source>
+        <extracomment>%1 is the port, %2 the altimeter&apos;s serial number.</extracomment>
+        <translation>%1: l’altimetro %2 ha risposto all’handshake; la sua porta è bloccata</translation>
+    </message>
+    <message>
+        <source>%1: no answer to the handshake: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: nessuna risposta all’handshake: %2</translation>
+    </message>
+    <message>
+        <source>%1: what it holds now is backed up in %2</source>
+        <extracomment>%1 is the port, %2 the backup file&apos;s path.</extracomment>
+        <translation>%1: ciò che contiene ora è salvato nel backup %2</translation>
+    </message>
+    <message>
+        <source>%1: the new settings were sent</source>
+        <translation>%1: le nuove impostazioni sono state inviate</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds what was sent</source>
+        <translation>%1: la verifica trova ciò che è stato inviato</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds other settings than were sent</source>
+        <translation>%1: la verifica trova impostazioni diverse da quelle inviate</translation>
+    </message>
+    <message>
+        <source>%1: the read-back got no answer: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: la verifica non ha avuto risposta: %2</translation>
     </message>
 </context>
 <context>
@@ -701,6 +1215,41 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Impostazioni inviate alle %1, ma l&apos;altimetro non ha risposto alla verifica. Motivo: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>no USB manufacturer</source>
+        <translation>nessun produttore USB</translation>
+    </message>
+    <message>
+        <source>not an altimeter</source>
+        <translation>non è un altimetro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n allarme</numerusform>
+            <numerusform>%n allarmi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>impossibile elencare le porte seriali: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter of that serial number answered</source>
+        <translation>nessun altimetro con quel numero di serie ha risposto</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in</source>
+        <translation>nessun altimetro collegato</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1750,28 @@
     </message>
 </context>
 <context>
+    <name>PortHolder</name>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCommand</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>plan written to %1</source>
+        <translation>piano scritto in %1</translation>
+    </message>
+</context>
+<context>
     <name>RowList</name>
     <message>
         <source>%1:</source>
@@ -1361,6 +1932,29 @@
     </message>
 </context>
 <context>
+    <name>TestAlarmCommand</name>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>solo %1 byte su %2 sono stati inviati</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged</source>
+        <translation>l&apos;altimetro è stato scollegato</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected</source>
+        <translation>l&apos;altimetro non è connesso</translation>
+    </message>
+    <message>
+        <source>trial alarm sent</source>
+        <translation>allarme di prova inviato</translation>
+    </message>
+    <message>
+        <source>the trial alarm was not sent: %1</source>
+        <translation>l&apos;allarme di prova non è stato inviato: %1</translation>
+    </message>
+</context>
+<context>
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
@@ -1377,6 +1971,176 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>WriteCommand</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n alarms, and an altimeter has room for %2</source>
+        <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
+        <translation>
+            <numerusform>%1 contiene %n allarme, e un altimetro ha posto per %2</numerusform>
+            <numerusform>%1 contiene %n allarmi, e un altimetro ha posto per %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (--force writes it all the same)</source>
+        <translation>%1: %2 (--force lo scrive comunque)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write this plan to %n altimeters (%1)? [y/N] </source>
+        <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
+        <translation>
+            <numerusform>Scrivere questo piano su %n altimetro (%1)? [y/N] </numerusform>
+            <numerusform>Scrivere questo piano su %n altimetri (%1)? [y/N] </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>nothing was written: without a terminal, write needs --yes</source>
+        <translation>non è stato scritto nulla: senza un terminale, write richiede --yes</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>non scelto</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1</source>
+        <translation>non è stato scritto nulla: nessun altimetro ha risposto con il numero di serie %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
+        <translation>non è stato scritto nulla: nessun altimetro ha risposto con il numero di serie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program (%2)</source>
+        <translation>%1 è occupata da un altro programma (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 è occupata da %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: another program holds a port of this run</source>
+        <translation>non è stato scritto nulla: un altro programma occupa una porta di questa esecuzione</translation>
+    </message>
+    <message>
+        <source>nothing was written, to any altimeter: %1</source>
+        <translation>non è stato scritto nulla, su nessun altimetro: %1</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>non scritto: l&apos;esecuzione è stata interrotta prima della sua scrittura</translation>
+    </message>
+    <message>
+        <source>interrupted; each altimeter is named above with what it holds</source>
+        <translation>interrotto; ogni altimetro è nominato qui sopra con ciò che contiene</translation>
+    </message>
+    <message>
+        <source>dry run: nothing was written</source>
+        <translation>prova a vuoto: non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>without a terminal, %1 needs --yes (or --dry-run)</source>
+        <translation>senza un terminale, %1 richiede --yes (o --dry-run)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>there is no backup of altimeter %1 in %2; nothing was written</source>
+        <translation>non c&apos;è nessun backup dell&apos;altimetro %1 in %2; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>restoring %1</source>
+        <translation>ripristino di %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 (altimeter %2)</source>
+        <translation>%1 (altimetro %2)</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Modificato: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Rimosso: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Aggiunto: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Gli stessi allarmi, in un altro ordine</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the altimeter holds.</source>
+        <translation>Non cambia nulla: il piano contiene ciò che contiene l&apos;altimetro.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; not from %2</source>
+        <translation>Questo piano è stato salvato dall&apos;altimetro %1; non da %2</translation>
+    </message>
+    <message>
+        <source>written and checked</source>
+        <translation>scritto e verificato</translation>
+    </message>
+    <message>
+        <source>written, but it DIFFERS: %1</source>
+        <translation>scritto, ma è DIVERSO: %1</translation>
+    </message>
+    <message>
+        <source>written, but UNANSWERED: %1</source>
+        <translation>scritto, ma SENZA RISPOSTA: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1</source>
+        <translation>NON RIUSCITO: %1</translation>
+    </message>
+    <message>
+        <source>(backup %1)</source>
+        <translation>(backup %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not written and checked: %2</source>
+        <comment>%1 of %n altimeter was not written and checked: %2</comment>
+        <translation>
+            <numerusform>%1 altimetro su %n non scritto e verificato: %2</numerusform>
+            <numerusform>%1 su %n altimetri non scritti e verificati: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not read: %2</source>
+        <comment>%1 of %n altimeter was not read: %2</comment>
+        <translation>
+            <numerusform>%1 altimetro su %n non letto: %2</numerusform>
+            <numerusform>%1 su %n altimetri non letti: %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -265,6 +265,119 @@
     </message>
 </context>
 <context>
+    <name>AltimeterChoice</name>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>there is no port %1 (the ports listed: %2)</source>
+        <translation>er is geen poort %1 (de gevonden poorten: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>%1 is geen hoogtemeter: de USB-fabrikant is &quot;%2&quot;, niet &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
+        <translation>%1 is geen hoogtemeter: er is geen USB-fabrikant, niet &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>de seriële poorten konden niet worden opgesomd: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
+        <translation>er is geen hoogtemeter aangesloten: geen enkele seriële poort heeft &quot;%1&quot; als USB-fabrikant (de gevonden poorten: %2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 op %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
+        <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
+        <translation>
+            <numerusform>%n hoogtemeter antwoordt; zeg welke met %1 (zie &quot;%2&quot;):</numerusform>
+            <numerusform>%n hoogtemeters antwoorden; zeg welke met %1 (zie &quot;%2&quot;):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--port PORT, --serial N (repeatable) or --all</source>
+        <translation>--port PORT, --serial N (herhaalbaar) of --all</translation>
+    </message>
+    <message>
+        <source>--port PORT or --serial N</source>
+        <translation>--port PORT of --serial N</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1</source>
+        <translation>geen hoogtemeter antwoordde met serienummer %1</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1 (%2)</source>
+        <translation>geen hoogtemeter antwoordde met serienummer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no altimeter answered (%1)</source>
+        <translation>geen hoogtemeter antwoordde (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterSession</name>
+    <message>
+        <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
+        <translation>de handtekening van het antwoord klopt niet (geen hoogtemeter van dit programma, of een andere sleutel)</translation>
+    </message>
+    <message>
+        <source>no settings in its reply within %1 ms</source>
+        <translation>geen instellingen in het antwoord binnen %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>hoogtemeter %1, firmware %2, %n sprong</numerusform>
+            <numerusform>hoogtemeter %1, firmware %2, %n sprongen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterWrite</name>
+    <message>
+        <source>already holds this plan; not written</source>
+        <translation>heeft dit plan al; niet geschreven</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>niet geschreven: de run werd onderbroken vóór het schrijven</translation>
+    </message>
+    <message>
+        <source>no backup could be saved, so nothing was written: %1</source>
+        <translation>er kon geen back-up worden opgeslagen, dus er is niets geschreven: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>maar %1 van de %2 bytes zijn verstuurd</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged; nothing was sent</source>
+        <translation>de hoogtemeter is losgekoppeld; er is niets verstuurd</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected; nothing was sent</source>
+        <translation>de hoogtemeter is niet verbonden; er is niets verstuurd</translation>
+    </message>
+    <message>
+        <source>the altimeter answered the check with other settings than were sent</source>
+        <translation>de hoogtemeter antwoordde bij de controle met andere instellingen dan er verstuurd zijn</translation>
+    </message>
+    <message>
+        <source>the altimeter did not answer the check: %1</source>
+        <translation>de hoogtemeter antwoordde niet op de controle: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupListDialog</name>
     <message>
         <source>Restore backup</source>
@@ -287,6 +400,410 @@
         <source>Open</source>
         <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
         <translation>Openen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsCommand</name>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarm</numerusform>
+            <numerusform>%n alarmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>metrisch</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>voet</translation>
+    </message>
+    <message>
+        <source>altimeter %1 (%2):</source>
+        <translation>hoogtemeter %1 (%2):</translation>
+    </message>
+    <message>
+        <source>no backups yet</source>
+        <translation>nog geen back-ups</translation>
+    </message>
+    <message>
+        <source>no backups yet in %1</source>
+        <translation>nog geen back-ups in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n sprong</numerusform>
+            <numerusform>%n sprongen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>Usage: ostrevan-cli list [--serial N]... [--json]
+Every serial port with its USB manufacturer; each port of the altimeter&apos;s
+manufacturer (KYR7) is asked for its settings, all at once, and shows its
+serial number, firmware ID, jump count and number of alarms, or why it did
+not answer.
+  --serial N   only the altimeters of serial number N (repeatable)
+</source>
+        <translation>Gebruik: ostrevan-cli list [--serial N]... [--json]
+Elke seriële poort met haar USB-fabrikant; aan elke poort van de fabrikant van
+de hoogtemeter (KYR7) worden de instellingen gevraagd, allemaal tegelijk, en
+ze toont serienummer, firmware-ID, aantal sprongen en aantal alarmen, of
+waarom ze niet antwoordde.
+  --serial N   alleen de hoogtemeters met serienummer N (herhaalbaar)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+The altimeter&apos;s plan (its three switches and its alarms), as a plan file
+(.altplan) written to FILE, or on standard output. With several altimeters
+plugged in, say which: without --port or --serial it refuses (status 2) and
+lists them.
+  -p, --port PORT   the altimeter on PORT (/dev/ttyACM0 or ttyACM0)
+  -s, --serial N    the altimeter of serial number N
+  -o, --output FILE the plan file to write (replaced whole, never in place, as
+                    the window&apos;s Save plan does: links followed, rights kept);
+                    - for standard output
+</source>
+        <translation>Gebruik: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+Het plan van de hoogtemeter (zijn drie schakelaars en zijn alarmen), als
+planbestand (.altplan) geschreven naar FILE, of op de standaarduitvoer. Zijn er
+meerdere hoogtemeters aangesloten, zeg dan welke: zonder --port of --serial
+weigert de opdracht (status 2) en somt ze op.
+  -p, --port PORT   de hoogtemeter op PORT (/dev/ttyACM0 of ttyACM0)
+  -s, --serial N    de hoogtemeter met serienummer N
+  -o, --output FILE het te schrijven planbestand (helemaal vervangen, nooit ter
+                    plekke, zoals &quot;Plan opslaan&quot; in het venster doet: links
+                    gevolgd, rechten behouden); - voor de standaarduitvoer
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Writes the plan file FILE to the altimeter, or with --all to every altimeter,
+each on its own connection at the same time. For each: what the plan changes,
+a backup of what it holds, the write, and a read-back compared with what was
+sent. Each altimeter keeps its own serial number, firmware ID and jump count.
+Every port is locked before the first write: when another program holds one,
+nothing is written to any altimeter, and the run says who holds which port.
+  -p, --port PORT  the altimeter on PORT
+  -s, --serial N   the altimeter of serial number N (repeatable: each of them)
+  --all        every altimeter plugged in
+               Without any of these, the only altimeter that answers; with
+               several, nothing is written (status 2) and they are listed.
+  -n, --dry-run  shows what would change and writes nothing, backups neither
+  --force      writes values the window&apos;s alarm dialog refuses (an altitude
+               above 8000 m, a tone above 7, a duration of 0 or above 10 s);
+               without it such a plan is refused, with status 2
+  -y, --yes    writes without asking; needed when standard input is not a
+               terminal (on one, the program asks once before writing)
+</source>
+        <translation>Gebruik: ostrevan-cli write FILE [--port PORT | --serial N... | --all]
+                             [--dry-run] [--yes] [--force] [--json]
+Schrijft het planbestand FILE naar de hoogtemeter, of met --all naar elke
+hoogtemeter, elk over een eigen verbinding tegelijk. Voor elk: wat het plan
+verandert, een back-up van wat erop staat, het schrijven, en een teruglezing
+vergeleken met wat verstuurd is. Elke hoogtemeter houdt zijn eigen serienummer,
+firmware-ID en aantal sprongen.
+Elke poort wordt vóór de eerste schrijfactie vergrendeld: bezet een ander
+programma er een, dan wordt er naar geen enkele hoogtemeter geschreven, en
+de run zegt wie welke poort bezet.
+  -p, --port PORT  de hoogtemeter op PORT
+  -s, --serial N   de hoogtemeter met serienummer N (herhaalbaar: elk daarvan)
+  --all        elke aangesloten hoogtemeter
+               Zonder een van deze de enige hoogtemeter die antwoordt; bij
+               meerdere wordt er niets geschreven (status 2) en worden ze
+               opgesomd.
+  -n, --dry-run  toont wat er zou veranderen en schrijft niets, ook geen
+                 back-ups
+  --force      schrijft waarden die de alarmdialoog van het venster weigert
+               (een hoogte boven 8000 m, een toon boven 7, een duur van 0 of
+               boven 10 s); zonder deze optie wordt zo&apos;n plan geweigerd, met
+               status 2
+  -y, --yes    schrijft zonder te vragen; nodig als de standaardinvoer geen
+               terminal is (op een terminal vraagt het programma één keer vóór
+               het schrijven)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PORT | --serial N] [--json]
+Sounds a trial alarm on the altimeter.
+  --tone N      the tone, 0 to 255 (the window offers 0 to 7)
+  --seconds S   how long, 0.001 to 65.535 seconds
+  --volume V    0 to 255
+  --port PORT   the altimeter on PORT
+  --serial N    the altimeter of serial number N
+                Without either, the only altimeter that answers; with several,
+                nothing is sent (status 2) and they are listed.
+</source>
+        <translation>Gebruik: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                                   [--port PORT | --serial N] [--json]
+Laat een testalarm klinken op de hoogtemeter.
+  --tone N      de toon, 0 tot 255 (het venster biedt 0 tot 7)
+  --seconds S   hoe lang, 0.001 tot 65.535 seconden (met een decimale punt)
+  --volume V    0 tot 255
+  --port PORT   de hoogtemeter op PORT
+  --serial N    de hoogtemeter met serienummer N
+                Zonder een van beide de enige hoogtemeter die antwoordt; bij
+                meerdere wordt er niets verstuurd (status 2) en worden ze
+                opgesomd.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli backups [--serial N]... [--json]
+The backups that the window and ostrevan-cli keep before each write, newest
+first, for every altimeter or for altimeter N (repeatable). They are in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
+XDG_DATA_HOME is set).
+</source>
+        <translation>Gebruik: ostrevan-cli backups [--serial N]... [--json]
+De back-ups die het venster en ostrevan-cli vóór elke schrijfactie maken, de
+nieuwste eerst, voor elke hoogtemeter of voor hoogtemeter N (herhaalbaar). Ze
+staan in $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serienummer&gt;/
+(~/.local/share als XDG_DATA_HOME niet is ingesteld).
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Writes back to altimeter N its newest backup, or the plan file FILE, as write
+does: the preview, the question, a backup of what it holds now, the write and
+the read-back. What an altimeter held goes back as it was, even values the
+window&apos;s alarm dialog refuses. See &quot;ostrevan-cli backups --serial N&quot; for its
+backups.
+  -s, --serial N  the altimeter to restore (needed)
+  -n, --dry-run   shows what would change and writes nothing
+  -y, --yes       writes without asking
+</source>
+        <translation>Gebruik: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Schrijft naar hoogtemeter N zijn nieuwste back-up terug, of het planbestand
+FILE, zoals write dat doet: het voorbeeld, de vraag, een back-up van wat er nu
+op staat, het schrijven en de teruglezing. Wat er op een hoogtemeter stond,
+komt terug zoals het was, ook waarden die de alarmdialoog van het venster
+weigert. Zie &quot;ostrevan-cli backups --serial N&quot; voor zijn back-ups.
+  -s, --serial N  de hoogtemeter die teruggezet wordt (verplicht)
+  -n, --dry-run   toont wat er zou veranderen en schrijft niets
+  -y, --yes       schrijft zonder te vragen
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  -v, --verbose  each step on standard error: the ports looked at, each
+              handshake and port lock, backup, write and read-back (not
+              with -q); standard output stays the same
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Gebruik: ostrevan-cli [--json] OPDRACHT [OPTIES]
+Leest, schrijft, controleert en maakt back-ups van akoestische Ostrevan-
+hoogtemeters via USB, alle hoogtemeters van een hub tegelijk.
+
+Opdrachten:
+  list        elke seriële poort, en wat elke hoogtemeter antwoordt
+  read        het plan van een hoogtemeter, als planbestand of op de
+              standaarduitvoer
+  write       een planbestand naar één hoogtemeter of naar alle, elk met
+              back-up en controle
+  test-alarm  laat een testalarm klinken op een hoogtemeter
+  backups     de back-ups van vóór elke schrijfactie, de nieuwste eerst
+  restore     schrijft de nieuwste back-up (of een planbestand) terug naar een
+              hoogtemeter
+
+Opties:
+  --json      één JSON-object per hoogtemeter, één per regel, in het Engels
+  -q, --quiet alleen de resultaatregels (write toont geen voorbeelden; de
+              vraag noemt toch elke hoogtemeter)
+  -v, --verbose  elke stap op de foutuitvoer: de bekeken poorten, elke
+              handshake en poortvergrendeling, back-up, schrijfactie en
+              controle (niet met -q); de standaarduitvoer blijft gelijk
+  --demo[=N]  N gesimuleerde hoogtemeters (standaard 3, hoogstens 20) in plaats
+              van de USB-poorten, om elke opdracht zonder hardware te
+              proberen; elke run begint met dezelfde hoogtemeters, en hun
+              back-ups gaan naar een eigen map (backups-demo)
+  --help      deze tekst; na een opdracht die van de opdracht
+  -V, --version  de versie
+Korte opties: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; sluit de opties af (een bestandsnaam mag dan met - beginnen).
+
+Afsluitstatus: 0 elke hoogtemeter bediend en gecontroleerd (of had het plan
+al), 1 minstens één mislukt of niet gecontroleerd (elk wordt met de reden
+genoemd), 2 een gebruiksfout (of meerdere hoogtemeters antwoorden en geen
+enkele is genoemd), 3 geen hoogtemeter gevonden of geen enkele antwoordde,
+4 de vraag van write met nee beantwoord, 130 write onderbroken (Ctrl+C,
+SIGTERM) zonder mislukte schrijfactie: een lopende schrijfactie maakt zich af,
+daarna begint er geen meer, en elke hoogtemeter wordt genoemd.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 verwacht een geheel getal van %2 tot %3, niet &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
+        <translation>--seconds verwacht een aantal seconden van 0.001 tot 65.535, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
+        <translation>er is geen opdracht &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no &quot;%2&quot;</source>
+        <translation>%1 verwacht geen &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no option %2</source>
+        <translation>%1 kent geen optie %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 verwacht geen waarde</translation>
+    </message>
+    <message>
+        <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
+        <translation>er is een opdracht nodig (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>write needs a plan file</source>
+        <translation>write heeft een planbestand nodig</translation>
+    </message>
+    <message>
+        <source>restore needs one --serial N: the altimeter to restore</source>
+        <translation>restore heeft één --serial N nodig: de hoogtemeter die teruggezet wordt</translation>
+    </message>
+    <message>
+        <source>%1 takes one of --port, --serial and --all</source>
+        <translation>%1 verwacht maar één van --port, --serial en --all</translation>
+    </message>
+    <message>
+        <source>%1 takes --port or --serial, not both</source>
+        <translation>%1 verwacht --port of --serial, niet allebei</translation>
+    </message>
+    <message>
+        <source>%1 serves one altimeter: one --serial</source>
+        <translation>%1 bedient één hoogtemeter: één --serial</translation>
+    </message>
+    <message>
+        <source>test-alarm needs --tone, --seconds and --volume</source>
+        <translation>test-alarm heeft --tone, --seconds en --volume nodig</translation>
+    </message>
+    <message>
+        <source>--port needs a port&apos;s name</source>
+        <translation>--port heeft de naam van een poort nodig</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose do not go together: give one</source>
+        <translation>--quiet en --verbose gaan niet samen: geef er één</translation>
+    </message>
+</context>
+<context>
+    <name>CliProgram</name>
+    <message>
+        <source>Try &quot;%1&quot;.</source>
+        <translation>Probeer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>de standaarduitvoer kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault: %1</source>
+        <translation>de run stopte op een onverwachte fout: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault</source>
+        <translation>de run stopte op een onverwachte fout</translation>
+    </message>
+</context>
+<context>
+    <name>CliSteps</name>
+    <message>
+        <source>%1 (not an altimeter)</source>
+        <translation>%1 (geen hoogtemeter)</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: none</source>
+        <translation>bekeken seriële poorten: geen</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: %1</source>
+        <translation>bekeken seriële poorten: %1</translation>
+    </message>
+    <message>
+        <source>%1: altimeter %2 answered the handshake; its port is locked</source>
+        <extracomment>%1 is the port, %2 the altimeter&apos;s serial number.</extracomment>
+        <translation>%1: hoogtemeter %2 antwoordde op de handshake; zijn poort is vergrendeld</translation>
+    </message>
+    <message>
+        <source>%1: no answer to the handshake: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: geen antwoord op de handshake: %2</translation>
+    </message>
+    <message>
+        <source>%1: what it holds now is backed up in %2</source>
+        <extracomment>%1 is the port, %2 the backup file&apos;s path.</extracomment>
+        <translation>%1: wat hij nu bevat, staat als back-up in %2</translation>
+    </message>
+    <message>
+        <source>%1: the new settings were sent</source>
+        <translation>%1: de nieuwe instellingen zijn verstuurd</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds what was sent</source>
+        <translation>%1: de controle toont wat er verstuurd is</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds other settings than were sent</source>
+        <translation>%1: de controle toont andere instellingen dan verstuurd</translation>
+    </message>
+    <message>
+        <source>%1: the read-back got no answer: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: de controle kreeg geen antwoord: %2</translation>
     </message>
 </context>
 <context>
@@ -701,6 +1218,41 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Instellingen om %1 verstuurd, maar de hoogtemeter gaf geen antwoord op de controle. Reden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>no USB manufacturer</source>
+        <translation>geen USB-fabrikant</translation>
+    </message>
+    <message>
+        <source>not an altimeter</source>
+        <translation>geen hoogtemeter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarm</numerusform>
+            <numerusform>%n alarmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>antwoordde niet: %1</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>de seriële poorten konden niet worden opgesomd: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter of that serial number answered</source>
+        <translation>geen hoogtemeter met dat serienummer antwoordde</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in</source>
+        <translation>er is geen hoogtemeter aangesloten</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1753,28 @@
     </message>
 </context>
 <context>
+    <name>PortHolder</name>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proces %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCommand</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>plan written to %1</source>
+        <translation>plan geschreven naar %1</translation>
+    </message>
+</context>
+<context>
     <name>RowList</name>
     <message>
         <source>%1:</source>
@@ -1361,6 +1935,29 @@
     </message>
 </context>
 <context>
+    <name>TestAlarmCommand</name>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>maar %1 van de %2 bytes zijn verstuurd</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged</source>
+        <translation>de hoogtemeter is losgekoppeld</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected</source>
+        <translation>de hoogtemeter is niet verbonden</translation>
+    </message>
+    <message>
+        <source>trial alarm sent</source>
+        <translation>testalarm verstuurd</translation>
+    </message>
+    <message>
+        <source>the trial alarm was not sent: %1</source>
+        <translation>het testalarm is niet verstuurd: %1</translation>
+    </message>
+</context>
+<context>
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
@@ -1377,6 +1974,176 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>WriteCommand</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n alarms, and an altimeter has room for %2</source>
+        <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
+        <translation>
+            <numerusform>%1 bevat %n alarm, en een hoogtemeter heeft plaats voor %2</numerusform>
+            <numerusform>%1 bevat %n alarmen, en een hoogtemeter heeft plaats voor %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (--force writes it all the same)</source>
+        <translation>%1: %2 (--force schrijft het toch)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write this plan to %n altimeters (%1)? [y/N] </source>
+        <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
+        <translation>
+            <numerusform>Dit plan naar %n hoogtemeter schrijven (%1)? [y/N] </numerusform>
+            <numerusform>Dit plan naar %n hoogtemeters schrijven (%1)? [y/N] </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>nothing was written: without a terminal, write needs --yes</source>
+        <translation>er is niets geschreven: zonder terminal heeft write --yes nodig</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>niet gekozen</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1</source>
+        <translation>er is niets geschreven: geen hoogtemeter antwoordde met serienummer %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
+        <translation>er is niets geschreven: geen hoogtemeter antwoordde met serienummer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>er is niets geschreven: %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program (%2)</source>
+        <translation>%1 is bezet door een ander programma (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 is bezet door %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: another program holds a port of this run</source>
+        <translation>er is niets geschreven: een ander programma bezet een poort van deze run</translation>
+    </message>
+    <message>
+        <source>nothing was written, to any altimeter: %1</source>
+        <translation>er is niets geschreven, naar geen enkele hoogtemeter: %1</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>niet geschreven: de run werd onderbroken vóór het schrijven</translation>
+    </message>
+    <message>
+        <source>interrupted; each altimeter is named above with what it holds</source>
+        <translation>onderbroken; elke hoogtemeter staat hierboven met wat erop staat</translation>
+    </message>
+    <message>
+        <source>dry run: nothing was written</source>
+        <translation>proefrun: er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>without a terminal, %1 needs --yes (or --dry-run)</source>
+        <translation>zonder terminal heeft %1 --yes nodig (of --dry-run)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>there is no backup of altimeter %1 in %2; nothing was written</source>
+        <translation>er is geen back-up van hoogtemeter %1 in %2; er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>restoring %1</source>
+        <translation>%1 wordt teruggezet</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 (altimeter %2)</source>
+        <translation>%1 (hoogtemeter %2)</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Gewijzigd: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Toegevoegd: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Dezelfde alarmen, in een andere volgorde</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the altimeter holds.</source>
+        <translation>Er verandert niets: het plan bevat wat er op de hoogtemeter staat.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Let op: %1</translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>antwoordde niet: %1</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; not from %2</source>
+        <translation>Dit plan is opgeslagen vanaf hoogtemeter %1; niet vanaf %2</translation>
+    </message>
+    <message>
+        <source>written and checked</source>
+        <translation>geschreven en gecontroleerd</translation>
+    </message>
+    <message>
+        <source>written, but it DIFFERS: %1</source>
+        <translation>geschreven, maar het WIJKT AF: %1</translation>
+    </message>
+    <message>
+        <source>written, but UNANSWERED: %1</source>
+        <translation>geschreven, maar ZONDER ANTWOORD: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1</source>
+        <translation>MISLUKT: %1</translation>
+    </message>
+    <message>
+        <source>(backup %1)</source>
+        <translation>(back-up %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not written and checked: %2</source>
+        <comment>%1 of %n altimeter was not written and checked: %2</comment>
+        <translation>
+            <numerusform>%1 van %n hoogtemeter niet geschreven en gecontroleerd: %2</numerusform>
+            <numerusform>%1 van de %n hoogtemeters niet geschreven en gecontroleerd: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not read: %2</source>
+        <comment>%1 of %n altimeter was not read: %2</comment>
+        <translation>
+            <numerusform>%1 van %n hoogtemeter niet gelezen: %2</numerusform>
+            <numerusform>%1 van de %n hoogtemeters niet gelezen: %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

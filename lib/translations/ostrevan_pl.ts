@@ -265,6 +265,121 @@
     </message>
 </context>
 <context>
+    <name>AltimeterChoice</name>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>there is no port %1 (the ports listed: %2)</source>
+        <translation>nie ma portu %1 (znalezione porty: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>%1 to nie wysokościomierz: jego producent USB to &quot;%2&quot;, a nie &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
+        <translation>%1 to nie wysokościomierz: nie ma producenta USB, a nie &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>nie udało się wyliczyć portów szeregowych: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
+        <translation>nie podłączono wysokościomierza: żaden port szeregowy nie ma producenta USB &quot;%1&quot; (znalezione porty: %2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 na %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
+        <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
+        <translation>
+            <numerusform>odpowiada %n wysokościomierz; wskaż który przez %1 (zob. &quot;%2&quot;):</numerusform>
+            <numerusform>odpowiadają %n wysokościomierze; wskaż który przez %1 (zob. &quot;%2&quot;):</numerusform>
+            <numerusform>odpowiada %n wysokościomierzy; wskaż który przez %1 (zob. &quot;%2&quot;):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--port PORT, --serial N (repeatable) or --all</source>
+        <translation>--port PORT, --serial N (można powtarzać) albo --all</translation>
+    </message>
+    <message>
+        <source>--port PORT or --serial N</source>
+        <translation>--port PORT albo --serial N</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1</source>
+        <translation>nie odpowiedział żaden wysokościomierz o numerze seryjnym %1</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1 (%2)</source>
+        <translation>nie odpowiedział żaden wysokościomierz o numerze seryjnym %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no altimeter answered (%1)</source>
+        <translation>nie odpowiedział żaden wysokościomierz (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterSession</name>
+    <message>
+        <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
+        <translation>podpis jego odpowiedzi jest błędny (to nie wysokościomierz tego programu albo inny klucz)</translation>
+    </message>
+    <message>
+        <source>no settings in its reply within %1 ms</source>
+        <translation>brak ustawień w jego odpowiedzi w ciągu %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>wysokościomierz %1, firmware %2, %n skok</numerusform>
+            <numerusform>wysokościomierz %1, firmware %2, %n skoki</numerusform>
+            <numerusform>wysokościomierz %1, firmware %2, %n skoków</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterWrite</name>
+    <message>
+        <source>already holds this plan; not written</source>
+        <translation>już ma ten plan; nie zapisano</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>nie zapisano: uruchomienie przerwano przed jego zapisem</translation>
+    </message>
+    <message>
+        <source>no backup could be saved, so nothing was written: %1</source>
+        <translation>nie udało się zapisać kopii zapasowej, więc nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>wysłano tylko %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged; nothing was sent</source>
+        <translation>wysokościomierz został odłączony; nic nie wysłano</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected; nothing was sent</source>
+        <translation>wysokościomierz nie jest połączony; nic nie wysłano</translation>
+    </message>
+    <message>
+        <source>the altimeter answered the check with other settings than were sent</source>
+        <translation>przy sprawdzeniu wysokościomierz odpowiedział innymi ustawieniami niż wysłane</translation>
+    </message>
+    <message>
+        <source>the altimeter did not answer the check: %1</source>
+        <translation>wysokościomierz nie odpowiedział przy sprawdzeniu: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupListDialog</name>
     <message>
         <source>Restore backup</source>
@@ -287,6 +402,411 @@
         <source>Open</source>
         <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
         <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsCommand</name>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarm</numerusform>
+            <numerusform>%n alarmy</numerusform>
+            <numerusform>%n alarmów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>stopy</translation>
+    </message>
+    <message>
+        <source>altimeter %1 (%2):</source>
+        <translation>wysokościomierz %1 (%2):</translation>
+    </message>
+    <message>
+        <source>no backups yet</source>
+        <translation>jeszcze brak kopii zapasowych</translation>
+    </message>
+    <message>
+        <source>no backups yet in %1</source>
+        <translation>jeszcze brak kopii zapasowych w %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n skok</numerusform>
+            <numerusform>%n skoki</numerusform>
+            <numerusform>%n skoków</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>Usage: ostrevan-cli list [--serial N]... [--json]
+Every serial port with its USB manufacturer; each port of the altimeter&apos;s
+manufacturer (KYR7) is asked for its settings, all at once, and shows its
+serial number, firmware ID, jump count and number of alarms, or why it did
+not answer.
+  --serial N   only the altimeters of serial number N (repeatable)
+</source>
+        <translation>Użycie: ostrevan-cli list [--serial N]... [--json]
+Każdy port szeregowy z jego producentem USB; każdy port producenta
+wysokościomierza (KYR7) jest pytany o ustawienia, wszystkie naraz, i pokazuje
+numer seryjny, ID firmware&apos;u, liczbę skoków i liczbę alarmów albo to, dlaczego
+nie odpowiedział.
+  --serial N   tylko wysokościomierze o numerze seryjnym N (można powtarzać)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+The altimeter&apos;s plan (its three switches and its alarms), as a plan file
+(.altplan) written to FILE, or on standard output. With several altimeters
+plugged in, say which: without --port or --serial it refuses (status 2) and
+lists them.
+  -p, --port PORT   the altimeter on PORT (/dev/ttyACM0 or ttyACM0)
+  -s, --serial N    the altimeter of serial number N
+  -o, --output FILE the plan file to write (replaced whole, never in place, as
+                    the window&apos;s Save plan does: links followed, rights kept);
+                    - for standard output
+</source>
+        <translation>Użycie: ostrevan-cli read [--port PORT | --serial N] [-o PLIK] [--json]
+Plan alarmów wysokościomierza (jego trzy przełączniki i alarmy), jako plik
+planu (.altplan) zapisany do pliku PLIK albo na standardowe wyjście. Gdy
+podłączonych jest kilka wysokościomierzy, wskaż który: bez --port ani --serial
+polecenie odmawia (kod 2) i je wymienia.
+  -p, --port PORT   wysokościomierz na porcie PORT (/dev/ttyACM0 albo ttyACM0)
+  -s, --serial N    wysokościomierz o numerze seryjnym N
+  -o, --output PLIK plik planu do zapisania (zastępowany w całości, nigdy
+                    w miejscu, jak robi to &quot;Zapisz plan&quot; w oknie: dowiązania
+                    są śledzone, uprawnienia zachowane); - dla standardowego
+                    wyjścia
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Writes the plan file FILE to the altimeter, or with --all to every altimeter,
+each on its own connection at the same time. For each: what the plan changes,
+a backup of what it holds, the write, and a read-back compared with what was
+sent. Each altimeter keeps its own serial number, firmware ID and jump count.
+Every port is locked before the first write: when another program holds one,
+nothing is written to any altimeter, and the run says who holds which port.
+  -p, --port PORT  the altimeter on PORT
+  -s, --serial N   the altimeter of serial number N (repeatable: each of them)
+  --all        every altimeter plugged in
+               Without any of these, the only altimeter that answers; with
+               several, nothing is written (status 2) and they are listed.
+  -n, --dry-run  shows what would change and writes nothing, backups neither
+  --force      writes values the window&apos;s alarm dialog refuses (an altitude
+               above 8000 m, a tone above 7, a duration of 0 or above 10 s);
+               without it such a plan is refused, with status 2
+  -y, --yes    writes without asking; needed when standard input is not a
+               terminal (on one, the program asks once before writing)
+</source>
+        <translation>Użycie: ostrevan-cli write PLIK [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Zapisuje plik planu PLIK na wysokościomierz albo z --all na każdy
+wysokościomierz, każdy przez własne połączenie w tym samym czasie. Dla każdego:
+co plan zmienia, kopia zapasowa tego, co zawiera, zapis i odczyt kontrolny
+porównany z tym, co wysłano. Każdy wysokościomierz zachowuje swój numer
+seryjny, ID firmware&apos;u i liczbę skoków.
+Każdy port jest blokowany przed pierwszym zapisem: gdy inny program zajmuje
+któryś z nich, nic nie jest zapisywane na żaden wysokościomierz, a program
+mówi, kto zajmuje który port.
+  -p, --port PORT  wysokościomierz na porcie PORT
+  -s, --serial N   wysokościomierz o numerze seryjnym N (można powtarzać: każdy
+                   z nich)
+  --all        każdy podłączony wysokościomierz
+               Bez żadnej z nich jedyny wysokościomierz, który odpowiada; gdy
+               jest ich kilka, nic nie jest zapisywane (kod 2) i są wymienione.
+  -n, --dry-run  pokazuje, co by się zmieniło, i nic nie zapisuje, także kopii
+                 zapasowych
+  --force      zapisuje wartości, których okno alarmu odmawia (wysokość
+               powyżej 8000 m, ton powyżej 7, czas trwania 0 albo powyżej
+               10 s); bez tej opcji taki plan jest odrzucany z kodem 2
+  -y, --yes    zapisuje bez pytania; potrzebne, gdy standardowe wejście nie
+               jest terminalem (w terminalu program pyta raz przed zapisem)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PORT | --serial N] [--json]
+Sounds a trial alarm on the altimeter.
+  --tone N      the tone, 0 to 255 (the window offers 0 to 7)
+  --seconds S   how long, 0.001 to 65.535 seconds
+  --volume V    0 to 255
+  --port PORT   the altimeter on PORT
+  --serial N    the altimeter of serial number N
+                Without either, the only altimeter that answers; with several,
+                nothing is sent (status 2) and they are listed.
+</source>
+        <translation>Użycie: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                                [--port PORT | --serial N] [--json]
+Odtwarza alarm testowy na wysokościomierzu.
+  --tone N      ton, od 0 do 255 (okno oferuje od 0 do 7)
+  --seconds S   jak długo, od 0.001 do 65.535 sekundy (z kropką dziesiętną)
+  --volume V    od 0 do 255
+  --port PORT   wysokościomierz na porcie PORT
+  --serial N    wysokościomierz o numerze seryjnym N
+                Bez żadnej z nich jedyny wysokościomierz, który odpowiada; gdy
+                jest ich kilka, nic nie jest wysyłane (kod 2) i są wymienione.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli backups [--serial N]... [--json]
+The backups that the window and ostrevan-cli keep before each write, newest
+first, for every altimeter or for altimeter N (repeatable). They are in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
+XDG_DATA_HOME is set).
+</source>
+        <translation>Użycie: ostrevan-cli backups [--serial N]... [--json]
+Kopie zapasowe, które okno i ostrevan-cli robią przed każdym zapisem,
+najnowsze najpierw, każdego wysokościomierza albo wysokościomierza N (można
+powtarzać). Są w $XDG_DATA_HOME/Ostrevan Classic/backups/&lt;numer seryjny&gt;/
+(~/.local/share, jeśli XDG_DATA_HOME nie jest ustawione).
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Writes back to altimeter N its newest backup, or the plan file FILE, as write
+does: the preview, the question, a backup of what it holds now, the write and
+the read-back. What an altimeter held goes back as it was, even values the
+window&apos;s alarm dialog refuses. See &quot;ostrevan-cli backups --serial N&quot; for its
+backups.
+  -s, --serial N  the altimeter to restore (needed)
+  -n, --dry-run   shows what would change and writes nothing
+  -y, --yes       writes without asking
+</source>
+        <translation>Użycie: ostrevan-cli restore --serial N [PLIK] [--dry-run] [--yes] [--json]
+Zapisuje z powrotem na wysokościomierz N jego najnowszą kopię zapasową albo
+plik planu PLIK, tak jak write: podgląd, pytanie, kopia zapasowa tego, co
+zawiera teraz, zapis i odczyt kontrolny. To, co wysokościomierz zawierał,
+wraca bez zmian, nawet wartości, których okno alarmu odmawia. Jego kopie
+zapasowe pokazuje &quot;ostrevan-cli backups --serial N&quot;.
+  -s, --serial N  wysokościomierz do przywrócenia (wymagane)
+  -n, --dry-run   pokazuje, co by się zmieniło, i nic nie zapisuje
+  -y, --yes       zapisuje bez pytania
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  -v, --verbose  each step on standard error: the ports looked at, each
+              handshake and port lock, backup, write and read-back (not
+              with -q); standard output stays the same
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Użycie: ostrevan-cli [--json] POLECENIE [OPCJE]
+Odczytuje, zapisuje i sprawdza dźwiękowe wysokościomierze Ostrevan przez USB
+oraz robi ich kopie zapasowe, wszystkie wysokościomierze huba naraz.
+
+Polecenia:
+  list        każdy port szeregowy i to, co odpowiada każdy wysokościomierz
+  read        plan alarmów wysokościomierza, jako plik planu albo na
+              standardowe wyjście
+  write       plik planu na jeden wysokościomierz albo na wszystkie, każdy
+              z kopią zapasową i sprawdzeniem
+  test-alarm  odtwarza alarm testowy na wysokościomierzu
+  backups     kopie zapasowe robione przed każdym zapisem, najnowsze najpierw
+  restore     zapisuje z powrotem na wysokościomierz jego najnowszą kopię
+              zapasową (albo plik planu)
+
+Opcje:
+  --json      jeden obiekt JSON na wysokościomierz, jeden w wierszu, po
+              angielsku
+  -q, --quiet tylko wiersze wyników (write nie pokazuje podglądów; pytanie
+              i tak wymienia każdy wysokościomierz)
+  -v, --verbose  każdy krok na wyjściu błędów: sprawdzone porty, każde
+              nawiązanie połączenia i blokada portu, kopia, zapis i sprawdzenie
+              (nie z -q); standardowe wyjście się nie zmienia
+  --demo[=N]  N symulowanych wysokościomierzy (domyślnie 3, najwyżej 20)
+              zamiast portów USB, by wypróbować każde polecenie bez sprzętu;
+              każde uruchomienie zaczyna od tych samych wysokościomierzy,
+              a ich kopie zapasowe trafiają do osobnego folderu (backups-demo)
+  --help      ten tekst; po poleceniu tekst polecenia
+  -V, --version  wersja
+Krótkie opcje: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; kończy opcje (nazwa pliku może wtedy zaczynać się od -).
+
+Kod wyjścia: 0 każdy wysokościomierz obsłużony i sprawdzony (albo miał już ten
+plan), 1 co najmniej jeden się nie udał albo nie został sprawdzony (każdy jest
+wymieniony z powodem), 2 błąd użycia (albo odpowiada kilka wysokościomierzy
+i żaden nie został wskazany), 3 nie znaleziono wysokościomierza albo żaden nie
+odpowiedział, 4 odpowiedź &quot;nie&quot; na pytanie write, 130 write przerwane (Ctrl+C,
+SIGTERM) bez nieudanego zapisu: trwający zapis się kończy, żaden nie zaczyna
+się później, a każdy wysokościomierz jest wymieniony.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 przyjmuje liczbę całkowitą od %2 do %3, a nie &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
+        <translation>--seconds przyjmuje liczbę sekund od 0.001 do 65.535, a nie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
+        <translation>nie ma polecenia &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no &quot;%2&quot;</source>
+        <translation>%1 nie przyjmuje &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no option %2</source>
+        <translation>%1 nie przyjmuje opcji %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
+        <translation>potrzebne jest polecenie (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>write needs a plan file</source>
+        <translation>write wymaga pliku planu</translation>
+    </message>
+    <message>
+        <source>restore needs one --serial N: the altimeter to restore</source>
+        <translation>restore wymaga jednego --serial N: wysokościomierza do przywrócenia</translation>
+    </message>
+    <message>
+        <source>%1 takes one of --port, --serial and --all</source>
+        <translation>%1 przyjmuje tylko jedną z opcji --port, --serial i --all</translation>
+    </message>
+    <message>
+        <source>%1 takes --port or --serial, not both</source>
+        <translation>%1 przyjmuje --port albo --serial, nie obie</translation>
+    </message>
+    <message>
+        <source>%1 serves one altimeter: one --serial</source>
+        <translation>%1 obsługuje jeden wysokościomierz: jedno --serial</translation>
+    </message>
+    <message>
+        <source>test-alarm needs --tone, --seconds and --volume</source>
+        <translation>test-alarm wymaga --tone, --seconds i --volume</translation>
+    </message>
+    <message>
+        <source>--port needs a port&apos;s name</source>
+        <translation>--port wymaga nazwy portu</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose do not go together: give one</source>
+        <translation>--quiet i --verbose nie idą w parze: podaj tylko jedno</translation>
+    </message>
+</context>
+<context>
+    <name>CliProgram</name>
+    <message>
+        <source>Try &quot;%1&quot;.</source>
+        <translation>Spróbuj &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>nie udało się pisać na standardowe wyjście: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault: %1</source>
+        <translation>uruchomienie przerwał nieoczekiwany błąd: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault</source>
+        <translation>uruchomienie przerwał nieoczekiwany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>CliSteps</name>
+    <message>
+        <source>%1 (not an altimeter)</source>
+        <translation>%1 (to nie wysokościomierz)</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: none</source>
+        <translation>sprawdzone porty szeregowe: brak</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: %1</source>
+        <translation>sprawdzone porty szeregowe: %1</translation>
+    </message>
+    <message>
+        <source>%1: altimeter %2 answered the handshake; its port is locked</source>
+        <extracomment>%1 is the port, %2 the altimeter&apos;s serial number.</extracomment>
+        <translation>%1: wysokościomierz %2 odpowiedział przy nawiązywaniu połączenia; jego port jest zablokowany</translation>
+    </message>
+    <message>
+        <source>%1: no answer to the handshake: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: brak odpowiedzi przy nawiązywaniu połączenia: %2</translation>
+    </message>
+    <message>
+        <source>%1: what it holds now is backed up in %2</source>
+        <extracomment>%1 is the port, %2 the backup file&apos;s path.</extracomment>
+        <translation>%1: obecna zawartość jest zapisana w kopii zapasowej %2</translation>
+    </message>
+    <message>
+        <source>%1: the new settings were sent</source>
+        <translation>%1: nowe ustawienia zostały wysłane</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds what was sent</source>
+        <translation>%1: sprawdzenie pokazuje to, co wysłano</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds other settings than were sent</source>
+        <translation>%1: sprawdzenie pokazuje inne ustawienia niż wysłane</translation>
+    </message>
+    <message>
+        <source>%1: the read-back got no answer: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: sprawdzenie nie dostało odpowiedzi: %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +1224,42 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Ustawienia wysłane o %1, ale wysokościomierz nie odpowiedział na sprawdzenie. Przyczyna: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>no USB manufacturer</source>
+        <translation>brak producenta USB</translation>
+    </message>
+    <message>
+        <source>not an altimeter</source>
+        <translation>to nie wysokościomierz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarm</numerusform>
+            <numerusform>%n alarmy</numerusform>
+            <numerusform>%n alarmów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>nie odpowiedział: %1</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>nie udało się wyliczyć portów szeregowych: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter of that serial number answered</source>
+        <translation>nie odpowiedział żaden wysokościomierz o tym numerze seryjnym</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in</source>
+        <translation>nie podłączono wysokościomierza</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1761,28 @@
     </message>
 </context>
 <context>
+    <name>PortHolder</name>
+    <message>
+        <source>process %1</source>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, proces %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCommand</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>nie udało się zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>plan written to %1</source>
+        <translation>plan zapisany do %1</translation>
+    </message>
+</context>
+<context>
     <name>RowList</name>
     <message>
         <source>%1:</source>
@@ -1366,6 +1944,29 @@
     </message>
 </context>
 <context>
+    <name>TestAlarmCommand</name>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>wysłano tylko %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged</source>
+        <translation>wysokościomierz został odłączony</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected</source>
+        <translation>wysokościomierz nie jest połączony</translation>
+    </message>
+    <message>
+        <source>trial alarm sent</source>
+        <translation>alarm testowy wysłany</translation>
+    </message>
+    <message>
+        <source>the trial alarm was not sent: %1</source>
+        <translation>nie wysłano alarmu testowego: %1</translation>
+    </message>
+</context>
+<context>
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
@@ -1382,6 +1983,180 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>WriteCommand</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>nie udało się odczytać %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n alarms, and an altimeter has room for %2</source>
+        <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
+        <translation>
+            <numerusform>%1 zawiera %n alarm, a wysokościomierz mieści %2</numerusform>
+            <numerusform>%1 zawiera %n alarmy, a wysokościomierz mieści %2</numerusform>
+            <numerusform>%1 zawiera %n alarmów, a wysokościomierz mieści %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (--force writes it all the same)</source>
+        <translation>%1: %2 (--force i tak go zapisze)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write this plan to %n altimeters (%1)? [y/N] </source>
+        <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
+        <translation>
+            <numerusform>Zapisać ten plan na %n wysokościomierz (%1)? [y/N] </numerusform>
+            <numerusform>Zapisać ten plan na %n wysokościomierze (%1)? [y/N] </numerusform>
+            <numerusform>Zapisać ten plan na %n wysokościomierzy (%1)? [y/N] </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>nothing was written: without a terminal, write needs --yes</source>
+        <translation>nic nie zapisano: bez terminala write wymaga --yes</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nie wybrano</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1</source>
+        <translation>nic nie zapisano: nie odpowiedział żaden wysokościomierz o numerze seryjnym %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
+        <translation>nic nie zapisano: nie odpowiedział żaden wysokościomierz o numerze seryjnym %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program (%2)</source>
+        <translation>%1 jest zajęty przez inny program (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 jest zajęty przez %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: another program holds a port of this run</source>
+        <translation>nic nie zapisano: inny program zajmuje jeden z portów tego uruchomienia</translation>
+    </message>
+    <message>
+        <source>nothing was written, to any altimeter: %1</source>
+        <translation>nic nie zapisano, na żaden wysokościomierz: %1</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>nie zapisano: uruchomienie przerwano przed jego zapisem</translation>
+    </message>
+    <message>
+        <source>interrupted; each altimeter is named above with what it holds</source>
+        <translation>przerwano; każdy wysokościomierz jest wymieniony wyżej z tym, co zawiera</translation>
+    </message>
+    <message>
+        <source>dry run: nothing was written</source>
+        <translation>próba na sucho: nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>without a terminal, %1 needs --yes (or --dry-run)</source>
+        <translation>bez terminala %1 wymaga --yes (albo --dry-run)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>there is no backup of altimeter %1 in %2; nothing was written</source>
+        <translation>nie ma kopii zapasowej wysokościomierza %1 w %2; nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>restoring %1</source>
+        <translation>przywracanie %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 (altimeter %2)</source>
+        <translation>%1 (wysokościomierz %2)</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Zmieniony: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Usunięty: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Dodany: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Te same alarmy w innej kolejności</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the altimeter holds.</source>
+        <translation>Nic się nie zmienia: plan zawiera to, co wysokościomierz.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Uwaga: %1</translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>nie odpowiedział: %1</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; not from %2</source>
+        <translation>Ten plan zapisano z wysokościomierza %1; nie z %2</translation>
+    </message>
+    <message>
+        <source>written and checked</source>
+        <translation>zapisano i sprawdzono</translation>
+    </message>
+    <message>
+        <source>written, but it DIFFERS: %1</source>
+        <translation>zapisano, ale SIĘ RÓŻNI: %1</translation>
+    </message>
+    <message>
+        <source>written, but UNANSWERED: %1</source>
+        <translation>zapisano, ale BEZ ODPOWIEDZI: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1</source>
+        <translation>NIEUDANE: %1</translation>
+    </message>
+    <message>
+        <source>(backup %1)</source>
+        <translation>(kopia zapasowa %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not written and checked: %2</source>
+        <comment>%1 of %n altimeter was not written and checked: %2</comment>
+        <translation>
+            <numerusform>nie zapisano i nie sprawdzono %1 (łącznie %n wysokościomierz): %2</numerusform>
+            <numerusform>nie zapisano i nie sprawdzono %1 (łącznie %n wysokościomierze): %2</numerusform>
+            <numerusform>nie zapisano i nie sprawdzono %1 (łącznie %n wysokościomierzy): %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not read: %2</source>
+        <comment>%1 of %n altimeter was not read: %2</comment>
+        <translation>
+            <numerusform>nie odczytano %1 (łącznie %n wysokościomierz): %2</numerusform>
+            <numerusform>nie odczytano %1 (łącznie %n wysokościomierze): %2</numerusform>
+            <numerusform>nie odczytano %1 (łącznie %n wysokościomierzy): %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -265,6 +265,119 @@
     </message>
 </context>
 <context>
+    <name>AltimeterChoice</name>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>there is no port %1 (the ports listed: %2)</source>
+        <translation>não existe a porta %1 (as portas listadas: %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: its USB manufacturer is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>%1 não é um altímetro: o seu fabricante USB é &quot;%2&quot;, não &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not an altimeter: it has no USB manufacturer, not &quot;%2&quot;</source>
+        <translation>%1 não é um altímetro: não tem fabricante USB, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>não foi possível listar as portas seriais: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in: no serial port&apos;s USB manufacturer is &quot;%1&quot; (the ports listed: %2)</source>
+        <translation>nenhum altímetro conectado: nenhuma porta serial tem &quot;%1&quot; como fabricante USB (as portas listadas: %2)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 na %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n altimeters answer; say which with %1 (see &quot;%2&quot;):</source>
+        <comment>%n altimeter answers; say which with %1 (see &quot;%2&quot;):</comment>
+        <translation>
+            <numerusform>%n altímetro responde; diga qual com %1 (veja &quot;%2&quot;):</numerusform>
+            <numerusform>%n altímetros respondem; diga qual com %1 (veja &quot;%2&quot;):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--port PORT, --serial N (repeatable) or --all</source>
+        <translation>--port PORT, --serial N (repetível) ou --all</translation>
+    </message>
+    <message>
+        <source>--port PORT or --serial N</source>
+        <translation>--port PORT ou --serial N</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1</source>
+        <translation>nenhum altímetro respondeu com o número de série %1</translation>
+    </message>
+    <message>
+        <source>no altimeter answered with serial number %1 (%2)</source>
+        <translation>nenhum altímetro respondeu com o número de série %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no altimeter answered (%1)</source>
+        <translation>nenhum altímetro respondeu (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterSession</name>
+    <message>
+        <source>its reply&apos;s tag is wrong (not this program&apos;s altimeter, or another key)</source>
+        <translation>a assinatura da resposta está errada (não é um altímetro deste programa, ou outra chave)</translation>
+    </message>
+    <message>
+        <source>no settings in its reply within %1 ms</source>
+        <translation>nenhuma configuração na resposta em %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>altimeter %1, firmware %2, %n jumps</source>
+        <comment>altimeter %1, firmware %2, %n jump</comment>
+        <translation>
+            <numerusform>altímetro %1, firmware %2, %n salto</numerusform>
+            <numerusform>altímetro %1, firmware %2, %n saltos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AltimeterWrite</name>
+    <message>
+        <source>already holds this plan; not written</source>
+        <translation>já tem este plano; não gravado</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>não gravado: a execução foi interrompida antes da sua gravação</translation>
+    </message>
+    <message>
+        <source>no backup could be saved, so nothing was written: %1</source>
+        <translation>não foi possível salvar um backup, então nada foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>só %1 de %2 bytes foram enviados</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged; nothing was sent</source>
+        <translation>o altímetro foi desconectado; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected; nothing was sent</source>
+        <translation>o altímetro não está conectado; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>the altimeter answered the check with other settings than were sent</source>
+        <translation>o altímetro respondeu à conferência com configurações diferentes das enviadas</translation>
+    </message>
+    <message>
+        <source>the altimeter did not answer the check: %1</source>
+        <translation>o altímetro não respondeu à conferência: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupListDialog</name>
     <message>
         <source>Restore backup</source>
@@ -287,6 +400,406 @@
         <source>Open</source>
         <extracomment>Opens the chosen backup in the plan&apos;s preview.</extracomment>
         <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>BackupsCommand</name>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarme</numerusform>
+            <numerusform>%n alarmes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>métrico</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pés</translation>
+    </message>
+    <message>
+        <source>altimeter %1 (%2):</source>
+        <translation>altímetro %1 (%2):</translation>
+    </message>
+    <message>
+        <source>no backups yet</source>
+        <translation>nenhum backup ainda</translation>
+    </message>
+    <message>
+        <source>no backups yet in %1</source>
+        <translation>nenhum backup ainda em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n jumps</source>
+        <comment>%n jump</comment>
+        <translation>
+            <numerusform>%n salto</numerusform>
+            <numerusform>%n saltos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>Usage: ostrevan-cli list [--serial N]... [--json]
+Every serial port with its USB manufacturer; each port of the altimeter&apos;s
+manufacturer (KYR7) is asked for its settings, all at once, and shows its
+serial number, firmware ID, jump count and number of alarms, or why it did
+not answer.
+  --serial N   only the altimeters of serial number N (repeatable)
+</source>
+        <translation>Uso: ostrevan-cli list [--serial N]... [--json]
+Cada porta serial com o seu fabricante USB; cada porta do fabricante do
+altímetro (KYR7) é consultada sobre as suas configurações, todas de uma vez, e
+mostra número de série, ID do firmware, número de saltos e número de alarmes,
+ou por que não respondeu.
+  --serial N   só os altímetros com número de série N (repetível)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+The altimeter&apos;s plan (its three switches and its alarms), as a plan file
+(.altplan) written to FILE, or on standard output. With several altimeters
+plugged in, say which: without --port or --serial it refuses (status 2) and
+lists them.
+  -p, --port PORT   the altimeter on PORT (/dev/ttyACM0 or ttyACM0)
+  -s, --serial N    the altimeter of serial number N
+  -o, --output FILE the plan file to write (replaced whole, never in place, as
+                    the window&apos;s Save plan does: links followed, rights kept);
+                    - for standard output
+</source>
+        <translation>Uso: ostrevan-cli read [--port PORT | --serial N] [-o FILE] [--json]
+O plano do altímetro (as suas três opções e os seus alarmes), como arquivo de
+plano (.altplan) gravado em FILE, ou na saída padrão. Com vários altímetros
+conectados, diga qual: sem --port ou --serial o comando recusa (status 2) e os
+lista.
+  -p, --port PORT   o altímetro na PORT (/dev/ttyACM0 ou ttyACM0)
+  -s, --serial N    o altímetro com número de série N
+  -o, --output FILE o arquivo de plano a gravar (substituído inteiro, nunca no
+                    lugar, como faz &quot;Salvar plano&quot; na janela: links seguidos,
+                    permissões mantidas); - para a saída padrão
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                           [--yes] [--force] [--json]
+Writes the plan file FILE to the altimeter, or with --all to every altimeter,
+each on its own connection at the same time. For each: what the plan changes,
+a backup of what it holds, the write, and a read-back compared with what was
+sent. Each altimeter keeps its own serial number, firmware ID and jump count.
+Every port is locked before the first write: when another program holds one,
+nothing is written to any altimeter, and the run says who holds which port.
+  -p, --port PORT  the altimeter on PORT
+  -s, --serial N   the altimeter of serial number N (repeatable: each of them)
+  --all        every altimeter plugged in
+               Without any of these, the only altimeter that answers; with
+               several, nothing is written (status 2) and they are listed.
+  -n, --dry-run  shows what would change and writes nothing, backups neither
+  --force      writes values the window&apos;s alarm dialog refuses (an altitude
+               above 8000 m, a tone above 7, a duration of 0 or above 10 s);
+               without it such a plan is refused, with status 2
+  -y, --yes    writes without asking; needed when standard input is not a
+               terminal (on one, the program asks once before writing)
+</source>
+        <translation>Uso: ostrevan-cli write FILE [--port PORT | --serial N... | --all] [--dry-run]
+                         [--yes] [--force] [--json]
+Grava o arquivo de plano FILE no altímetro, ou com --all em cada altímetro,
+cada um na sua própria conexão ao mesmo tempo. Para cada um: o que o plano
+muda, um backup do que ele tem, a gravação, e uma releitura comparada com o que
+foi enviado. Cada altímetro mantém o seu número de série, ID do firmware e
+número de saltos.
+Cada porta é travada antes da primeira gravação: se outro programa estiver
+usando uma delas, nada é gravado em nenhum altímetro, e a execução diz quem está
+usando qual porta.
+  -p, --port PORT  o altímetro na PORT
+  -s, --serial N   o altímetro com número de série N (repetível: cada um deles)
+  --all        cada altímetro conectado
+               Sem nenhuma destas, o único altímetro que responde; com vários,
+               nada é gravado (status 2) e eles são listados.
+  -n, --dry-run  mostra o que mudaria e não grava nada, nem backups
+  --force      grava valores que a caixa de alarme da janela recusa (uma
+               altura acima de 8000 m, um tom acima de 7, uma duração de 0 ou
+               acima de 10 s); sem ela, um plano assim é recusado, com status 2
+  -y, --yes    grava sem perguntar; necessário quando a entrada padrão não é
+               um terminal (num terminal, o programa pergunta uma vez antes de
+               gravar)
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                               [--port PORT | --serial N] [--json]
+Sounds a trial alarm on the altimeter.
+  --tone N      the tone, 0 to 255 (the window offers 0 to 7)
+  --seconds S   how long, 0.001 to 65.535 seconds
+  --volume V    0 to 255
+  --port PORT   the altimeter on PORT
+  --serial N    the altimeter of serial number N
+                Without either, the only altimeter that answers; with several,
+                nothing is sent (status 2) and they are listed.
+</source>
+        <translation>Uso: ostrevan-cli test-alarm --tone N --seconds S --volume V
+                             [--port PORT | --serial N] [--json]
+Toca um alarme de teste no altímetro.
+  --tone N      o tom, de 0 a 255 (a janela oferece de 0 a 7)
+  --seconds S   quanto tempo, de 0.001 a 65.535 segundos (com ponto decimal)
+  --volume V    de 0 a 255
+  --port PORT   o altímetro na PORT
+  --serial N    o altímetro com número de série N
+                Sem nenhum dos dois, o único altímetro que responde; com
+                vários, nada é enviado (status 2) e eles são listados.
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli backups [--serial N]... [--json]
+The backups that the window and ostrevan-cli keep before each write, newest
+first, for every altimeter or for altimeter N (repeatable). They are in
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;serial&gt;/ (~/.local/share unless
+XDG_DATA_HOME is set).
+</source>
+        <translation>Uso: ostrevan-cli backups [--serial N]... [--json]
+Os backups que a janela e o ostrevan-cli fazem antes de cada gravação, o mais
+recente primeiro, de cada altímetro ou do altímetro N (repetível). Ficam em
+$XDG_DATA_HOME/Ostrevan Classic/backups/&lt;número de série&gt;/ (~/.local/share se
+XDG_DATA_HOME não estiver definido).
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Writes back to altimeter N its newest backup, or the plan file FILE, as write
+does: the preview, the question, a backup of what it holds now, the write and
+the read-back. What an altimeter held goes back as it was, even values the
+window&apos;s alarm dialog refuses. See &quot;ostrevan-cli backups --serial N&quot; for its
+backups.
+  -s, --serial N  the altimeter to restore (needed)
+  -n, --dry-run   shows what would change and writes nothing
+  -y, --yes       writes without asking
+</source>
+        <translation>Uso: ostrevan-cli restore --serial N [FILE] [--dry-run] [--yes] [--json]
+Grava de volta no altímetro N o seu backup mais recente, ou o arquivo de plano
+FILE, como faz o write: a prévia, a pergunta, um backup do que ele tem agora,
+a gravação e a releitura. O que um altímetro tinha volta como era, mesmo
+valores que a caixa de alarme da janela recusa. Veja &quot;ostrevan-cli backups
+--serial N&quot; para os backups dele.
+  -s, --serial N  o altímetro a restaurar (obrigatório)
+  -n, --dry-run   mostra o que mudaria e não grava nada
+  -y, --yes       grava sem perguntar
+</translation>
+    </message>
+    <message>
+        <source>Usage: ostrevan-cli [--json] COMMAND [OPTIONS]
+Reads, writes, checks and backs up Ostrevan audible altimeters over USB, every
+altimeter of a hub at once.
+
+Commands:
+  list        every serial port, and what each altimeter answers
+  read        an altimeter&apos;s plan, as a plan file or on standard output
+  write       a plan file to one altimeter or to all, each backed up and checked
+  test-alarm  sounds a trial alarm on an altimeter
+  backups     the backups kept before each write, newest first
+  restore     writes an altimeter&apos;s newest backup (or a plan file) back to it
+
+Options:
+  --json      one JSON object per altimeter, one per line, in English
+  -q, --quiet only the result lines (write shows no previews; the question
+              still names each altimeter)
+  -v, --verbose  each step on standard error: the ports looked at, each
+              handshake and port lock, backup, write and read-back (not
+              with -q); standard output stays the same
+  --demo[=N]  N simulated altimeters (default 3, at most 20) in place of the
+              USB ports, to try every command without hardware; each run
+              starts from the same altimeters, and their backups go to a
+              folder of their own (backups-demo)
+  --help      this text; after a command, the command&apos;s own
+  -V, --version  the version
+Short options: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; ends the options (a file name may then start with -).
+
+Exit status: 0 every altimeter served and checked (or already holding the
+plan), 1 at least one failed or was not checked (each is named with its
+reason), 2 a usage mistake (or several altimeters answering and none named),
+3 no altimeter found or none answered, 4 write&apos;s question answered no, 130
+write interrupted (Ctrl+C, SIGTERM) with no write failed: a write in flight
+finishes, none starts after, and each altimeter is named.
+</source>
+        <translation>Uso: ostrevan-cli [--json] COMANDO [OPÇÕES]
+Lê, grava, confere e faz backup de altímetros audíveis Ostrevan por USB, todos
+os altímetros de um hub de uma vez.
+
+Comandos:
+  list        cada porta serial, e o que cada altímetro responde
+  read        o plano de um altímetro, como arquivo de plano ou na saída
+              padrão
+  write       um arquivo de plano para um altímetro ou para todos, cada um com
+              backup e conferência
+  test-alarm  toca um alarme de teste num altímetro
+  backups     os backups feitos antes de cada gravação, o mais recente primeiro
+  restore     grava de volta num altímetro o seu backup mais recente (ou um
+              arquivo de plano)
+
+Opções:
+  --json      um objeto JSON por altímetro, um por linha, em inglês
+  -q, --quiet só as linhas de resultado (write não mostra prévias; a pergunta
+              ainda nomeia cada altímetro)
+  -v, --verbose  cada passo na saída de erros: as portas examinadas, cada
+              handshake e trava de porta, backup, gravação e conferência
+              (não com -q); a saída padrão continua igual
+  --demo[=N]  N altímetros simulados (3 por padrão, no máximo 20) no lugar das
+              portas USB, para experimentar cada comando sem hardware; cada
+              execução começa dos mesmos altímetros, e os backups deles vão
+              para uma pasta própria (backups-demo)
+  --help      este texto; depois de um comando, o do comando
+  -V, --version  a versão
+Opções curtas: -p --port, -s --serial, -n --dry-run, -y --yes, -h --help;
+&quot;--&quot; encerra as opções (um nome de arquivo pode então começar com -).
+
+Status de saída: 0 cada altímetro atendido e conferido (ou já tinha o plano),
+1 pelo menos um falhou ou não foi conferido (cada um é nomeado com o motivo),
+2 um erro de uso (ou vários altímetros respondem e nenhum foi indicado), 3
+nenhum altímetro encontrado ou nenhum respondeu, 4 a pergunta do write
+respondida com não, 130 write interrompido (Ctrl+C, SIGTERM) sem gravação
+falha: uma gravação em andamento termina, nenhuma começa depois, e cada
+altímetro é nomeado.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 aceita um número inteiro de %2 a %3, não &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--seconds takes a number of seconds from 0.001 to 65.535, not &quot;%1&quot;</source>
+        <translation>--seconds aceita um número de segundos de 0.001 a 65.535, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no command &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</source>
+        <translation>não existe o comando &quot;%1&quot; (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no &quot;%2&quot;</source>
+        <translation>%1 não aceita &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no option %2</source>
+        <translation>%1 não aceita a opção %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
+    </message>
+    <message>
+        <source>a command is needed (list, read, write, test-alarm, backups, restore)</source>
+        <translation>falta um comando (list, read, write, test-alarm, backups, restore)</translation>
+    </message>
+    <message>
+        <source>write needs a plan file</source>
+        <translation>write precisa de um arquivo de plano</translation>
+    </message>
+    <message>
+        <source>restore needs one --serial N: the altimeter to restore</source>
+        <translation>restore precisa de um --serial N: o altímetro a restaurar</translation>
+    </message>
+    <message>
+        <source>%1 takes one of --port, --serial and --all</source>
+        <translation>%1 aceita só uma entre --port, --serial e --all</translation>
+    </message>
+    <message>
+        <source>%1 takes --port or --serial, not both</source>
+        <translation>%1 aceita --port ou --serial, não os dois</translation>
+    </message>
+    <message>
+        <source>%1 serves one altimeter: one --serial</source>
+        <translation>%1 atende um só altímetro: um só --serial</translation>
+    </message>
+    <message>
+        <source>test-alarm needs --tone, --seconds and --volume</source>
+        <translation>test-alarm precisa de --tone, --seconds e --volume</translation>
+    </message>
+    <message>
+        <source>--port needs a port&apos;s name</source>
+        <translation>--port precisa do nome de uma porta</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose do not go together: give one</source>
+        <translation>--quiet e --verbose não combinam: use só um</translation>
+    </message>
+</context>
+<context>
+    <name>CliProgram</name>
+    <message>
+        <source>Try &quot;%1&quot;.</source>
+        <translation>Tente &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>não foi possível escrever na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault: %1</source>
+        <translation>a execução parou por uma falha inesperada: %1</translation>
+    </message>
+    <message>
+        <source>the run stopped on an unexpected fault</source>
+        <translation>a execução parou por uma falha inesperada</translation>
+    </message>
+</context>
+<context>
+    <name>CliSteps</name>
+    <message>
+        <source>%1 (not an altimeter)</source>
+        <translation>%1 (não é um altímetro)</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: none</source>
+        <translation>portas seriais examinadas: nenhuma</translation>
+    </message>
+    <message>
+        <source>serial ports looked at: %1</source>
+        <translation>portas seriais examinadas: %1</translation>
+    </message>
+    <message>
+        <source>%1: altimeter %2 answered the handshake; its port is locked</source>
+        <extracomment>%1 is the port, %2 the altimeter&apos;s serial number.</extracomment>
+        <translation>%1: o altímetro %2 respondeu ao handshake; a porta dele está travada</translation>
+    </message>
+    <message>
+        <source>%1: no answer to the handshake: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: sem resposta ao handshake: %2</translation>
+    </message>
+    <message>
+        <source>%1: what it holds now is backed up in %2</source>
+        <extracomment>%1 is the port, %2 the backup file&apos;s path.</extracomment>
+        <translation>%1: o que ele contém agora está salvo no backup %2</translation>
+    </message>
+    <message>
+        <source>%1: the new settings were sent</source>
+        <translation>%1: as novas configurações foram enviadas</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds what was sent</source>
+        <translation>%1: a conferência mostra o que foi enviado</translation>
+    </message>
+    <message>
+        <source>%1: the read-back holds other settings than were sent</source>
+        <translation>%1: a conferência mostra configurações diferentes das enviadas</translation>
+    </message>
+    <message>
+        <source>%1: the read-back got no answer: %2</source>
+        <extracomment>%1 is the port, %2 the reason.</extracomment>
+        <translation>%1: a conferência não teve resposta: %2</translation>
     </message>
 </context>
 <context>
@@ -701,6 +1214,41 @@
         <source>Settings sent at %1, but the altimeter did not answer the check. Reason: %2.</source>
         <extracomment>%1 is the time of day (&quot;14:02:11&quot;), %2 the reason the connection gives (&quot;no reply within 200 ms&quot;).</extracomment>
         <translation>Configurações enviadas às %1, mas o altímetro não respondeu à conferência. Motivo: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>no USB manufacturer</source>
+        <translation>sem fabricante USB</translation>
+    </message>
+    <message>
+        <source>not an altimeter</source>
+        <translation>não é um altímetro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms</source>
+        <comment>%n alarm</comment>
+        <translation>
+            <numerusform>%n alarme</numerusform>
+            <numerusform>%n alarmes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>the serial ports could not be listed: %1</source>
+        <translation>não foi possível listar as portas seriais: %1</translation>
+    </message>
+    <message>
+        <source>no altimeter of that serial number answered</source>
+        <translation>nenhum altímetro com esse número de série respondeu</translation>
+    </message>
+    <message>
+        <source>no altimeter is plugged in</source>
+        <translation>nenhum altímetro conectado</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1749,28 @@
     </message>
 </context>
 <context>
+    <name>PortHolder</name>
+    <message>
+        <source>process %1</source>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1, process %2</source>
+        <translation>%1, processo %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCommand</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>plan written to %1</source>
+        <translation>plano gravado em %1</translation>
+    </message>
+</context>
+<context>
     <name>RowList</name>
     <message>
         <source>%1:</source>
@@ -1361,6 +1931,29 @@
     </message>
 </context>
 <context>
+    <name>TestAlarmCommand</name>
+    <message>
+        <source>only %1 of %2 bytes went out</source>
+        <translation>só %1 de %2 bytes foram enviados</translation>
+    </message>
+    <message>
+        <source>the altimeter was unplugged</source>
+        <translation>o altímetro foi desconectado</translation>
+    </message>
+    <message>
+        <source>the altimeter is not connected</source>
+        <translation>o altímetro não está conectado</translation>
+    </message>
+    <message>
+        <source>trial alarm sent</source>
+        <translation>alarme de teste enviado</translation>
+    </message>
+    <message>
+        <source>the trial alarm was not sent: %1</source>
+        <translation>o alarme de teste não foi enviado: %1</translation>
+    </message>
+</context>
+<context>
     <name>UpgradeDialog</name>
     <message>
         <source>Upgrade to Wireless</source>
@@ -1377,6 +1970,176 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>WriteCommand</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>não foi possível ler %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n alarms, and an altimeter has room for %2</source>
+        <comment>%1 holds %n alarm, and an altimeter has room for %2</comment>
+        <translation>
+            <numerusform>%1 tem %n alarme, e um altímetro tem espaço para %2</numerusform>
+            <numerusform>%1 tem %n alarmes, e um altímetro tem espaço para %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (--force writes it all the same)</source>
+        <translation>%1: %2 (--force grava mesmo assim)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Write this plan to %n altimeters (%1)? [y/N] </source>
+        <comment>Write this plan to %n altimeter (%1)? [y/N] </comment>
+        <translation>
+            <numerusform>Gravar este plano em %n altímetro (%1)? [y/N] </numerusform>
+            <numerusform>Gravar este plano em %n altímetros (%1)? [y/N] </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>nada foi gravado</translation>
+    </message>
+    <message>
+        <source>nothing was written: without a terminal, write needs --yes</source>
+        <translation>nada foi gravado: sem um terminal, write precisa de --yes</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>não escolhido</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1</source>
+        <translation>nada foi gravado: nenhum altímetro respondeu com o número de série %1</translation>
+    </message>
+    <message>
+        <source>nothing was written: no altimeter answered with serial number %1 (%2)</source>
+        <translation>nada foi gravado: nenhum altímetro respondeu com o número de série %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nothing was written: %1</source>
+        <translation>nada foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program (%2)</source>
+        <translation>%1 está em uso por outro programa (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 está em uso por %2</translation>
+    </message>
+    <message>
+        <source>nothing was written: another program holds a port of this run</source>
+        <translation>nada foi gravado: outro programa está usando uma porta desta execução</translation>
+    </message>
+    <message>
+        <source>nothing was written, to any altimeter: %1</source>
+        <translation>nada foi gravado, em nenhum altímetro: %1</translation>
+    </message>
+    <message>
+        <source>not written: the run was interrupted before its write</source>
+        <translation>não gravado: a execução foi interrompida antes da sua gravação</translation>
+    </message>
+    <message>
+        <source>interrupted; each altimeter is named above with what it holds</source>
+        <translation>interrompido; cada altímetro aparece acima com o que tem</translation>
+    </message>
+    <message>
+        <source>dry run: nothing was written</source>
+        <translation>simulação: nada foi gravado</translation>
+    </message>
+    <message>
+        <source>without a terminal, %1 needs --yes (or --dry-run)</source>
+        <translation>sem um terminal, %1 precisa de --yes (ou --dry-run)</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>there is no backup of altimeter %1 in %2; nothing was written</source>
+        <translation>não há backup do altímetro %1 em %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>restoring %1</source>
+        <translation>restaurando %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteReport</name>
+    <message>
+        <source>%1 (altimeter %2)</source>
+        <translation>%1 (altímetro %2)</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Alterado: %1</translation>
+    </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Removido: %1</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Adicionado: %1</translation>
+    </message>
+    <message>
+        <source>The same alarms, in another order</source>
+        <translation>Os mesmos alarmes, em outra ordem</translation>
+    </message>
+    <message>
+        <source>Nothing changes: the plan holds what the altimeter holds.</source>
+        <translation>Nada muda: o plano tem o que o altímetro tem.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Obs.: %1</translation>
+    </message>
+    <message>
+        <source>did not answer: %1</source>
+        <translation>não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>This plan was saved from altimeter %1; not from %2</source>
+        <translation>Este plano foi salvo do altímetro %1; não de %2</translation>
+    </message>
+    <message>
+        <source>written and checked</source>
+        <translation>gravado e conferido</translation>
+    </message>
+    <message>
+        <source>written, but it DIFFERS: %1</source>
+        <translation>gravado, mas está DIFERENTE: %1</translation>
+    </message>
+    <message>
+        <source>written, but UNANSWERED: %1</source>
+        <translation>gravado, mas SEM RESPOSTA: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1</source>
+        <translation>FALHOU: %1</translation>
+    </message>
+    <message>
+        <source>(backup %1)</source>
+        <translation>(backup %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not written and checked: %2</source>
+        <comment>%1 of %n altimeter was not written and checked: %2</comment>
+        <translation>
+            <numerusform>%1 de %n altímetro sem gravação e conferência: %2</numerusform>
+            <numerusform>%1 de %n altímetros sem gravação e conferência: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n altimeters were not read: %2</source>
+        <comment>%1 of %n altimeter was not read: %2</comment>
+        <translation>
+            <numerusform>%1 de %n altímetro sem leitura: %2</numerusform>
+            <numerusform>%1 de %n altímetros sem leitura: %2</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,15 @@ for file in "share/applications/$app.desktop" "share/applications/$app.Demo.desk
     [ -s "$stage/$file" ] || fail "$file is not installed"
 done
 
+# ostrevan-cli's messages, one catalogue a language (and Portuguese's for every Portuguese),
+# found where the program looks for them once installed.
+for language in $languages pt; do
+    [ -s "$stage/share/locale/$language/LC_MESSAGES/ostrevan-cli.mo" ] ||
+        fail "ostrevan-cli's messages in $language are not installed"
+done
+env -u LC_ALL -u LC_MESSAGES LANGUAGE=pl "$stage/bin/ostrevan-cli" bogus 2>&1 |
+    grep -q 'nie ma polecenia' || fail "the installed ostrevan-cli does not speak Polish"
+
 # ostrevan-cli stands on the core alone: no Qt library, and no display to start.
 if readelf -d "$stage/bin/ostrevan-cli" | grep -q 'NEEDED.*libQt'; then
     fail "ostrevan-cli links Qt"
