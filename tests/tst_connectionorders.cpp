@@ -205,11 +205,18 @@ public:
         QDir(_folder.path()).mkdir("readOnly");
         QFile::setPermissions(_folder.filePath("readOnly"),
                               QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        // Away at any moment of a step: where the system tells, a replug is heard whole in one.
+        _awayListener = _rig.connection().addListener([this] {
+            _awayInStep =
+                _awayInStep || _rig.connection().state().kind() == ConnectionState::Kind::Away;
+        });
         if (_road == Road::Heard)
             _heard = _rig.app->hearPortsIn(_devices.path().toStdString(), _said);
         else if (_road == Road::Unheard)
             _heard = _rig.app->hearPortsIn("/nonexistent-device-folder", _said);
     }
+
+    ~World() { _rig.connection().removeListener(_awayListener); }
 
     // Whether the window took the road it was given (events, or the fallback).
     bool onItsRoad() const { return _heard == (_road == Road::Heard); }
@@ -219,6 +226,13 @@ public:
     // Empty when everything holds after the step; else what failed.
     QString run(const Step &step)
     {
+        // Words still to come arrive before the next cable act, and what they bring is checked
+        // as a step of its own.
+        if (_road == Road::Heard && !_lateWords.empty() &&
+            (step.act == Act::Plug || step.act == Act::Unplug || step.act == Act::Replug)) {
+            if (const QString failed = run(Step{Act::Look, 0, 0}); !failed.isEmpty())
+                return failed;
+        }
         _before();
         _act(step);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -292,6 +306,7 @@ private:
         _deviceAlarmsBefore = known ? *known->alarms : AlarmList{};
         _atStakeBefore = atStake();
         _dialogBefore = _rig.topDialog() != nullptr;
+        _awayInStep = false;
         for (int d = 0; d < kDevices; ++d) {
             _imageBefore[d] = device(d).image();
             _eventsBefore[d] = device(d).events().size();
@@ -716,7 +731,7 @@ private:
             return {};
         const int held = heldDevice();
         const bool back = _kindBefore == ConnectionState::Kind::Away ||
-                          _kindBefore == ConnectionState::Kind::HoldingOther;
+                          _kindBefore == ConnectionState::Kind::HoldingOther || _awayInStep;
         const bool refreshed = !_unsentBefore && _planBefore.alarms == _deviceAlarmsBefore &&
                                back && state().kind() == ConnectionState::Kind::Holding &&
                                held >= 0 &&
@@ -792,6 +807,8 @@ private:
     AlarmList _deviceAlarmsBefore;
     bool _atStakeBefore = false;
     bool _dialogBefore = false;
+    bool _awayInStep = false;
+    ObservableModel::ListenerHandle _awayListener = 0;
     int _awayLooks = 0;
     int _ownLooks = 0;
     std::array<bool, kDevices> _newcomer{};
