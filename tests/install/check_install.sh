@@ -61,8 +61,10 @@ for language in $languages pt; do
     [ -s "$stage/share/locale/$language/LC_MESSAGES/ostrevan-cli.mo" ] ||
         fail "ostrevan-cli's messages in $language are not installed"
 done
-env -u LC_ALL -u LC_MESSAGES LANGUAGE=pl "$stage/bin/ostrevan-cli" bogus 2>&1 |
-    grep -q 'nie ma polecenia' || fail "the installed ostrevan-cli does not speak Polish"
+# (A usage mistake, so its status is 2: the text is taken first, whatever the status.)
+said=$(env -u LC_ALL -u LC_MESSAGES LANGUAGE=pl "$stage/bin/ostrevan-cli" bogus 2>&1 || true)
+grep -q 'nie ma polecenia' <<<"$said" ||
+    fail "the installed ostrevan-cli does not speak Polish: $said"
 
 # ostrevan-cli stands on the core alone: no Qt library, and no display to start.
 if readelf -d "$stage/bin/ostrevan-cli" | grep -q 'NEEDED.*libQt'; then
