@@ -1383,5 +1383,9 @@
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Obrázek bezdrátového výškoměru Ostrevan. „Navštívit web“ otevře jeho stránku ve webovém prohlížeči.</translation>
+    </message>
 </context>
 </TS>

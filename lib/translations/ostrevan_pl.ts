@@ -1383,5 +1383,9 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Zdjęcie bezprzewodowego wysokościomierza Ostrevan. „Odwiedź stronę” otwiera jego stronę w przeglądarce.</translation>
+    </message>
 </context>
 </TS>

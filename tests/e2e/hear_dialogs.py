@@ -59,7 +59,9 @@ def steps(*keys_and_heard):
     steps(["Tab"], ("Connect", "push button"), ...)."""
     def walk(run):
         for keys, (label, role) in zip(keys_and_heard[::2], keys_and_heard[1::2]):
-            run.listen.after(keys, label, run.t(label), role)
+            # A caption keeps its blank before the switch ("Climb Beeps: "); Orca's words are
+            # matched with single blanks.
+            run.listen.after(keys, label, run.t(label).strip(), role)
     return walk
 
 
@@ -140,7 +142,7 @@ def edit_then_drop_uploads(run):
     """From Restore backup to Climb Beeps, on (an edit to send), with a row selected (Edit and
     Delete on the way); the device forgets what it gets from now on; on to Upload."""
     back_to("Upload", 5)(run)
-    steps(["shift+Tab"] * 5, ("Climb Beeps:", "check box"))(run)
+    steps(["shift+Tab"] * 5, ("Climb Beeps: ", "check box"))(run)
     run.listen.after(["space"], "the climb switch on", "checked")
     control(run.events, "drops-upload ttyACM0", "ttyACM0 drops uploads")
     tab_to("Upload", 5)(run)
@@ -199,8 +201,11 @@ DIALOGS = [
            typed_and_deleted),
     Dialog("About", "window", tab_to("About", 4), ["Return"], text("About the app"),
            text("Ostrevan Classic version %1", "2.0.0"), focus("Close", "push button"), "About"),
+    # A picture alone: the dialog's description is what Orca reads of it.
     Dialog("Upgrade", "window", back_to("Upgrade", 1), ["Return"], text("Upgrade to Wireless"),
-           None, focus("Visit Website", "push button"), "Upgrade"),
+           text("A picture of the wireless Ostrevan altimeter. Visit Website opens its page in "
+                "your web browser."),
+           focus("Visit Website", "push button"), "Upgrade"),
     Dialog("the backup list", "window", upload_then_tab_to_restore, ["Return"],
            text("Restore backup"),
            text("Altimeter %1 held these settings before an upload. The one you open is shown "
@@ -232,7 +237,7 @@ DIALOGS = [
            focus("OK", "push button"), "Connect"),
     Dialog("Upload the first 20?", "full", [connect, new_alarm_then_tab_to_upload], ["Return"],
            text("Upload the first 20 alarms?"),
-           text("The altimeter has room for 20 alarms. This one will not be written: %1.",
+           text("The altimeter has room for %1 alarms. This one will not be written: %2.", 20,
                 "300 m"),
            focus("Cancel", "push button"), "Upload"),
     Dialog("the close question, alarms past the 20th", "full", upload_first_20, ["alt+F4"],

@@ -3,8 +3,10 @@
 #include "providers/alarmProvider/planFile.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMetaObject>
 
 namespace {
 
@@ -17,16 +19,63 @@ QStringList nameFilters()
         QCoreApplication::translate("FileChooser", "All files (*)")};
 }
 
-// The dialog deletes itself once answered; a cancel answers with an empty path.
+// Runs `then` once `window` is the active window again. A widget given the focus in a window
+// that is not active is not told so, and neither is a screen reader: a dialog opened there
+// (the plan's preview, a file refused) would open unheard. The file dialog, a window of its
+// own, has just gone; the window manager may give the focus back late or not at all, so the
+// window asks for it. A window not shown (none to come back to) runs `then` at once.
+class WhenActive : public QObject
+{
+public:
+    static void run(QWidget *window, std::function<void()> then)
+    {
+        QWidget *top = window ? window->window() : nullptr;
+        if (!top || !top->isVisible() || top->isActiveWindow()) {
+            then();
+            return;
+        }
+        top->installEventFilter(new WhenActive(top, std::move(then)));
+        top->activateWindow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched == parent()) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            // After the window has handled its activation, so that the focus it gives back
+            // comes first and the dialogs `then` opens take it from there.
+            QMetaObject::invokeMethod(parent(), std::move(_then), Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    WhenActive(QObject *window, std::function<void()> then)
+        : QObject(window)
+        , _then(std::move(then))
+    {}
+
+    std::function<void()> _then;
+};
+
+// The dialog deletes itself once answered; a cancel answers with an empty path. The answer
+// comes once the dialog has gone and the window is active again.
 void ask(QFileDialog *dialog, std::function<void(const QString &)> chosen)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setNameFilters(nameFilters());
-    auto answer = std::make_shared<std::function<void(const QString &)>>(std::move(chosen));
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-                     [answer](const QString &path) { (*answer)(path); });
-    QObject::connect(dialog, &QFileDialog::rejected, dialog, [answer] { (*answer)(QString()); });
+    QWidget *window = dialog->parentWidget();
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [dialog, window, chosen = std::move(chosen)](int result) {
+                         const QStringList files = dialog->selectedFiles();
+                         const QString path = result == QDialog::Accepted && !files.isEmpty()
+                                                  ? files.first()
+                                                  : QString();
+                         WhenActive::run(window, [chosen, path] { chosen(path); });
+                     });
     dialog->open();
 }
 
