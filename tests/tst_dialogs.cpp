@@ -4,6 +4,7 @@
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
+#include "widgets/dialogHost/messageDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -77,6 +78,8 @@ private slots:
     void dialogsCloseAsTheirClosingButton_data();
     void dialogsCloseAsTheirClosingButton();
     void fortyDifferencesScrollWithinTheWindow();
+    void shortParagraphsAreHeardWithTheirNeighbour_data();
+    void shortParagraphsAreHeardWithTheirNeighbour();
 };
 
 void TestDialogs::aboutShowsItsLinesInOrder()
@@ -291,6 +294,44 @@ void TestDialogs::fortyDifferencesScrollWithinTheWindow()
     const QStringList heard = accessibleNamesBeneath(QAccessible::queryAccessibleInterface(dialog));
     for (const QLabel *line : lines)
         QVERIFY2(heard.contains(line->text()), qPrintable(line->text()));
+}
+
+// A screen reader reads the texts of a dialog that have three words or more. A shorter
+// paragraph (a reason in German) is in the accessible name of the one before it, or of the one
+// after it when it comes first; alone, it is the dialog's description. What is spoken is each
+// label's accessible name, or its text where it has none.
+void TestDialogs::shortParagraphsAreHeardWithTheirNeighbour_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<QString>("description");
+    const QString what = "Der Höhenmesser hat die Einstellungen nicht erhalten.";
+    const QString reason = "Grund: Eingabe-/Ausgabefehler.";
+    const QString next = "Prüfen Sie, ob der Höhenmesser angeschlossen ist.";
+    QTest::newRow("a reason in the middle")
+        << QStringList{what, reason, next} << QStringList{what + " " + reason, reason, next}
+        << QString();
+    QTest::newRow("a reason first")
+        << QStringList{reason, what} << QStringList{reason, reason + " " + what} << QString();
+    QTest::newRow("alone") << QStringList{reason} << QStringList{reason} << reason;
+    QTest::newRow("three words, as they are")
+        << QStringList{what, "Reason: Input/output error."}
+        << QStringList{what, "Reason: Input/output error."} << QString();
+}
+
+void TestDialogs::shortParagraphsAreHeardWithTheirNeighbour()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(QStringList, spoken);
+    QFETCH(QString, description);
+    const auto dialog = makeMessageDialog("messageDialog", "Hochladen fehlgeschlagen", paragraphs);
+    QStringList said;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->objectName() != "dialogTitle")
+            said << (label->accessibleName().isEmpty() ? label->text() : label->accessibleName());
+    }
+    QCOMPARE(said, spoken);
+    QCOMPARE(dialog->accessibleDescription(), description);
 }
 
 QTEST_MAIN(TestDialogs)

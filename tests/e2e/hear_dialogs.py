@@ -15,6 +15,7 @@ from collections import namedtuple
 
 import hear_ui
 from hear_ui import Listener
+from screenReader import HEARING_SECONDS
 from uiDriver import Failure, check, control, translator
 
 # A dialog as the table gives it:
@@ -23,11 +24,15 @@ from uiDriver import Failure, check, control, translator
 #   before     steps from where the row before left the focus to where `keys` open the dialog
 #   keys       the keys that open it
 #   title      its title, an English source text (translated for the run's language)
-#   paragraph  its first paragraph, or None for a dialog without one
+#   paragraph  its first paragraph, or None for a dialog without one; or its first paragraphs
+#              (texts())
 #   focused    what Orca says of the control with the focus: its name, its role and a value
 #   back       what Orca says of the control the focus goes back to after Escape; "": Escape,
 #              and nothing to wait for; None: the dialog stays
 #   then       steps in the dialog once it is heard, or None
+# How long Orca may take to say the dialog that a file chosen in the file dialog opens.
+FILE_DIALOG_HEARING_SECONDS = 90
+
 Dialog = namedtuple("Dialog", "name setup before keys title paragraph focused back then",
                     defaults=(None,))
 
@@ -36,6 +41,11 @@ def text(source, *arguments):
     """An English source text, translated, with its %1, %2... filled in from `arguments`; it
     stops before the first one left unfilled (a time, a reason)."""
     return lambda t: fill(t(source), arguments)
+
+
+def texts(*pieces):
+    """Paragraphs heard one after another, each as text() gives it."""
+    return lambda t: [piece(t) for piece in pieces]
 
 
 def fill(translated, arguments):
@@ -190,8 +200,10 @@ DIALOGS = [
     Dialog("Upload failed, a write error", "window",
            [connect_after_not_found, tab_to("Upload", 5), write_fault], ["space"],
            text("Upload failed"),
-           text("The altimeter did not get the settings. Your changes are still here, not on "
-                "the device."),
+           # The reason, the system's words, in a paragraph of its own: in German two words,
+           # which Orca reads only as a part of the paragraph before.
+           texts(text("The altimeter did not get the settings. Your changes are still here, not "
+                      "on the device."), text("Reason: %1.")),
            focus("OK", "push button"), "Upload"),
     Dialog("the alarm dialog, New", "window", [writes_mended, back_to("New", 1)],
            ["Return"], text("Alarm Details"), None,
@@ -285,17 +297,23 @@ class Run:
         for before in (dialog.before if isinstance(dialog.before, list) else [dialog.before]):
             before(self)
         keys = list(dialog.keys)
+        seconds = HEARING_SECONDS
         if self.keys_into_file_dialog:
             # The file dialog is a window of its own: the keys go to whichever has the focus.
             keys, self.keys_into_file_dialog = self.keys_into_file_dialog + keys, None
             self.listen.display.keys_anywhere = True
+            # A path typed there opens and closes a list of completions at each character, each
+            # a window Orca follows; loaded beside other builds, Orca said the dialog the file
+            # opened in order and whole, but only after the 30 s the other waits have.
+            seconds = FILE_DIALOG_HEARING_SECONDS
         heard = [dialog.title(self.t) + " dialog"]
         if dialog.paragraph:
-            heard.append(dialog.paragraph(self.t))
+            paragraph = dialog.paragraph(self.t)
+            heard += paragraph if isinstance(paragraph, list) else [paragraph]
         heard += dialog.focused(self.t)
         try:
             if keys:
-                self.listen.after(keys, "the dialog " + dialog.name, *heard)
+                self.listen.after(keys, "the dialog " + dialog.name, *heard, seconds=seconds)
             else:
                 self.listen.transcript.wait_heard("the dialog " + dialog.name, 0, *heard)
             if dialog.then:
