@@ -3,10 +3,8 @@
 #include "providers/alarmProvider/planFile.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMetaObject>
 
 namespace {
 
@@ -19,49 +17,11 @@ QStringList nameFilters()
         QCoreApplication::translate("FileChooser", "All files (*)")};
 }
 
-// Runs `then` once `window` is the active window again. A widget given the focus in a window
-// that is not active is not told so, and neither is a screen reader: a dialog opened there
-// (the plan's preview, a file refused) would open unheard. The file dialog, a window of its
-// own, has just gone; the window manager may give the focus back late or not at all, so the
-// window asks for it. A window not shown (none to come back to) runs `then` at once.
-class WhenActive : public QObject
-{
-public:
-    static void run(QWidget *window, std::function<void()> then)
-    {
-        QWidget *top = window ? window->window() : nullptr;
-        if (!top || !top->isVisible() || top->isActiveWindow()) {
-            then();
-            return;
-        }
-        top->installEventFilter(new WhenActive(top, std::move(then)));
-        top->activateWindow();
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowActivate && watched == parent()) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            // After the window has handled its activation, so that the focus it gives back
-            // comes first and the dialogs `then` opens take it from there.
-            QMetaObject::invokeMethod(parent(), std::move(_then), Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    WhenActive(QObject *window, std::function<void()> then)
-        : QObject(window)
-        , _then(std::move(then))
-    {}
-
-    std::function<void()> _then;
-};
-
 // The dialog deletes itself once answered; a cancel answers with an empty path. The answer
-// comes once the dialog has gone and the window is active again.
+// comes once the dialog has gone, and the window asks to be the active one again: a control
+// given the focus in a window that is not active is not told so, and neither is a screen
+// reader, so that the dialog the answer opens (the plan's preview, a file refused) would open
+// unheard where the window manager does not give the window back by itself.
 void ask(QFileDialog *dialog, std::function<void(const QString &)> chosen)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -71,10 +31,10 @@ void ask(QFileDialog *dialog, std::function<void(const QString &)> chosen)
     QObject::connect(dialog, &QDialog::finished, dialog,
                      [dialog, window, chosen = std::move(chosen)](int result) {
                          const QStringList files = dialog->selectedFiles();
-                         const QString path = result == QDialog::Accepted && !files.isEmpty()
-                                                  ? files.first()
-                                                  : QString();
-                         WhenActive::run(window, [chosen, path] { chosen(path); });
+                         if (window && window->isVisible() && !window->isActiveWindow())
+                             window->activateWindow();
+                         chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first()
+                                                                                : QString());
                      });
     dialog->open();
 }
