@@ -1041,7 +1041,8 @@ def run_scenario(program, events, out, scenario, files, companions):
         arguments = PROGRAM_ARGUMENTS.get(scenario, lambda folder: [])(files)
         environment = PROGRAM_ENVIRONMENT.get(scenario, lambda folder: {})(files)
         display = Display(program, os.path.join(out, scenario + "-program-output.txt"),
-                          SCREENS.get(scenario, "1024x640"), companions, arguments, environment)
+                          SCREENS.get(scenario, "1024x640"), companions, arguments, environment,
+                          files if scenario in hear_dialogs.PROGRAM_IN_FILES_FOLDER else None)
     except Failure as failure:
         print("FAILED:", failure, file=sys.stderr)
         for companion in companions:

@@ -102,21 +102,22 @@ def select_second_row(run):
 
 
 def write_plan(run, name, content):
-    path = os.path.join(run.display.runtime, name)
-    with open(path, "w") as plan:
+    """The plan file, in the program's working folder, where the file dialog opens."""
+    with open(os.path.join(run.display.folder, name), "w") as plan:
         plan.write(content)
-    return path
 
 
 def open_plan_keys(name, content):
-    """Ctrl+O, and the file's whole path typed into the file dialog's name field."""
+    """Ctrl+O, and the file's name typed into the file dialog's name field."""
     def before(run):
-        path = write_plan(run, name, content)
+        write_plan(run, name, content)
         run.listen.after(["ctrl+o"], "the file dialog", run.t("Open plan") + " dialog")
         # The name field may still hold the name chosen before. A name outside the dialog's
         # filter (*.altplan) has no completion: with a completion's list open, Return would
-        # only close the list.
-        run.keys_into_file_dialog = ["ctrl+a", "type:" + path]
+        # only close the list. A whole path typed there opened and closed a list of the
+        # folders at each character, each a window of its own: Orca, following them, was
+        # slow for a minute after, and the toolkit at times left the window inactive.
+        run.keys_into_file_dialog = ["ctrl+a", "type:" + name]
     return before
 
 
@@ -344,6 +345,8 @@ def hear_dialogs(setup, language):
 
 SCENARIOS = {}
 PROGRAM_ENVIRONMENT = {}
+# The scenarios whose program runs in the run's own folder (see write_plan).
+PROGRAM_IN_FILES_FOLDER = set()
 
 for _setup in SETUPS:
     for _language in ("en", "de"):
@@ -351,4 +354,5 @@ for _setup in SETUPS:
         SCENARIOS[_name] = hear_ui.listening(hear_dialogs(_setup, _language))
         if _setup == "window":
             PROGRAM_ENVIRONMENT[_name] = write_fault_environment
+            PROGRAM_IN_FILES_FOLDER.add(_name)
 
