@@ -78,6 +78,7 @@ private slots:
     void dialogsCloseAsTheirClosingButton_data();
     void dialogsCloseAsTheirClosingButton();
     void fortyDifferencesScrollWithinTheWindow();
+    void focusGoesBackWhileTheWindowIsNotActive();
     void shortParagraphsAreHeardWithTheirNeighbour_data();
     void shortParagraphsAreHeardWithTheirNeighbour();
 };
@@ -294,6 +295,33 @@ void TestDialogs::fortyDifferencesScrollWithinTheWindow()
     const QStringList heard = accessibleNamesBeneath(QAccessible::queryAccessibleInterface(dialog));
     for (const QLabel *line : lines)
         QVERIFY2(heard.contains(line->text()), qPrintable(line->text()));
+}
+
+// A dialog opened while the window is not the active one (a file dialog has just closed, the
+// window manager has not yet given the window back) gives the focus back, as it closes, to the
+// control that had it in the window: the application's focus was none, and the focus went
+// nowhere, unheard.
+void TestDialogs::focusGoesBackWhileTheWindowIsNotActive()
+{
+    QWidget window;
+    auto *screens = new QWidget(&window);
+    auto *openPlan = new QPushButton("Open plan…", screens);
+    auto *host = new DialogHost(&window, screens);
+    window.resize(800, 600);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    openPlan->setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    DialogFrame *dialog =
+        host->open(makeMessageDialog("planNotOpenedDialog", "Plan not opened",
+                                     {"broken.altplan could not be opened: line 1: a syntax "
+                                      "error."}));
+    dialog->reject();
+    QCOMPARE(window.focusWidget(), openPlan);
 }
 
 // A screen reader reads the texts of a dialog that have three words or more. A shorter

@@ -132,6 +132,8 @@ class Display:
         self.environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                                 XDG_DATA_HOME=self.data, **self.extra_environment)
         self.output = open(output_path, "w")
+        # A path given relative to the driver's folder still names the program from its own.
+        program = os.path.abspath(program) if os.sep in program else program
         self.program = subprocess.Popen([program] + list(arguments), env=self.environment,
                                         stdout=self.output, stderr=subprocess.STDOUT,
                                         cwd=self.folder)
