@@ -4,6 +4,7 @@
 #include "uiRig.h"
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
+#include "widgets/dialogHost/messageDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -77,6 +78,9 @@ private slots:
     void dialogsCloseAsTheirClosingButton_data();
     void dialogsCloseAsTheirClosingButton();
     void fortyDifferencesScrollWithinTheWindow();
+    void focusGoesBackWhileTheWindowIsNotActive();
+    void shortParagraphsAreHeardWithTheirNeighbour_data();
+    void shortParagraphsAreHeardWithTheirNeighbour();
 };
 
 void TestDialogs::aboutShowsItsLinesInOrder()
@@ -291,6 +295,71 @@ void TestDialogs::fortyDifferencesScrollWithinTheWindow()
     const QStringList heard = accessibleNamesBeneath(QAccessible::queryAccessibleInterface(dialog));
     for (const QLabel *line : lines)
         QVERIFY2(heard.contains(line->text()), qPrintable(line->text()));
+}
+
+// A dialog opened while the window is not the active one (a file dialog has just closed, the
+// window manager has not yet given the window back) gives the focus back, as it closes, to the
+// control that had it in the window: the application's focus was none, and the focus went
+// nowhere, unheard.
+void TestDialogs::focusGoesBackWhileTheWindowIsNotActive()
+{
+    QWidget window;
+    auto *screens = new QWidget(&window);
+    auto *openPlan = new QPushButton("Open plan…", screens);
+    auto *host = new DialogHost(&window, screens);
+    window.resize(800, 600);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    openPlan->setFocus();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    DialogFrame *dialog =
+        host->open(makeMessageDialog("planNotOpenedDialog", "Plan not opened",
+                                     {"broken.altplan could not be opened: line 1: a syntax "
+                                      "error."}));
+    dialog->reject();
+    QCOMPARE(window.focusWidget(), openPlan);
+}
+
+// A screen reader reads the texts of a dialog that have three words or more. A shorter
+// paragraph (a reason in German) is in the accessible name of the one before it, or of the one
+// after it when it comes first; alone, it is the dialog's description. What is spoken is each
+// label's accessible name, or its text where it has none.
+void TestDialogs::shortParagraphsAreHeardWithTheirNeighbour_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addColumn<QString>("description");
+    const QString what = "Der Höhenmesser hat die Einstellungen nicht erhalten.";
+    const QString reason = "Grund: Eingabe-/Ausgabefehler.";
+    const QString next = "Prüfen Sie, ob der Höhenmesser angeschlossen ist.";
+    QTest::newRow("a reason in the middle")
+        << QStringList{what, reason, next} << QStringList{what + " " + reason, reason, next}
+        << QString();
+    QTest::newRow("a reason first")
+        << QStringList{reason, what} << QStringList{reason, reason + " " + what} << QString();
+    QTest::newRow("alone") << QStringList{reason} << QStringList{reason} << reason;
+    QTest::newRow("three words, as they are")
+        << QStringList{what, "Reason: Input/output error."}
+        << QStringList{what, "Reason: Input/output error."} << QString();
+}
+
+void TestDialogs::shortParagraphsAreHeardWithTheirNeighbour()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(QStringList, spoken);
+    QFETCH(QString, description);
+    const auto dialog = makeMessageDialog("messageDialog", "Hochladen fehlgeschlagen", paragraphs);
+    QStringList said;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->objectName() != "dialogTitle")
+            said << (label->accessibleName().isEmpty() ? label->text() : label->accessibleName());
+    }
+    QCOMPARE(said, spoken);
+    QCOMPARE(dialog->accessibleDescription(), description);
 }
 
 QTEST_MAIN(TestDialogs)

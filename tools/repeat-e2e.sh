@@ -3,7 +3,9 @@
 #   tools/repeat-e2e.sh [-n N] [-b BUILD_DIR] [SCENARIO...]
 # SCENARIO is a CTest name or the part after e2e_ui_ (close-unsent); none means every e2e_ui_*
 # test of the tree. N defaults to 20, BUILD_DIR to build/test. A failed run keeps its CTest
-# output in BUILD_DIR/repeat-e2e/<test>-<run>.log. Exits non-zero when any run failed.
+# output in BUILD_DIR/repeat-e2e/<test>-<run>.log, and what the scenario left in e2e-output
+# (the screen reader's transcript and log, the program's output, the failure's screenshot) in
+# BUILD_DIR/repeat-e2e/<test>-<run>/. Exits non-zero when any run failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=20 build=build/test
@@ -37,6 +39,10 @@ for test in "${tests[@]}"; do
             rm -f "$logs/$test-$run.log"
         else
             failed=$((failed + 1))
+            mkdir -p "$logs/$test-$run"
+            for kept in speech.txt orca-debug.txt program-output.txt failure.png; do
+                cp "$build/tests/e2e-output/${test#e2e_ui_}-$kept" "$logs/$test-$run/" 2>/dev/null || true
+            done
         fi
     done
     [ "$failed" -eq 0 ] || failed_any=1

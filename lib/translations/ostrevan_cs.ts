@@ -1976,6 +1976,10 @@ dokončí, žádný další nezačne a každý výškoměr je uveden.
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Obrázek bezdrátového výškoměru Ostrevan. „Navštívit web“ otevře jeho stránku ve webovém prohlížeči.</translation>
+    </message>
 </context>
 <context>
     <name>WriteCommand</name>

@@ -1976,6 +1976,10 @@ danach beginnt keines mehr, und jeder Höhenmesser wird genannt.
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Ein Bild des kabellosen Höhenmessers von Ostrevan. „Website besuchen“ öffnet seine Seite in Ihrem Webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>WriteCommand</name>

@@ -1974,6 +1974,10 @@ se nombra cada altímetro.
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Una imagen del altímetro inalámbrico de Ostrevan. «Visitar la web» abre su página en su navegador.</translation>
+    </message>
 </context>
 <context>
     <name>WriteCommand</name>

@@ -1974,6 +1974,10 @@ chaque altimètre est nommé.
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Une image de l’altimètre sans fil Ostrevan. « Voir le site web » ouvre sa page dans votre navigateur.</translation>
+    </message>
 </context>
 <context>
     <name>WriteCommand</name>

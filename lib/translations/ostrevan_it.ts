@@ -1972,6 +1972,10 @@ scrittura in corso finisce, nessuna comincia dopo, e ogni altimetro è nominato.
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Un’immagine dell’altimetro wireless Ostrevan. «Visita il sito» apre la sua pagina nel browser.</translation>
+    </message>
 </context>
 <context>
     <name>WriteCommand</name>

@@ -1975,6 +1975,10 @@ daarna begint er geen meer, en elke hoogtemeter wordt genoemd.
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Een afbeelding van de draadloze hoogtemeter van Ostrevan. ‘Website bezoeken’ opent de pagina ervan in uw webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>WriteCommand</name>

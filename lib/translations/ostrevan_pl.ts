@@ -1984,6 +1984,10 @@ się później, a każdy wysokościomierz jest wymieniony.
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Zdjęcie bezprzewodowego wysokościomierza Ostrevan. „Odwiedź stronę” otwiera jego stronę w przeglądarce.</translation>
+    </message>
 </context>
 <context>
     <name>WriteCommand</name>

@@ -1971,6 +1971,10 @@ altímetro é nomeado.
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>A picture of the wireless Ostrevan altimeter. Visit Website opens its page in your web browser.</source>
+        <translation>Uma imagem do altímetro sem fio da Ostrevan. “Visitar o site” abre a página dele no seu navegador.</translation>
+    </message>
 </context>
 <context>
     <name>WriteCommand</name>

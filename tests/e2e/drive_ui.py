@@ -11,6 +11,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hear_dialogs
@@ -1040,7 +1041,8 @@ def run_scenario(program, events, out, scenario, files, companions):
         arguments = PROGRAM_ARGUMENTS.get(scenario, lambda folder: [])(files)
         environment = PROGRAM_ENVIRONMENT.get(scenario, lambda folder: {})(files)
         display = Display(program, os.path.join(out, scenario + "-program-output.txt"),
-                          SCREENS.get(scenario, "1024x640"), companions, arguments, environment)
+                          SCREENS.get(scenario, "1024x640"), companions, arguments, environment,
+                          files if scenario in hear_dialogs.PROGRAM_IN_FILES_FOLDER else None)
     except Failure as failure:
         print("FAILED:", failure, file=sys.stderr)
         for companion in companions:
@@ -1048,7 +1050,12 @@ def run_scenario(program, events, out, scenario, files, companions):
         return 1
     try:
         SCENARIOS[scenario](display, events, out)
-    except Failure as failure:
+    except Exception as failure:
+        # A fault of the scenario's own (a text it names that is not there) ends the run as a
+        # failed check does: left running, the program, the screen reader and the display kept
+        # the test's output open, and the run hung until its time was up.
+        if not isinstance(failure, Failure):
+            traceback.print_exc()
         display.screenshot(os.path.join(out, scenario + "-failure.png"))
         display.close()
         print("FAILED:", failure, file=sys.stderr)

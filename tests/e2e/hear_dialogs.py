@@ -15,6 +15,7 @@ from collections import namedtuple
 
 import hear_ui
 from hear_ui import Listener
+from screenReader import HEARING_SECONDS
 from uiDriver import Failure, check, control, translator
 
 # A dialog as the table gives it:
@@ -23,11 +24,15 @@ from uiDriver import Failure, check, control, translator
 #   before     steps from where the row before left the focus to where `keys` open the dialog
 #   keys       the keys that open it
 #   title      its title, an English source text (translated for the run's language)
-#   paragraph  its first paragraph, or None for a dialog without one
+#   paragraph  its first paragraph, or None for a dialog without one; or its first paragraphs
+#              (texts())
 #   focused    what Orca says of the control with the focus: its name, its role and a value
 #   back       what Orca says of the control the focus goes back to after Escape; "": Escape,
 #              and nothing to wait for; None: the dialog stays
 #   then       steps in the dialog once it is heard, or None
+# How long Orca may take to say the dialog that a file chosen in the file dialog opens.
+FILE_DIALOG_HEARING_SECONDS = 90
+
 Dialog = namedtuple("Dialog", "name setup before keys title paragraph focused back then",
                     defaults=(None,))
 
@@ -36,6 +41,11 @@ def text(source, *arguments):
     """An English source text, translated, with its %1, %2... filled in from `arguments`; it
     stops before the first one left unfilled (a time, a reason)."""
     return lambda t: fill(t(source), arguments)
+
+
+def texts(*pieces):
+    """Paragraphs heard one after another, each as text() gives it."""
+    return lambda t: [piece(t) for piece in pieces]
 
 
 def fill(translated, arguments):
@@ -59,7 +69,9 @@ def steps(*keys_and_heard):
     steps(["Tab"], ("Connect", "push button"), ...)."""
     def walk(run):
         for keys, (label, role) in zip(keys_and_heard[::2], keys_and_heard[1::2]):
-            run.listen.after(keys, label, run.t(label), role)
+            # A caption keeps its blank before the switch ("Climb Beeps: "); Orca's words are
+            # matched with single blanks.
+            run.listen.after(keys, label, run.t(label).strip(), role)
     return walk
 
 
@@ -90,21 +102,22 @@ def select_second_row(run):
 
 
 def write_plan(run, name, content):
-    path = os.path.join(run.display.runtime, name)
-    with open(path, "w") as plan:
+    """The plan file, in the program's working folder, where the file dialog opens."""
+    with open(os.path.join(run.display.folder, name), "w") as plan:
         plan.write(content)
-    return path
 
 
 def open_plan_keys(name, content):
-    """Ctrl+O, and the file's whole path typed into the file dialog's name field."""
+    """Ctrl+O, and the file's name typed into the file dialog's name field."""
     def before(run):
-        path = write_plan(run, name, content)
+        write_plan(run, name, content)
         run.listen.after(["ctrl+o"], "the file dialog", run.t("Open plan") + " dialog")
         # The name field may still hold the name chosen before. A name outside the dialog's
         # filter (*.altplan) has no completion: with a completion's list open, Return would
-        # only close the list.
-        run.keys_into_file_dialog = ["ctrl+a", "type:" + path]
+        # only close the list. A whole path typed there opened and closed a list of the
+        # folders at each character, each a window of its own: Orca, following them, was
+        # slow for a minute after, and the toolkit at times left the window inactive.
+        run.keys_into_file_dialog = ["ctrl+a", "type:" + name]
     return before
 
 
@@ -140,7 +153,7 @@ def edit_then_drop_uploads(run):
     """From Restore backup to Climb Beeps, on (an edit to send), with a row selected (Edit and
     Delete on the way); the device forgets what it gets from now on; on to Upload."""
     back_to("Upload", 5)(run)
-    steps(["shift+Tab"] * 5, ("Climb Beeps:", "check box"))(run)
+    steps(["shift+Tab"] * 5, ("Climb Beeps: ", "check box"))(run)
     run.listen.after(["space"], "the climb switch on", "checked")
     control(run.events, "drops-upload ttyACM0", "ttyACM0 drops uploads")
     tab_to("Upload", 5)(run)
@@ -188,8 +201,10 @@ DIALOGS = [
     Dialog("Upload failed, a write error", "window",
            [connect_after_not_found, tab_to("Upload", 5), write_fault], ["space"],
            text("Upload failed"),
-           text("The altimeter did not get the settings. Your changes are still here, not on "
-                "the device."),
+           # The reason, the system's words, in a paragraph of its own: in German two words,
+           # which Orca reads only as a part of the paragraph before.
+           texts(text("The altimeter did not get the settings. Your changes are still here, not "
+                      "on the device."), text("Reason: %1.")),
            focus("OK", "push button"), "Upload"),
     Dialog("the alarm dialog, New", "window", [writes_mended, back_to("New", 1)],
            ["Return"], text("Alarm Details"), None,
@@ -199,8 +214,11 @@ DIALOGS = [
            typed_and_deleted),
     Dialog("About", "window", tab_to("About", 4), ["Return"], text("About the app"),
            text("Ostrevan Classic version %1", "2.0.0"), focus("Close", "push button"), "About"),
+    # A picture alone: the dialog's description is what Orca reads of it.
     Dialog("Upgrade", "window", back_to("Upgrade", 1), ["Return"], text("Upgrade to Wireless"),
-           None, focus("Visit Website", "push button"), "Upgrade"),
+           text("A picture of the wireless Ostrevan altimeter. Visit Website opens its page in "
+                "your web browser."),
+           focus("Visit Website", "push button"), "Upgrade"),
     Dialog("the backup list", "window", upload_then_tab_to_restore, ["Return"],
            text("Restore backup"),
            text("Altimeter %1 held these settings before an upload. The one you open is shown "
@@ -232,7 +250,7 @@ DIALOGS = [
            focus("OK", "push button"), "Connect"),
     Dialog("Upload the first 20?", "full", [connect, new_alarm_then_tab_to_upload], ["Return"],
            text("Upload the first 20 alarms?"),
-           text("The altimeter has room for 20 alarms. This one will not be written: %1.",
+           text("The altimeter has room for %1 alarms. This one will not be written: %2.", 20,
                 "300 m"),
            focus("Cancel", "push button"), "Upload"),
     Dialog("the close question, alarms past the 20th", "full", upload_first_20, ["alt+F4"],
@@ -280,17 +298,23 @@ class Run:
         for before in (dialog.before if isinstance(dialog.before, list) else [dialog.before]):
             before(self)
         keys = list(dialog.keys)
+        seconds = HEARING_SECONDS
         if self.keys_into_file_dialog:
             # The file dialog is a window of its own: the keys go to whichever has the focus.
             keys, self.keys_into_file_dialog = self.keys_into_file_dialog + keys, None
             self.listen.display.keys_anywhere = True
+            # A path typed there opens and closes a list of completions at each character, each
+            # a window Orca follows; loaded beside other builds, Orca said the dialog the file
+            # opened in order and whole, but only after the 30 s the other waits have.
+            seconds = FILE_DIALOG_HEARING_SECONDS
         heard = [dialog.title(self.t) + " dialog"]
         if dialog.paragraph:
-            heard.append(dialog.paragraph(self.t))
+            paragraph = dialog.paragraph(self.t)
+            heard += paragraph if isinstance(paragraph, list) else [paragraph]
         heard += dialog.focused(self.t)
         try:
             if keys:
-                self.listen.after(keys, "the dialog " + dialog.name, *heard)
+                self.listen.after(keys, "the dialog " + dialog.name, *heard, seconds=seconds)
             else:
                 self.listen.transcript.wait_heard("the dialog " + dialog.name, 0, *heard)
             if dialog.then:
@@ -321,6 +345,8 @@ def hear_dialogs(setup, language):
 
 SCENARIOS = {}
 PROGRAM_ENVIRONMENT = {}
+# The scenarios whose program runs in the run's own folder (see write_plan).
+PROGRAM_IN_FILES_FOLDER = set()
 
 for _setup in SETUPS:
     for _language in ("en", "de"):
@@ -328,4 +354,5 @@ for _setup in SETUPS:
         SCENARIOS[_name] = hear_ui.listening(hear_dialogs(_setup, _language))
         if _setup == "window":
             PROGRAM_ENVIRONMENT[_name] = write_fault_environment
+            PROGRAM_IN_FILES_FOLDER.add(_name)
 

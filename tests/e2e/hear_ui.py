@@ -5,6 +5,7 @@ tree is not read: the transcript is the only witness.
 
 import re
 
+from screenReader import HEARING_SECONDS
 from uiDriver import check, control, wait_for
 
 # What the window says while the altimeter is away: its note, and the dialog of Upload and Test.
@@ -22,14 +23,14 @@ class Listener:
         self.transcript = self.reader.transcript
         self.last_key = None
 
-    def after(self, keys, what, *phrases):
+    def after(self, keys, what, *phrases, seconds=HEARING_SECONDS):
         """Presses `keys` (a list, as Display.keys takes them) and waits until Orca has said
-        `phrases` in order; gives what it said."""
+        `phrases` in order, for `seconds` at most; gives what it said."""
         mark = self.transcript.mark()
         last = keys[-1].split("+")[-1]  # the key of "ctrl+a", as X names it
         self.last_key = (last, self.reader.keys_answered(last))
         self.display.keys(*keys)
-        return self.transcript.wait_heard(what, mark, *phrases)
+        return self.transcript.wait_heard(what, mark, *phrases, seconds=seconds)
 
     def settle(self):
         """Waits until Orca has answered the last key, and so every key before it. The program

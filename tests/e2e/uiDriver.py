@@ -48,12 +48,14 @@ class Display:
     """An Xvfb server, an AT-SPI bus and the program under test."""
 
     def __init__(self, program, output_path, size="1024x640", companions=(), arguments=(),
-                 environment=None):
+                 environment=None, folder=None):
         """`companions` start on the display before the program and end before it too, so
         that none still talks to it while it exits: each has start(display) and stop() (a
         window manager and a screen reader, see screenReader). `arguments` go to the program,
-        `environment` is added to its environment."""
+        `environment` is added to its environment; `folder` is its working folder (the
+        driver's when None), where a file dialog opens first."""
         self.extra_environment = dict(environment or {})
+        self.folder = folder
         self.xvfb = self.bus = self.program = self.output = None
         self.companions, self.started = list(companions), []
         # Set by a companion that manages the windows: it gives the focus, not the driver.
@@ -130,8 +132,11 @@ class Display:
         self.environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                                 XDG_DATA_HOME=self.data, **self.extra_environment)
         self.output = open(output_path, "w")
+        # A path given relative to the driver's folder still names the program from its own.
+        program = os.path.abspath(program) if os.sep in program else program
         self.program = subprocess.Popen([program] + list(arguments), env=self.environment,
-                                        stdout=self.output, stderr=subprocess.STDOUT)
+                                        stdout=self.output, stderr=subprocess.STDOUT,
+                                        cwd=self.folder)
         self.app = wait_for("the program on the accessibility bus", lambda: find_app(self.program))
         self.window = self.app
 

@@ -3,7 +3,6 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/focus/focusFirst.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +20,10 @@ DialogHost::DialogHost(QWidget *window, QWidget *screens)
 
 DialogFrame *DialogHost::open(std::unique_ptr<DialogFrame> dialog)
 {
-    _focusBefore.emplace_back(QApplication::focusWidget());
+    // The window's own focus, also while it is not the active window (a file dialog has just
+    // closed, the window manager has not given it back yet): the application's is then none,
+    // or in another window, and the focus would go nowhere as the dialog closes.
+    _focusBefore.emplace_back(window()->focusWidget());
     DialogFrame *frame = dialog.release();
     frame->setParent(this);
     connect(frame, &QDialog::finished, this, [this, frame] { _remove(frame); });

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -25,6 +26,38 @@ public:
         return QLabel::heightForWidth(std::min(width, maximumWidth()));
     }
 };
+
+// A screen reader (Orca) reads a dialog's texts of three words or more only, as it opens. A
+// shorter paragraph, such as a reason in some languages ("Grund: Eingabe-/Ausgabefehler."),
+// is heard with the paragraph before it (or after it, when it comes first) in that one's
+// accessible name; a dialog of that paragraph alone has it as its description, which is read
+// where no text is.
+constexpr int kLeastWordsHeard = 3;
+
+bool tooShortToBeHeard(const QString &text)
+{
+    return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size() < kLeastWordsHeard;
+}
+
+QString spokenText(const QLabel &label)
+{
+    return label.accessibleName().isEmpty() ? label.text() : label.accessibleName();
+}
+
+void keepShortParagraphsHeard(DialogFrame &dialog, const QList<QLabel *> &labels)
+{
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QLabel *paragraph = labels[i];
+        if (!tooShortToBeHeard(paragraph->text()))
+            continue;
+        if (i > 0)
+            labels[i - 1]->setAccessibleName(spokenText(*labels[i - 1]) + " " + paragraph->text());
+        else if (labels.size() > 1)
+            labels[1]->setAccessibleName(paragraph->text() + " " + spokenText(*labels[1]));
+        else
+            dialog.setAccessibleDescription(paragraph->text());
+    }
+}
 
 } // namespace
 
@@ -53,12 +86,16 @@ std::unique_ptr<DialogFrame> makeMessageDialog(const QString &objectName, const 
     dialog->setObjectName(objectName);
     // The paragraphs may be many (a line for each difference): they scroll within the window.
     QVBoxLayout *text = addScrolledContent(*dialog);
+    QList<QLabel *> labels;
     for (const QString &paragraph : paragraphs) {
-        if (paragraphs.size() > 1 || paragraph.size() > 60)
-            addParagraph(*text, paragraph);
-        else
-            text->addWidget(makeTextLine(paragraph, text->parentWidget()));
+        if (paragraphs.size() > 1 || paragraph.size() > 60) {
+            labels << addParagraph(*text, paragraph);
+        } else {
+            labels << makeTextLine(paragraph, text->parentWidget());
+            text->addWidget(labels.back());
+        }
     }
+    keepShortParagraphsHeard(*dialog, labels);
     DialogFrame *frame = dialog.get();
     dialog->addButton("okButton", QCoreApplication::translate("MessageDialog", "OK"),
                       DialogFrame::ButtonKind::Plain, [frame] { frame->reject(); });

@@ -17,16 +17,25 @@ QStringList nameFilters()
         QCoreApplication::translate("FileChooser", "All files (*)")};
 }
 
-// The dialog deletes itself once answered; a cancel answers with an empty path.
+// The dialog deletes itself once answered; a cancel answers with an empty path. The answer
+// comes once the dialog has gone, and the window asks to be the active one again: a control
+// given the focus in a window that is not active is not told so, and neither is a screen
+// reader, so that the dialog the answer opens (the plan's preview, a file refused) would open
+// unheard where the window manager does not give the window back by itself.
 void ask(QFileDialog *dialog, std::function<void(const QString &)> chosen)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setNameFilters(nameFilters());
-    auto answer = std::make_shared<std::function<void(const QString &)>>(std::move(chosen));
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-                     [answer](const QString &path) { (*answer)(path); });
-    QObject::connect(dialog, &QFileDialog::rejected, dialog, [answer] { (*answer)(QString()); });
+    QWidget *window = dialog->parentWidget();
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [dialog, window, chosen = std::move(chosen)](int result) {
+                         const QStringList files = dialog->selectedFiles();
+                         if (window && window->isVisible() && !window->isActiveWindow())
+                             window->activateWindow();
+                         chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first()
+                                                                                : QString());
+                     });
     dialog->open();
 }
 

@@ -17,6 +17,10 @@ UpgradeDialog::UpgradeDialog(WebPageOpener &opener, QUrl address, QWidget *paren
     , _address(std::move(address))
 {
     setObjectName("upgradeDialog");
+    // The content is a picture alone; a screen reader says a dialog's description where it
+    // finds no text in it, so the dialog is heard with what it offers.
+    setAccessibleDescription(tr("A picture of the wireless Ostrevan altimeter. Visit Website "
+                                "opens its page in your web browser."));
     auto *picture = new QLabel(this);
     picture->setObjectName("upgradePicture");
     picture->setAccessibleName(tr("A wireless Ostrevan altimeter"));
