@@ -226,6 +226,13 @@ public:
     // Empty when everything holds after the step; else what failed.
     QString run(const Step &step)
     {
+        // Where the system tells, a replug is two words, each heard and checked as a step of
+        // its own: what the window may do at each is what it may do after one.
+        if (_road == Road::Heard && step.act == Act::Replug && _where[step.a] >= 0) {
+            if (const QString failed = run(Step{Act::Unplug, step.a, 0}); !failed.isEmpty())
+                return failed;
+            return run(Step{Act::Plug, step.a, step.b});
+        }
         // Words still to come arrive before the next cable act, and what they bring is checked
         // as a step of its own.
         if (_road == Road::Heard && !_lateWords.empty() &&
@@ -468,16 +475,12 @@ private:
             _clean[d] = _newcomer[d] = false;
     }
 
-    // Pulled and plugged in again at once: under the name it had, a listing cannot tell. The
-    // system, where it tells, gives a word for each.
+    // Pulled and plugged in again at once: under the name it had, a listing cannot tell. (Where
+    // the system tells, a replug is played as a pull and a plug: see run.)
     void _replug(int d, int name)
     {
         if (_where[d] < 0)
             return;
-        if (_road == Road::Heard) {
-            _told(Kind::Went, d, _where[d], [&] { _unplug(d); });
-            return _told(Kind::Appeared, d, name, [&] { _plug(d, name); });
-        }
         _unplug(d);
         _plug(d, name);
     }
