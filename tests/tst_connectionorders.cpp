@@ -865,6 +865,33 @@ std::uint64_t numberFrom(const char *name, std::uint64_t fallback)
     return ok ? value : fallback;
 }
 
+// Plays `count` sequences of `length` steps from `firstSeed` on `road`. The first that breaks
+// an invariant fails the row, cut down and shown with the numbers that play it again.
+void playSequences(Road road, std::uint64_t firstSeed, int count, int length)
+{
+    const char *const roads[] = {"", " on the told road", " on the untold road"};
+    const char *const counts[] = {"OSTREVAN_ORDERS_SEQUENCES", "OSTREVAN_ORDERS_HEARD_SEQUENCES",
+                                  "OSTREVAN_ORDERS_HEARD_SEQUENCES"};
+    for (int n = 0; n < count; ++n) {
+        const std::uint64_t sequenceSeed = firstSeed + std::uint64_t(n);
+        const std::vector<Step> steps = randomSteps(sequenceSeed, length);
+        const Failure failure = play(steps, road, sequenceSeed);
+        if (failure.step < 0)
+            continue;
+        QStringList shown;
+        for (const Step &step : shrink(steps, failure.step, road, sequenceSeed))
+            shown << describe(step);
+        QFAIL(qPrintable(QString("the sequence of seed %1%2 failed after step %3: %4\n  replay "
+                                 "with OSTREVAN_ORDERS_SEED=%1 %5=1\n  shrunk to: %6")
+                             .arg(sequenceSeed)
+                             .arg(roads[int(road)])
+                             .arg(failure.step)
+                             .arg(failure.what)
+                             .arg(counts[int(road)])
+                             .arg(shown.join(" "))));
+    }
+}
+
 } // namespace
 
 constexpr int kSequencesARow = 100;
@@ -907,23 +934,7 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
     QFETCH(quint64, firstSeed);
     QFETCH(int, count);
     QFETCH(int, length);
-    for (int n = 0; n < count; ++n) {
-        const std::uint64_t sequenceSeed = firstSeed + std::uint64_t(n);
-        const std::vector<Step> steps = randomSteps(sequenceSeed, length);
-        const Failure failure = play(steps);
-        if (failure.step < 0)
-            continue;
-        QStringList shown;
-        for (const Step &step : shrink(steps, failure.step))
-            shown << describe(step);
-        QFAIL(qPrintable(QString("the sequence of seed %1 failed after step %2: %3\n  replay "
-                                 "with OSTREVAN_ORDERS_SEED=%1 OSTREVAN_ORDERS_SEQUENCES=1\n  "
-                                 "shrunk to: %4")
-                             .arg(sequenceSeed)
-                             .arg(failure.step)
-                             .arg(failure.what)
-                             .arg(shown.join(" "))));
-    }
+    playSequences(Road::Looks, firstSeed, count, length);
 }
 
 // The same sequences where the system tells of the cables (its words at once, early, late or
@@ -959,24 +970,7 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsAsTheSystemTells()
     QFETCH(quint64, firstSeed);
     QFETCH(int, count);
     QFETCH(int, length);
-    for (int n = 0; n < count; ++n) {
-        const std::uint64_t sequenceSeed = firstSeed + std::uint64_t(n);
-        const std::vector<Step> steps = randomSteps(sequenceSeed, length);
-        const Failure failure = play(steps, Road(road), sequenceSeed);
-        if (failure.step < 0)
-            continue;
-        QStringList shown;
-        for (const Step &step : shrink(steps, failure.step, Road(road), sequenceSeed))
-            shown << describe(step);
-        QFAIL(qPrintable(QString("the sequence of seed %1 on the %2 road failed after step %3: "
-                                 "%4\n  replay with OSTREVAN_ORDERS_SEED=%1 "
-                                 "OSTREVAN_ORDERS_HEARD_SEQUENCES=1 (its %2 row)\n  shrunk to: %5")
-                             .arg(sequenceSeed)
-                             .arg(road == int(Road::Heard) ? "told" : "untold")
-                             .arg(failure.step)
-                             .arg(failure.what)
-                             .arg(shown.join(" "))));
-    }
+    playSequences(Road(road), firstSeed, count, length);
 }
 
 QTEST_MAIN(TestConnectionOrders)

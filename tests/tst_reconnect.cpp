@@ -138,6 +138,10 @@ namespace {
 
 using Kind = PortEvents::Event::Kind;
 
+// An open the system refuses, as before udev has given the user the port.
+const ScriptedSerialLibrary::Failure kRefused{
+    .result = -2, .code = 13, .message = "Permission denied"};
+
 // A window that hears a folder of its own; its words come from the test.
 struct HeardCable : Cable
 {
@@ -151,6 +155,24 @@ struct HeardCable : Cable
         QVERIFY(said.str().empty());
     }
     void tell(Kind kind, const std::string &name) { rig.app->hear({{kind, name}}); }
+    // ttyACM0 pulled and plugged in again, as the system tells, and its open refused at the
+    // plug and at its next two turns (the first refusal's dialog closed): the next turn is
+    // then 4 s away.
+    void refusedThreeTimes()
+    {
+        rig.library->unplug("ttyACM0");
+        tell(Kind::Went, "ttyACM0");
+        rig.library->plug("ttyACM0");
+        rig.library->failNext("open", kRefused);
+        tell(Kind::Appeared, "ttyACM0");
+        QCOMPARE(rig.app->pendingLookMs(), MyApp::kWatchIntervalMs);
+        closeDialog("portErrorDialog");
+        for (int turn = 0; turn < 2; ++turn) {
+            rig.library->failNext("open", kRefused);
+            rig.app->takePendingLook();
+        }
+        QCOMPARE(rig.app->pendingLookMs(), 4 * MyApp::kWatchIntervalMs);
+    }
 };
 
 } // namespace
@@ -210,23 +232,9 @@ void TestReconnect::aWordBeforeTheListingIsLookedAtAgainShortly()
 // not at the failed port's next turn (after three failures, 4 s later: all that is due).
 void TestReconnect::aPortWhosePermissionComesLaterIsTriedWhenItComes()
 {
-    const ScriptedSerialLibrary::Failure refused{
-        .result = -2, .code = 13, .message = "Permission denied"};
     HeardCable cable;
-    cable.rig.library->unplug("ttyACM0");
-    cable.tell(Kind::Went, "ttyACM0");
-    cable.rig.library->plug("ttyACM0");
-    cable.rig.library->failNext("open", refused);
-    cable.tell(Kind::Appeared, "ttyACM0");
+    cable.refusedThreeTimes();
     QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Away);
-    QCOMPARE(cable.rig.app->pendingLookMs(), MyApp::kWatchIntervalMs);
-    cable.closeDialog("portErrorDialog");
-    for (int turn = 0; turn < 2; ++turn) {
-        cable.rig.library->failNext("open", refused);
-        cable.rig.app->takePendingLook();
-    }
-    QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Away);
-    QCOMPARE(cable.rig.app->pendingLookMs(), 4 * MyApp::kWatchIntervalMs);
     cable.tell(Kind::Changed, "ttyACM0");
     QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
     QCOMPARE(cable.rig.app->pendingLookMs(), -1);
@@ -270,22 +278,9 @@ void TestReconnect::aReplugUnderTheSameNameIsTriedWhenTheSystemTellsOfIt()
 // where nothing else would wake the window).
 void TestReconnect::aFailedReconnectPlansTheNextTurnAfresh()
 {
-    const ScriptedSerialLibrary::Failure refused{
-        .result = -2, .code = 13, .message = "Permission denied"};
     HeardCable cable;
-    cable.rig.library->unplug("ttyACM0");
-    cable.tell(Kind::Went, "ttyACM0");
-    cable.rig.library->plug("ttyACM0");
-    cable.rig.library->failNext("open", refused);
-    cable.tell(Kind::Appeared, "ttyACM0");
-    cable.closeDialog("portErrorDialog");
-    for (int turn = 0; turn < 2; ++turn) {
-        cable.rig.library->failNext("open", refused);
-        cable.rig.app->takePendingLook();
-    }
-    QCOMPARE(cable.rig.app->pendingLookMs(), 4 * MyApp::kWatchIntervalMs);
-
-    cable.rig.library->failNext("open", refused);
+    cable.refusedThreeTimes();
+    cable.rig.library->failNext("open", kRefused);
     cable.rig.click(cable.reconnect());
     QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Away);
     QCOMPARE(cable.rig.app->pendingLookMs(), MyApp::kWatchIntervalMs);

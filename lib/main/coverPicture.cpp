@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 #if defined(Q_OS_LINUX)
@@ -32,8 +33,13 @@ void onJpegError(j_common_ptr info)
     std::longjmp(static_cast<JpegDecode *>(info->client_data)->failed, 1);
 }
 
-// The size in the JPEG header of `bytes`; invalid when it cannot be read.
-QSize jpegSize(const QByteArray &bytes)
+enum class JpegPart { Header, Whole };
+
+// The JPEG in `bytes`: its size from the header alone, or the whole picture as an RGB32 image
+// (libjpeg-turbo writes its 0xff filler bytes), with the defaults of Qt's own JPEG reader, so
+// the pixels are the same as QImage's. An invalid size and a null image where it cannot be
+// read whole.
+std::pair<QSize, QImage> readJpeg(const QByteArray &bytes, JpegPart part)
 {
     const auto decode = std::make_unique<JpegDecode>();
     decode->info.err = jpeg_std_error(&decode->errors);
@@ -49,41 +55,26 @@ QSize jpegSize(const QByteArray &bytes)
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&decode->info, TRUE);
     const QSize size(int(decode->info.image_width), int(decode->info.image_height));
+    if (part == JpegPart::Whole) {
+        decode->info.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&decode->info);
+        decode->image = QImage(int(decode->info.output_width), int(decode->info.output_height),
+                               QImage::Format_RGB32);
+        if (decode->image.isNull())
+            std::longjmp(decode->failed, 1);
+        while (decode->info.output_scanline < decode->info.output_height) {
+            JSAMPROW row = decode->image.scanLine(int(decode->info.output_scanline));
+            jpeg_read_scanlines(&decode->info, &row, 1);
+        }
+        jpeg_finish_decompress(&decode->info);
+    }
     jpeg_destroy_decompress(&decode->info);
-    return size;
+    return {size, std::move(decode->image)};
 }
 
-// The JPEG in `bytes` as an RGB32 image (libjpeg-turbo writes its 0xff filler bytes); null when
-// it cannot be decoded whole. Defaults as Qt's own JPEG reader has them, so the pixels are the
-// same as QImage's.
-QImage decodeJpeg(const QByteArray &bytes)
+QByteArray coverBytes()
 {
-    const auto decode = std::make_unique<JpegDecode>();
-    decode->info.err = jpeg_std_error(&decode->errors);
-    decode->errors.error_exit = onJpegError;
-    decode->errors.output_message = [](j_common_ptr) {};
-    decode->info.client_data = decode.get();
-    if (setjmp(decode->failed)) {
-        jpeg_destroy_decompress(&decode->info);
-        return {};
-    }
-    jpeg_create_decompress(&decode->info);
-    jpeg_mem_src(&decode->info, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&decode->info, TRUE);
-    decode->info.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&decode->info);
-    decode->image = QImage(int(decode->info.output_width), int(decode->info.output_height),
-                           QImage::Format_RGB32);
-    if (decode->image.isNull())
-        std::longjmp(decode->failed, 1);
-    while (decode->info.output_scanline < decode->info.output_height) {
-        JSAMPROW row = decode->image.scanLine(int(decode->info.output_scanline));
-        jpeg_read_scanlines(&decode->info, &row, 1);
-    }
-    jpeg_finish_decompress(&decode->info);
-    jpeg_destroy_decompress(&decode->info);
-    return std::move(decode->image);
+    return QResource(QString::fromLatin1(CoverPicture::kFile)).uncompressedData();
 }
 
 struct Decoding
@@ -118,7 +109,7 @@ void CoverPicture::startDecoding()
         // This thread alone (Linux gives each thread its own nice value).
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
 #endif
-        QImage image = decodeJpeg(QResource(QString::fromLatin1(kFile)).uncompressedData());
+        QImage image = readJpeg(coverBytes(), JpegPart::Whole).second;
         std::function<void()> whenDone;
         {
             const std::lock_guard lock(state.mutex);
@@ -135,7 +126,7 @@ void CoverPicture::startDecoding()
 
 QSize CoverPicture::size()
 {
-    static const QSize size = jpegSize(QResource(QString::fromLatin1(kFile)).uncompressedData());
+    static const QSize size = readJpeg(coverBytes(), JpegPart::Header).first;
     return size;
 }
 
