@@ -189,10 +189,10 @@ enum class Road { Looks, Heard, Unheard };
 class World
 {
 public:
-    explicit World(Road road = Road::Looks, std::uint64_t seed = 0)
+    explicit World(Road road = Road::Looks, std::uint64_t timingDraws = 0)
         : _rig(ports())
         , _road(road)
-        , _timing(seed)
+        , _timing(timingDraws)
     {
         _where = {0, -1, -1};
         for (int d = 0; d < kDevices; ++d) {
@@ -826,9 +826,9 @@ struct Failure
     QString what;
 };
 
-Failure play(const std::vector<Step> &steps, Road road = Road::Looks, std::uint64_t seed = 0)
+Failure play(const std::vector<Step> &steps, Road road = Road::Looks, std::uint64_t timingDraws = 0)
 {
-    World world(road, seed);
+    World world(road, timingDraws);
     if (!world.onItsRoad())
         return {0, "the window did not take the road it was given"};
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -842,13 +842,13 @@ Failure play(const std::vector<Step> &steps, Road road = Road::Looks, std::uint6
 
 // Steps taken away one at a time, from the end, while the sequence still fails.
 std::vector<Step> shrink(std::vector<Step> steps, int failedAt, Road road = Road::Looks,
-                         std::uint64_t seed = 0)
+                         std::uint64_t timingDraws = 0)
 {
     steps.resize(std::size_t(failedAt) + 1);
     for (int i = int(steps.size()) - 2; i >= 0; --i) {
         std::vector<Step> fewer = steps;
         fewer.erase(fewer.begin() + i);
-        if (const Failure failure = play(fewer, road, seed); failure.step >= 0) {
+        if (const Failure failure = play(fewer, road, timingDraws); failure.step >= 0) {
             fewer.resize(std::size_t(failure.step) + 1);
             steps = fewer;
             i = std::min(i, int(steps.size()) - 1);
@@ -881,7 +881,7 @@ void playSequences(Road road, std::uint64_t firstSeed, int count, int length)
         QStringList shown;
         for (const Step &step : shrink(steps, failure.step, road, sequenceSeed))
             shown << describe(step);
-        QFAIL(qPrintable(QString("the sequence of seed %1%2 failed after step %3: %4\n  replay "
+        QFAIL(qPrintable(QString("the sequence numbered %1%2 failed after step %3: %4\n  replay "
                                  "with OSTREVAN_ORDERS_SEED=%1 %5=1\n  shrunk to: %6")
                              .arg(sequenceSeed)
                              .arg(roads[int(road)])
@@ -942,13 +942,13 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
 void TestConnectionOrders::whatMustAlwaysHoldHoldsAsTheSystemTells_data()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const std::uint64_t seed = numberFrom(
+    const std::uint64_t firstNumber = numberFrom(
         "OSTREVAN_ORDERS_SEED",
         std::uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
     const int sequences = int(numberFrom("OSTREVAN_ORDERS_HEARD_SEQUENCES", 500));
     const int length = int(numberFrom("OSTREVAN_ORDERS_STEPS", 50));
-    qInfo("connection orders as told: seed %llu, %d sequences of %d steps on each road",
-          static_cast<unsigned long long>(seed), sequences, length);
+    qInfo("connection orders as told: from number %llu, %d sequences of %d steps on each road",
+          static_cast<unsigned long long>(firstNumber), sequences, length);
     QTest::addColumn<int>("road");
     QTest::addColumn<quint64>("firstSeed");
     QTest::addColumn<int>("count");
@@ -956,10 +956,10 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsAsTheSystemTells_data()
     for (const auto &[road, name] : {std::pair{Road::Heard, "told"}, {Road::Unheard, "untold"}}) {
         for (int first = 0; first < sequences; first += kSequencesARow) {
             const int count = std::min(kSequencesARow, sequences - first);
-            QTest::addRow("%s, seeds %llu to %llu", name,
-                          static_cast<unsigned long long>(seed + first),
-                          static_cast<unsigned long long>(seed + first + count - 1))
-                << int(road) << quint64(seed + first) << count << length;
+            QTest::addRow("%s, sequences %llu to %llu", name,
+                          static_cast<unsigned long long>(firstNumber + first),
+                          static_cast<unsigned long long>(firstNumber + first + count - 1))
+                << int(road) << quint64(firstNumber + first) << count << length;
         }
     }
 }

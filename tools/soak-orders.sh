@@ -2,9 +2,9 @@
 # A long soak of the random-order test of the connection (tests/tst_connectionorders.cpp), on
 # an optimised build without sanitizers, one process a core, each with seeds of its own.
 #   tools/soak-orders.sh [SEQUENCES] [STEPS] [FIRST_SEED] [TEST_FUNCTION]
-# Defaults: 100000 sequences of 50 steps from a seed taken from the clock, on each road (the
+# Defaults: 100000 sequences of 50 steps from a number taken from the clock, on each road (the
 # window's looks, the system's words, no words at all); TEST_FUNCTION plays only that function's
-# roads. Each process prints its seed; a failure prints the sequence's seed and its shrunk
+# roads. Each process prints its first number; a failure prints the sequence's number and its shrunk
 # steps, and the status is 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
