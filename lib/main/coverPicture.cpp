@@ -12,6 +12,7 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 #if defined(Q_OS_LINUX)
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -31,6 +32,39 @@ struct JpegDecode
 void onJpegError(j_common_ptr info)
 {
     std::longjmp(static_cast<JpegDecode *>(info->client_data)->failed, 1);
+}
+
+// A blank RGB32 image to decode into. On Linux its memory is mapped and populated in one call:
+// written row by row as it is decoded, each of its pages (640 at the window's default size)
+// would otherwise fault on its own, which on a virtual machine costs more than the decoding.
+QImage blankImage(int width, int height)
+{
+#if defined(Q_OS_LINUX)
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const auto bytes = size_t(bytesPerLine) * size_t(height);
+    if (width > 0 && height > 0 && width <= 1 << 14 && height <= 1 << 14) {
+        void *memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (memory != MAP_FAILED) {
+            struct Mapping
+            {
+                void *memory;
+                size_t bytes;
+            };
+            const auto unmap = [](void *info) {
+                const std::unique_ptr<Mapping> mapping(static_cast<Mapping *>(info));
+                ::munmap(mapping->memory, mapping->bytes);
+            };
+            auto *mapping = new Mapping{memory, bytes};
+            QImage image(static_cast<uchar *>(memory), width, height, bytesPerLine,
+                         QImage::Format_RGB32, unmap, mapping);
+            if (image.isNull())
+                unmap(mapping);
+            return image;
+        }
+    }
+#endif
+    return QImage(width, height, QImage::Format_RGB32);
 }
 
 enum class JpegPart { Header, Whole };
@@ -58,8 +92,8 @@ std::pair<QSize, QImage> readJpeg(const QByteArray &bytes, JpegPart part)
     if (part == JpegPart::Whole) {
         decode->info.out_color_space = JCS_EXT_BGRX;
         jpeg_start_decompress(&decode->info);
-        decode->image = QImage(int(decode->info.output_width), int(decode->info.output_height),
-                               QImage::Format_RGB32);
+        decode->image =
+            blankImage(int(decode->info.output_width), int(decode->info.output_height));
         if (decode->image.isNull())
             std::longjmp(decode->failed, 1);
         while (decode->info.output_scanline < decode->info.output_height) {

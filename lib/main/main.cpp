@@ -12,8 +12,8 @@ int main(int argc, char **argv)
     const CommandLine asked = readCommandLineInLanguage(argc, argv, "ostrevan-classic");
     if (asked.exitStatus)
         return *asked.exitStatus;
-    QApplication application(argc, argv);
     CoverPicture::startDecoding();
+    QApplication application(argc, argv);
     Translations::install(application, QLocale::system());
     MyApp shell(makeModels(makeLibSerialPort()));
     if (!asked.planFile.isEmpty())

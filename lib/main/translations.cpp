@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <utility>
 
 namespace {
 
@@ -46,11 +47,15 @@ QStringList Translations::available()
 // Brazilian Portuguese rather than English.
 QString Translations::choose(const QStringList &uiLanguages)
 {
-    const QStringList known = available();
+    // Listed only when asked for something else than English, which most starts are not.
+    QStringList known;
+    bool listed = false;
     for (const QString &uiLanguage : uiLanguages) {
         const QString language = languageOf(uiLanguage);
         if (language == "en" || language == "c")
             return "en";
+        if (!std::exchange(listed, true))
+            known = available();
         if (known.contains(language))
             return language;
         for (const QString &translation : known)
