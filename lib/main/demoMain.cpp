@@ -12,6 +12,7 @@
 #include "demo/scriptedSerialLibrary.h"
 #include "main/commandLine.h"
 #include "main/coverPicture.h"
+#include "main/fontWarmUp.h"
 #include "main/myApp.h"
 #include "main/translations.h"
 #include "providers/models.h"
@@ -107,9 +108,11 @@ int main(int argc, char **argv)
     const CommandLine asked = readCommandLineInLanguage(argc, argv, "ostrevan-classic-demo");
     if (asked.exitStatus)
         return *asked.exitStatus;
+    FontWarmUp::start();
     CoverPicture::startDecoding();
     QApplication application(argc, argv);
     Translations::install(application, QLocale::system());
+    FontWarmUp::wait();
 
     const auto library = ScriptedSerialLibrary::withOneDevice(demoImage());
     MyApp shell(makeModels(library));

@@ -247,7 +247,7 @@ PHASES = [
     ("main", "the libraries' and the executable's constructors"),
     ("connect", "QApplication: the platform plugin loaded"),
     ("fonts", "X connection, screens, input, theme"),
-    ("fontsRead", "fontconfig reads its configuration and font list"),
+    ("fontsRead", "fontconfig's configuration and font list, on the UI thread"),
     ("map", "fonts loaded, widgets made, laid out and shown"),
     ("mapped", "the map request reaches the X server"),
 ]

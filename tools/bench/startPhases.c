@@ -5,8 +5,9 @@
  *   loaded     the libraries are mapped and relocated (this library's constructor)
  *   main       main() is entered: the executable's own constructors have run
  *   connect    the xcb platform plugin is loaded and opens the X connection
- *   fonts      fontconfig starts reading its configuration and the font list (FcInit)
- *   fontsRead  it is done
+ *   fonts      the main thread asks fontconfig for its configuration and font list (FcInit)
+ *   fontsRead  it has them: read then, or already read on another thread (the program reads
+ *              them ahead on a thread of its own, whose FcInit is not marked)
  *   map        the window is mapped (xcb_map_window)
  * Nothing else changes: every call goes through to the real one. Only the benchmark uses it;
  * the program itself reads no environment. */
@@ -18,6 +19,7 @@
 #include <string.h>
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 enum { kLoaded, kMain, kConnect, kFonts, kFontsRead, kMap, kMarks };
 static const char *const kNames[kMarks] = {"loaded", "main",      "connect",
@@ -89,12 +91,20 @@ xcb_connection_t *xcb_connect(const char *display, int *screen)
     return real(display, screen);
 }
 
+static int onMainThread(void)
+{
+    return gettid() == getpid();
+}
+
 int FcInit(void)
 {
-    mark(kFonts);
     int (*real)(void) = (int (*)(void))dlsym(RTLD_NEXT, "FcInit");
+    const int marked = onMainThread();
+    if (marked)
+        mark(kFonts);
     const int result = real();
-    mark(kFontsRead);
+    if (marked)
+        mark(kFontsRead);
     return result;
 }
 
