@@ -180,8 +180,9 @@ AlarmPlan planFile(int which)
 
 // How the window learns of cables in a sequence. Looks: the watch timer's look every second.
 // Heard: the system tells of each node as it comes and goes, at once, early (before the listing
-// shows the change: the window looks again shortly), late (some steps after the change) or
-// twice; a look is then the window's own pending look (settling, or a failed port's turn).
+// shows the change: the window looks again shortly), late (some steps after the change), twice,
+// or early with the listing changing during the look that the word brings; a look is then the
+// window's own pending look (settling, or a failed port's turn).
 // Unheard: no events can be had, and the window falls back to its look every second.
 enum class Road { Looks, Heard, Unheard };
 
@@ -495,17 +496,30 @@ private:
     using Kind = PortEvents::Event::Kind;
 
     // The cable act `change` on device d, and the system's word of the node `name`: at once,
-    // early, late or twice, as `_timing` draws. Late words wait for the next look or cable act.
-    // An early word for a plug that does not happen is a word about nothing, as the system
-    // sends for nodes that are not ports.
+    // early, late, twice, or early with the listing changing while the window looks at it
+    // (after that look has listed the ports), as `_timing` draws. Late words wait for the next
+    // look or cable act. An early word for a plug that does not happen is a word about
+    // nothing, as the system sends for nodes that are not ports.
     void _told(Kind kind, int d, int name, const std::function<void()> &change)
     {
-        const int timing = std::uniform_int_distribution<int>(0, 3)(_timing);
+        const int timing = std::uniform_int_distribution<int>(0, 4)(_timing);
         const bool changes = kind == Kind::Went ? _where[d] >= 0 : _where[d] < 0;
         _hearLateWords();
         if (timing == 1 && name >= 0) { // the node made or gone before the listing shows it
             _hear({{kind, kPortNames[name]}});
             return change();
+        }
+        if (timing == 4 && name >= 0) {
+            bool changed = false;
+            library().afterNextListing([&] {
+                changed = true;
+                change();
+            });
+            _hear({{kind, kPortNames[name]}});
+            library().afterNextListing({});
+            if (!changed) // that look listed nothing (an upload under way)
+                change();
+            return;
         }
         change();
         auto word = [&] {

@@ -120,6 +120,8 @@ private slots:
     void cablesTheSystemTellsOfAreSeenAtOnce();
     void aWordBeforeTheListingIsLookedAtAgainShortly();
     void aPortWhosePermissionComesLaterIsTriedWhenItComes();
+    void aCableThatChangesWhileTheWindowLooksIsSeenAtTheNextLook_data();
+    void aCableThatChangesWhileTheWindowLooksIsSeenAtTheNextLook();
     void aFailedReconnectPlansTheNextTurnAfresh();
     void withoutEventsTheWindowLooksEverySecondAndSaysSoOnce();
     void aReplugUnderTheSameNameIsTriedWhenTheSystemTellsOfIt_data();
@@ -237,6 +239,42 @@ void TestReconnect::aPortWhosePermissionComesLaterIsTriedWhenItComes()
     QCOMPARE(cable.rig.connection().state().kind(), ConnectionState::Kind::Away);
     cable.tell(Kind::Changed, "ttyACM0");
     QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
+    QCOMPARE(cable.rig.app->pendingLookMs(), -1);
+}
+
+void TestReconnect::aCableThatChangesWhileTheWindowLooksIsSeenAtTheNextLook_data()
+{
+    QTest::addColumn<bool>("plugging");
+    QTest::newRow("plugged in: the node is made, its listing follows") << true;
+    QTest::newRow("pulled out: the node goes, its listing follows") << false;
+}
+
+// The system's word comes with the node; the port's listing changes while the window's look
+// is under way, after that look has listed the ports. What the look saw decides whether the
+// word is settled: the window looks again shortly and acts then, rather than judge the word by
+// a later listing that no look acted on (and then wait for a word that never comes).
+void TestReconnect::aCableThatChangesWhileTheWindowLooksIsSeenAtTheNextLook()
+{
+    QFETCH(bool, plugging);
+    HeardCable cable;
+    auto &library = *cable.rig.library;
+    if (plugging) {
+        library.unplug("ttyACM0");
+        cable.tell(Kind::Went, "ttyACM0");
+        QCOMPARE(cable.note()->text(), QString(kAway));
+        library.afterNextListing([&library] { library.plug("ttyACM0"); });
+        cable.tell(Kind::Appeared, "ttyACM0");
+    } else {
+        library.afterNextListing([&library] { library.unplug("ttyACM0"); });
+        cable.tell(Kind::Went, "ttyACM0");
+        QVERIFY(cable.note()->isHidden());
+    }
+    QCOMPARE(cable.rig.app->pendingLookMs(), MyApp::kFirstSettleMs);
+    cable.rig.app->takePendingLook();
+    if (plugging)
+        QVERIFY(cable.note()->text().startsWith("Reconnected to altimeter 4660."));
+    else
+        QCOMPARE(cable.note()->text(), QString(kAway));
     QCOMPARE(cable.rig.app->pendingLookMs(), -1);
 }
 

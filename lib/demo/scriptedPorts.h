@@ -57,6 +57,10 @@ public:
 
     Port &port(const std::string &name);
 
+    // Runs `change` once, right after the next listing is made: a cable that comes or goes
+    // while the window looks, which that look's listing does not show and the next one does.
+    void afterNextListing(std::function<void()> change) { _afterListing = std::move(change); }
+
 protected:
     // What was in flight on the named port is lost with its cable.
     virtual void _unplugged(const std::string &name) = 0;
@@ -69,6 +73,7 @@ protected:
     int _lockFile(const std::string &name);
 
     std::vector<Port> _ports;
+    std::function<void()> _afterListing;
 
 private:
     std::map<std::string, int> _lockFiles;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #if defined(__linux__)
 #include <fcntl.h>
 #endif
@@ -89,6 +90,8 @@ int ScriptedSerialLibrary::listPorts(sp_port ***list)
     *list = entries.get();
     _live[entries.get()] = true;
     _lists.push_back(std::move(entries));
+    if (const auto change = std::exchange(_afterListing, {}))
+        change();
     return 0;
 }
 

@@ -209,7 +209,7 @@ void MyApp::_afterLook()
         return;
     auto &connection = _registry->lookup<SerialPortProvider>();
     std::erase_if(_unsettled, [&](const PortEvents::Event &event) {
-        return connection.isListed(event.path) == (event.kind == PortEvents::Event::Kind::Appeared);
+        return connection.wasListed(event.path) == (event.kind == PortEvents::Event::Kind::Appeared);
     });
     _retryLooks = 0;
     if (!_unsettled.empty() && _settleMs <= kLastSettleMs) {

@@ -104,6 +104,7 @@ void SerialPortProvider::_take(std::unique_ptr<PortSession> port, const std::str
 
 std::vector<std::string> SerialPortProvider::_listPortNames()
 {
+    _latestListing.reset();
     sp_port **list = nullptr;
     if (_check(_library->listPorts(&list)) < 0 || !list)
         return {};
@@ -113,6 +114,7 @@ std::vector<std::string> SerialPortProvider::_listPortNames()
         if (const char *name = _library->portName(*entry))
             names.emplace_back(name);
     }
+    _latestListing = names;
     return names;
 }
 

@@ -145,8 +145,11 @@ public:
     void portReplaced(const std::string &name) { _watch.replaced(name); }
     int looksUntilRetry() const { return isAway() ? _watch.looksUntilRetry() : 0; }
     void passLooks(int looks) { _watch.pass(looks); }
-    // Whether the listing has `name` now (false when the listing fails); opens nothing.
-    bool isListed(const std::string &name);
+    // Whether `name` was in the latest listing, which is the last look's: what the window
+    // decides after a look agrees with what that look saw, though a cable may have come or
+    // gone since. Lists afresh where the latest listing failed, or none was made yet (false
+    // when that fails too); opens nothing.
+    bool wasListed(const std::string &name);
     // The user's answer to the question about the altimeter held in HoldingOther, asked in
     // the state of `generation`: keep the window's switches and alarms for it (the store takes
     // its own fields), or show its settings (the store takes them whole). False, and nothing
@@ -233,6 +236,7 @@ private:
     std::unique_ptr<PortSession> _port; // held in Holding and HoldingOther, and only then
     ConnectionState _state;
     PortWatch _watch;
+    std::optional<std::vector<std::string>> _latestListing; // none when it failed
     std::vector<PortAttempt> _attempts; // of the last Connect
     bool _writing = false;
 };

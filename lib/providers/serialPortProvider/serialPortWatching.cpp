@@ -66,8 +66,10 @@ WatchReport SerialPortProvider::reconnect(ModelRegistry &context)
     }
 }
 
-bool SerialPortProvider::isListed(const std::string &name)
+bool SerialPortProvider::wasListed(const std::string &name)
 {
+    if (_latestListing)
+        return contains(*_latestListing, name);
     try {
         return contains(_listPortNames(), name);
     } catch (const SerialError &) {
