@@ -263,6 +263,42 @@ def scenario_replug(display, events, out):
     check(len([l for l in events.lines if " upload " in l]) == 1, "one upload: %r" % events.lines)
 
 
+def holds_a_terminal(pid):
+    """Whether the process has a pseudo-terminal open (a fake USB port is one)."""
+    folder = "/proc/%d/fd" % pid
+    for name in os.listdir(folder):
+        try:
+            if os.major(os.stat(os.path.join(folder, name)).st_rdev) == 136:
+                return True
+        except OSError:
+            pass
+    return False
+
+
+def scenario_replug_many(display, events, out):
+    """The altimeter pulled and plugged in again 30 times: every other time the plug follows
+    the pull at once, so that the system's words come together, and otherwise once the window
+    has let the port go and waits, so that it looks while the port's listing is still being
+    made. Each plug is tried: the device sees the handshake on its port (whichever name the
+    port comes back under), and the window says it reconnected."""
+    connect(display)
+    wait_find(display.window, "label", "Serial Number: 4660", "the home screen")
+    name = "ttyACM0"
+    for replug in range(1, 31):
+        control(events, "vanish " + name, name + " vanished")
+        if replug % 2 == 0:
+            wait_for("the window to let the port go",
+                     lambda: not holds_a_terminal(display.program.pid))
+        since = events.mark()
+        answer = control(events, "plug " + name, name + " plugged as ",
+                         lambda l, name=name: l.startswith(name + " plugged as "))
+        name = answer.split()[-1]
+        events.wait_line("the handshake on %s after replug %d" % (name, replug),
+                         lambda l, name=name: l == name + " read-settings", since=since)
+    wait_note(display, "the reconnected note",
+              lambda n: n.startswith("Reconnected to altimeter 4660."))
+
+
 def scenario_dropped_upload(display, events, out):
     """The altimeter takes the upload and keeps its old settings: the read-back finds it out, a
     dialog names what differs, no note claims a check, and closing still asks about the
@@ -998,6 +1034,7 @@ SCENARIOS = {
     "alarms": scenario_alarms,
     "vanish": scenario_vanish,
     "replug": scenario_replug,
+    "replug-many": scenario_replug_many,
     "child-fds": scenario_child_fds,
     "dropped-upload": scenario_dropped_upload,
     "second-copy": scenario_second_copy,
