@@ -951,8 +951,9 @@ void TestConnectionOrders::whatMustAlwaysHoldHoldsInEveryOrder()
     playSequences(Road::Looks, firstSeed, count, length);
 }
 
-// The same sequences where the system tells of the cables (its words at once, early, late or
-// twice, drawn from the sequence's number) and where it cannot (the look every second).
+// The same sequences where the system tells of the cables (its words at once, early, late,
+// twice or during a look's change, drawn from the sequence's number) and where it cannot (the
+// look every second).
 void TestConnectionOrders::whatMustAlwaysHoldHoldsAsTheSystemTells_data()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
