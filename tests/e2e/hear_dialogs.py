@@ -11,12 +11,14 @@ The scenarios are named hear-dialogs-SETUP, and hear-dialogs-SETUP-de for the wi
 
 import os
 import re
+import subprocess
 from collections import namedtuple
 
 import hear_ui
+import uiDriver
 from hear_ui import Listener
 from screenReader import HEARING_SECONDS
-from uiDriver import Failure, check, control, translator
+from uiDriver import Failure, check, control, translator, wait_for
 
 # A dialog as the table gives it:
 #   name       what the row is called in a failure
@@ -119,6 +121,50 @@ def open_plan_keys(name, content):
         # slow for a minute after, and the toolkit at times left the window inactive.
         run.keys_into_file_dialog = ["ctrl+a", "type:" + name]
     return before
+
+
+def apply_plan_then_tab_to_upload(run):
+    """Ctrl+O, the plan file's name typed, Apply in its preview: the focus is back on Upload,
+    where the row before left it."""
+    run.listen.after(["ctrl+o"], "the file dialog", run.t("Open plan") + " dialog")
+    run.listen.display.keys_anywhere = True
+    try:
+        run.listen.after(["ctrl+a", "type:team.json", "Return"], "the plan preview",
+                         run.t("Apply this plan?") + " dialog", seconds=FILE_DIALOG_HEARING_SECONDS)
+    finally:
+        run.listen.display.keys_anywhere = False
+    steps(["Tab"] * 2, ("Apply", "push button"))(run)
+    run.listen.after(["Return"], "the plan applied", run.t("Upload"), "push button")
+
+
+def window_active(display):
+    """Whether the toolkit takes the program's window for the active one, as it tells
+    assistive technology."""
+    for index in range(display.app.childCount):
+        child = display.app.getChildAtIndex(index)
+        if child is not None and child.name == "Ostrevan Classic":
+            return child.getState().contains(uiDriver.pyatspi.STATE_ACTIVE)
+    raise Failure("no window of the program on the accessibility bus")
+
+
+def window_taken_for_inactive(run):
+    """The toolkit is told that the window lost the keyboard, which the X server and the window
+    manager still give it: a focus-out event sent to the window alone. So a file dialog closing
+    left the window at times, and the window manager then ignored its requests to be active."""
+    from Xlib import X, display as xdisplay, protocol
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                            str(run.display.program.pid), "--name", "^Ostrevan Classic"],
+                           capture_output=True, text=True, check=True).stdout.split()
+    server = xdisplay.Display()
+    try:
+        window = server.create_resource_object("window", int(found[0]))
+        window.send_event(protocol.event.FocusOut(window=window, detail=X.NotifyNonlinear,
+                                                  mode=X.NotifyNormal),
+                          event_mask=X.FocusChangeMask)
+        server.sync()
+    finally:
+        server.close()
+    wait_for("the toolkit to take the window for inactive", lambda: not window_active(run.display))
 
 
 TEAM_PLAN = """{"format": "ostrevan-alarm-plan", "version": 1, "saved": "2024-05-01T12:34:56Z",
@@ -242,6 +288,15 @@ DIALOGS = [
     Dialog("a plan file refused", "window", open_plan_keys("broken.json", "{"), ["Return"],
            text("Plan not opened"), text("%1 could not be opened: %2.", "broken.json"),
            focus("OK", "push button"), ""),
+    # The road on from a plan file: the window, taken for inactive by the toolkit while it
+    # keeps the keyboard, as the file dialog left it at times. The key that opens the dialog
+    # makes it active again, and the dialog is heard whole.
+    Dialog("Upload failed after a plan applied, the window taken for inactive", "window",
+           [apply_plan_then_tab_to_upload, write_fault, window_taken_for_inactive], ["space"],
+           text("Upload failed"),
+           texts(text("The altimeter did not get the settings. Your changes are still here, not "
+                      "on the device."), text("Reason: %1.")),
+           focus("OK", "push button"), "Upload"),
 
     Dialog("the port busy", "busy", steps(["Tab"], ("Connect", "push button")), ["Return"],
            text("Cannot use the altimeter's port"),
