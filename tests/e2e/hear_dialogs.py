@@ -288,12 +288,17 @@ DIALOGS = [
     Dialog("a plan file refused", "window", open_plan_keys("broken.json", "{"), ["Return"],
            text("Plan not opened"), text("%1 could not be opened: %2.", "broken.json"),
            focus("OK", "push button"), ""),
-    # The road on from a plan file: the window, taken for inactive by the toolkit while it
-    # keeps the keyboard, as the file dialog left it at times. The key that opens the dialog
-    # makes it active again, and the dialog is heard whole.
-    Dialog("Upload failed after a plan applied, the window taken for inactive", "window",
-           [apply_plan_then_tab_to_upload, write_fault, window_taken_for_inactive], ["space"],
-           text("Upload failed"),
+    # The road on from a plan file: Open plan…, Apply, and Upload fails.
+    Dialog("Upload failed after a plan applied", "window",
+           [apply_plan_then_tab_to_upload, write_fault], ["space"], text("Upload failed"),
+           texts(text("The altimeter did not get the settings. Your changes are still here, not "
+                      "on the device."), text("Reason: %1.")),
+           focus("OK", "push button"), "Upload"),
+    # The window taken for inactive by the toolkit while it keeps the keyboard, as a file
+    # dialog closing left it at times: the key that opens the dialog makes it active again, and
+    # the dialog is heard whole.
+    Dialog("Upload failed, the window taken for inactive", "window", window_taken_for_inactive,
+           ["space"], text("Upload failed"),
            texts(text("The altimeter did not get the settings. Your changes are still here, not "
                       "on the device."), text("Reason: %1.")),
            focus("OK", "push button"), "Upload"),
@@ -379,8 +384,15 @@ class Run:
         finally:
             self.listen.display.keys_anywhere = False
         if dialog.back:
-            self.listen.after(["Escape"], "back on " + dialog.back,
-                              self.t(dialog.back) + " push button")
+            try:
+                self.listen.after(["Escape"], "back on " + dialog.back,
+                                  self.t(dialog.back) + " push button")
+            except Failure as failure:
+                # A window that said nothing of the dialog may say nothing of the focus back
+                # either: the row is named, not the step after it.
+                if not self.missed or not self.missed[-1].startswith(dialog.name + ": "):
+                    raise
+                self.missed[-1] += "; then Escape: %s" % failure
         elif dialog.back == "":
             # Nothing to hear; the run still ends only once Orca has answered the key.
             self.listen.last_key = ("Escape", self.listen.reader.keys_answered("Escape"))
