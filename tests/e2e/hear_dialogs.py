@@ -123,9 +123,10 @@ def open_plan_keys(name, content):
     return before
 
 
-def apply_plan_then_tab_to_upload(run):
+def apply_plan_from_its_file(run):
     """Ctrl+O, the plan file's name typed, Apply in its preview: the focus is back on Upload,
     where the row before left it."""
+    write_plan(run, "team.json", TEAM_PLAN)
     run.listen.after(["ctrl+o"], "the file dialog", run.t("Open plan") + " dialog")
     run.listen.display.keys_anywhere = True
     try:
@@ -152,9 +153,9 @@ def window_taken_for_inactive(run):
     manager still give it: a focus-out event sent to the window alone. So a file dialog closing
     left the window at times, and the window manager then ignored its requests to be active."""
     from Xlib import X, display as xdisplay, protocol
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                            str(run.display.program.pid), "--name", "^Ostrevan Classic"],
-                           capture_output=True, text=True, check=True).stdout.split()
+    found = wait_for("the program's window on the X server", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(run.display.program.pid), "--name",
+         "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())
     server = xdisplay.Display()
     try:
         window = server.create_resource_object("window", int(found[0]))
@@ -281,7 +282,7 @@ DIALOGS = [
                 "uploading, your changes are lost."),
            focus("Cancel", "push button"), "Upload"),
     # After the file dialog, Orca takes the window it has left for the active one and says
-    # nothing of the focus given back: these two come last, closed without a word.
+    # nothing of the focus given back: these two come after the others, closed without a word.
     Dialog("the plan preview", "window", open_plan_keys("team.json", TEAM_PLAN), ["Return"],
            text("Apply this plan?"), text("From %1, saved %2.", "team.json"),
            focus("Changes", "List with 2 items"), ""),
@@ -290,7 +291,7 @@ DIALOGS = [
            focus("OK", "push button"), ""),
     # The road on from a plan file: Open plan…, Apply, and Upload fails.
     Dialog("Upload failed after a plan applied", "window",
-           [apply_plan_then_tab_to_upload, write_fault], ["space"], text("Upload failed"),
+           [apply_plan_from_its_file, write_fault], ["space"], text("Upload failed"),
            texts(text("The altimeter did not get the settings. Your changes are still here, not "
                       "on the device."), text("Reason: %1.")),
            focus("OK", "push button"), "Upload"),
