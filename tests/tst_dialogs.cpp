@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
@@ -360,6 +361,10 @@ void TestDialogs::aKeyToAWindowTakenForInactiveMakesItsDialogHeard()
         QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(accessibility);
     accessibility->setActive(true);
+    const auto stopListening = qScopeGuard([accessibility] {
+        QAccessible::installUpdateHandler(nullptr);
+        accessibility->setActive(false);
+    });
     focusEvents.clear();
     // The toolkit told that no window of its own has the keyboard.
     QWindowSystemInterface::handleWindowActivated(nullptr);
@@ -378,12 +383,9 @@ void TestDialogs::aKeyToAWindowTakenForInactiveMakesItsDialogHeard()
     QWindowSystemInterface::handleKeyEvent(window.windowHandle(), QEvent::KeyRelease, Qt::Key_Shift,
                                            Qt::NoModifier);
     QWindowSystemInterface::flushWindowSystemEvents();
-    const std::vector<QObject *> told = focusEvents;
-    QAccessible::installUpdateHandler(nullptr);
-    accessibility->setActive(false);
     QVERIFY(window.isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), ok);
-    QCOMPARE(told, std::vector<QObject *>{ok});
+    QCOMPARE(focusEvents, std::vector<QObject *>{ok});
     QVERIFY(dialog->isVisible()); // the key itself did nothing
 }
 
