@@ -85,6 +85,7 @@ private slots:
     void dialogsCloseAsTheirClosingButton();
     void fortyDifferencesScrollWithinTheWindow();
     void focusGoesBackWhileTheWindowIsNotActive();
+    void aKeyToAWindowTakenForInactiveMakesItsDialogHeard_data();
     void aKeyToAWindowTakenForInactiveMakesItsDialogHeard();
     void shortParagraphsAreHeardWithTheirNeighbour_data();
     void shortParagraphsAreHeardWithTheirNeighbour();
@@ -343,8 +344,17 @@ void recordFocusEvents(QAccessibleEvent *event)
 // The toolkit can take the window for inactive while its keys still come to it, the window
 // manager taking it for the active one (a file dialog closed under openbox): a dialog opened
 // then is told of its focus, and so is assistive technology, once a key reaches the window.
+void TestDialogs::aKeyToAWindowTakenForInactiveMakesItsDialogHeard_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("a key pressed and let go") << true;
+    // The key that answered the file dialog, pressed there.
+    QTest::newRow("a key let go alone") << false;
+}
+
 void TestDialogs::aKeyToAWindowTakenForInactiveMakesItsDialogHeard()
 {
+    QFETCH(bool, pressed);
     QWidget window;
     auto *screens = new QWidget(&window);
     auto *openPlan = new QPushButton("Open plan…", screens);
@@ -378,8 +388,9 @@ void TestDialogs::aKeyToAWindowTakenForInactiveMakesItsDialogHeard()
     QVERIFY(ok);
     QVERIFY(focusEvents.empty()); // silent, as it opens
     // A key as the keyboard gives it to the window, one that does nothing of its own.
-    QWindowSystemInterface::handleKeyEvent(window.windowHandle(), QEvent::KeyPress, Qt::Key_Shift,
-                                           Qt::ShiftModifier);
+    if (pressed)
+        QWindowSystemInterface::handleKeyEvent(window.windowHandle(), QEvent::KeyPress,
+                                               Qt::Key_Shift, Qt::ShiftModifier);
     QWindowSystemInterface::handleKeyEvent(window.windowHandle(), QEvent::KeyRelease, Qt::Key_Shift,
                                            Qt::NoModifier);
     QWindowSystemInterface::flushWindowSystemEvents();

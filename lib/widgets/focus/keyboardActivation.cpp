@@ -30,9 +30,13 @@ bool KeyboardActivation::eventFilter(QObject *watched, QEvent *event)
     if (watched == &_window) {
         if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
             _watchHandle();
-    } else if (watched == _handle && event->type() == QEvent::KeyPress && _window.isVisible() &&
-               !QApplication::activeWindow() && !QApplication::activePopupWidget()) {
-        // The key then goes on to the control with the focus, now told of it.
+    } else if (watched == _handle &&
+               (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+               _window.isVisible() && !QApplication::activeWindow() &&
+               !QApplication::activePopupWidget()) {
+        // A key let go counts as one pressed: the key that answered a file dialog is let go in
+        // the window the keyboard went back to. The key then goes on to the control with the
+        // focus, now told of it.
         QApplication::setActiveWindow(&_window);
     }
     return QObject::eventFilter(watched, event);

@@ -10,9 +10,9 @@ class QWidget;
 // the window manager, which takes it for the active one, ignores the window's request to be
 // activated. A control given the focus in a window that is not active is not told so, and
 // neither is a screen reader: a dialog opened then is silent, title, text and button. A key
-// that reaches the window while no window of the application is active makes it the active
-// one before the key is handled: the control with the focus is told, and a screen reader says
-// it, with the dialog it is in, as on any activation.
+// pressed or let go in the window while no window of the application is active makes it the
+// active one before the key is handled: the control with the focus is told, and a screen reader
+// says it, with the dialog it is in, as on any activation.
 class KeyboardActivation : public QObject
 {
 public:
