@@ -5,13 +5,19 @@
 #include "widgets/dialogHost/dialogFrame.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/dialogHost/messageDialog.h"
+#include "widgets/focus/keyboardActivation.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -79,6 +85,8 @@ private slots:
     void dialogsCloseAsTheirClosingButton();
     void fortyDifferencesScrollWithinTheWindow();
     void focusGoesBackWhileTheWindowIsNotActive();
+    void aKeyToAWindowTakenForInactiveMakesItsDialogHeard_data();
+    void aKeyToAWindowTakenForInactiveMakesItsDialogHeard();
     void shortParagraphsAreHeardWithTheirNeighbour_data();
     void shortParagraphsAreHeardWithTheirNeighbour();
 };
@@ -322,6 +330,74 @@ void TestDialogs::focusGoesBackWhileTheWindowIsNotActive()
                                       "error."}));
     dialog->reject();
     QCOMPARE(window.focusWidget(), openPlan);
+}
+
+// What assistive technology is told of the focus, as a screen reader hears it.
+std::vector<QObject *> focusEvents;
+
+void recordFocusEvents(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        focusEvents.push_back(event->object());
+}
+
+// The toolkit can take the window for inactive while its keys still come to it, the window
+// manager taking it for the active one (a file dialog closed under openbox): a dialog opened
+// then is told of its focus, and so is assistive technology, once a key reaches the window.
+void TestDialogs::aKeyToAWindowTakenForInactiveMakesItsDialogHeard_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("a key pressed and let go") << true;
+    // The key that answered the file dialog, pressed there.
+    QTest::newRow("a key let go alone") << false;
+}
+
+void TestDialogs::aKeyToAWindowTakenForInactiveMakesItsDialogHeard()
+{
+    QFETCH(bool, pressed);
+    QWidget window;
+    auto *screens = new QWidget(&window);
+    auto *openPlan = new QPushButton("Open plan…", screens);
+    auto *host = new DialogHost(&window, screens);
+    new KeyboardActivation(window);
+    window.resize(800, 600);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    openPlan->setFocus();
+    QAccessible::installUpdateHandler(recordFocusEvents);
+    // Assistive technology listening, as the platform has it when a screen reader runs.
+    QPlatformAccessibility *accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    const auto stopListening = qScopeGuard([accessibility] {
+        QAccessible::installUpdateHandler(nullptr);
+        accessibility->setActive(false);
+    });
+    focusEvents.clear();
+    // The toolkit told that no window of its own has the keyboard.
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QVERIFY(!window.isActiveWindow());
+    DialogFrame *dialog =
+        host->open(makeMessageDialog("planNotOpenedDialog", "Plan not opened",
+                                     {"broken.altplan could not be opened: line 1: a syntax "
+                                      "error."}));
+    auto *ok = dialog->findChild<QPushButton *>("okButton");
+    QVERIFY(ok);
+    QVERIFY(focusEvents.empty()); // silent, as it opens
+    // A key as the keyboard gives it to the window, one that does nothing of its own.
+    if (pressed)
+        QWindowSystemInterface::handleKeyEvent(window.windowHandle(), QEvent::KeyPress,
+                                               Qt::Key_Shift, Qt::ShiftModifier);
+    QWindowSystemInterface::handleKeyEvent(window.windowHandle(), QEvent::KeyRelease, Qt::Key_Shift,
+                                           Qt::NoModifier);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QVERIFY(window.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QCOMPARE(focusEvents, std::vector<QObject *>{ok});
+    QVERIFY(dialog->isVisible()); // the key itself did nothing
 }
 
 // A screen reader reads the texts of a dialog that have three words or more. A shorter

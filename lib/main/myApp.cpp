@@ -4,15 +4,16 @@
 #include "main/closeGuard.h"
 #include "main/connectScreen.h"
 #include "main/screenStack.h"
-#include "pages/homepage/screen/homePage.h"
 #include "pages/homepage/history/knownPlanFiles.h"
-#include "pages/homepage/planFiles/planCommands.h"
 #include "pages/homepage/history/planHistory.h"
+#include "pages/homepage/planFiles/planCommands.h"
+#include "pages/homepage/screen/homePage.h"
 #include "providers/alarmProvider/alarmProvider.h"
 #include "providers/modelRegistry.h"
 #include "providers/serialPortProvider/serialPortProvider.h"
 #include "widgets/dialogHost/dialogHost.h"
 #include "widgets/focus/focusRing.h"
+#include "widgets/focus/keyboardActivation.h"
 #include "widgets/inputDropper/inputDropper.h"
 #include "widgets/webPageOpener/webPageOpener.h"
 
@@ -98,6 +99,7 @@ MyApp::MyApp(std::unique_ptr<ModelRegistry> registry, std::unique_ptr<WebPageOpe
     });
     new CloseGuard(*_window, *_services);
     new FocusRing(*_window);
+    new KeyboardActivation(*_window);
     _connectScreen = new ConnectScreen(
         *_services, [this] { _showHomePage(); }, _screens);
     _screens->setFirstScreen(_connectScreen);

@@ -11,12 +11,14 @@ The scenarios are named hear-dialogs-SETUP, and hear-dialogs-SETUP-de for the wi
 
 import os
 import re
+import subprocess
 from collections import namedtuple
 
 import hear_ui
+import uiDriver
 from hear_ui import Listener
 from screenReader import HEARING_SECONDS
-from uiDriver import Failure, check, control, translator
+from uiDriver import Failure, check, control, translator, wait_for
 
 # A dialog as the table gives it:
 #   name       what the row is called in a failure
@@ -119,6 +121,51 @@ def open_plan_keys(name, content):
         # slow for a minute after, and the toolkit at times left the window inactive.
         run.keys_into_file_dialog = ["ctrl+a", "type:" + name]
     return before
+
+
+def apply_plan_from_its_file(run):
+    """Ctrl+O, the plan file's name typed, Apply in its preview: the focus is back on Upload,
+    where the row before left it."""
+    write_plan(run, "team.json", TEAM_PLAN)
+    run.listen.after(["ctrl+o"], "the file dialog", run.t("Open plan") + " dialog")
+    run.listen.display.keys_anywhere = True
+    try:
+        run.listen.after(["ctrl+a", "type:team.json", "Return"], "the plan preview",
+                         run.t("Apply this plan?") + " dialog", seconds=FILE_DIALOG_HEARING_SECONDS)
+    finally:
+        run.listen.display.keys_anywhere = False
+    steps(["Tab"] * 2, ("Apply", "push button"))(run)
+    run.listen.after(["Return"], "the plan applied", run.t("Upload"), "push button")
+
+
+def window_active(display):
+    """Whether the toolkit takes the program's window for the active one, as it tells
+    assistive technology."""
+    for index in range(display.app.childCount):
+        child = display.app.getChildAtIndex(index)
+        if child is not None and child.name == "Ostrevan Classic":
+            return child.getState().contains(uiDriver.pyatspi.STATE_ACTIVE)
+    raise Failure("no window of the program on the accessibility bus")
+
+
+def window_taken_for_inactive(run):
+    """The toolkit is told that the window lost the keyboard, which the X server and the window
+    manager still give it: a focus-out event sent to the window alone. So a file dialog closing
+    left the window at times, and the window manager then ignored its requests to be active."""
+    from Xlib import X, display as xdisplay, protocol
+    found = wait_for("the program's window on the X server", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(run.display.program.pid), "--name",
+         "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())
+    server = xdisplay.Display()
+    try:
+        window = server.create_resource_object("window", int(found[0]))
+        window.send_event(protocol.event.FocusOut(window=window, detail=X.NotifyNonlinear,
+                                                  mode=X.NotifyNormal),
+                          event_mask=X.FocusChangeMask)
+        server.sync()
+    finally:
+        server.close()
+    wait_for("the toolkit to take the window for inactive", lambda: not window_active(run.display))
 
 
 TEAM_PLAN = """{"format": "ostrevan-alarm-plan", "version": 1, "saved": "2024-05-01T12:34:56Z",
@@ -235,13 +282,27 @@ DIALOGS = [
                 "uploading, your changes are lost."),
            focus("Cancel", "push button"), "Upload"),
     # After the file dialog, Orca takes the window it has left for the active one and says
-    # nothing of the focus given back: these two come last, closed without a word.
+    # nothing of the focus given back: these two come after the others, closed without a word.
     Dialog("the plan preview", "window", open_plan_keys("team.json", TEAM_PLAN), ["Return"],
            text("Apply this plan?"), text("From %1, saved %2.", "team.json"),
            focus("Changes", "List with 2 items"), ""),
     Dialog("a plan file refused", "window", open_plan_keys("broken.json", "{"), ["Return"],
            text("Plan not opened"), text("%1 could not be opened: %2.", "broken.json"),
            focus("OK", "push button"), ""),
+    # The road on from a plan file: Open plan…, Apply, and Upload fails.
+    Dialog("Upload failed after a plan applied", "window",
+           [apply_plan_from_its_file, write_fault], ["space"], text("Upload failed"),
+           texts(text("The altimeter did not get the settings. Your changes are still here, not "
+                      "on the device."), text("Reason: %1.")),
+           focus("OK", "push button"), "Upload"),
+    # The window taken for inactive by the toolkit while it keeps the keyboard, as a file
+    # dialog closing left it at times: the key that opens the dialog makes it active again, and
+    # the dialog is heard whole.
+    Dialog("Upload failed, the window taken for inactive", "window", window_taken_for_inactive,
+           ["space"], text("Upload failed"),
+           texts(text("The altimeter did not get the settings. Your changes are still here, not "
+                      "on the device."), text("Reason: %1.")),
+           focus("OK", "push button"), "Upload"),
 
     Dialog("the port busy", "busy", steps(["Tab"], ("Connect", "push button")), ["Return"],
            text("Cannot use the altimeter's port"),
@@ -324,8 +385,15 @@ class Run:
         finally:
             self.listen.display.keys_anywhere = False
         if dialog.back:
-            self.listen.after(["Escape"], "back on " + dialog.back,
-                              self.t(dialog.back) + " push button")
+            try:
+                self.listen.after(["Escape"], "back on " + dialog.back,
+                                  self.t(dialog.back) + " push button")
+            except Failure as failure:
+                # A window that said nothing of the dialog may say nothing of the focus back
+                # either: the row is named, not the step after it.
+                if not self.missed or not self.missed[-1].startswith(dialog.name + ": "):
+                    raise
+                self.missed[-1] += "; then Escape: %s" % failure
         elif dialog.back == "":
             # Nothing to hear; the run still ends only once Orca has answered the key.
             self.listen.last_key = ("Escape", self.listen.reader.keys_answered("Escape"))
