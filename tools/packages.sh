@@ -7,12 +7,12 @@ set -euo pipefail
 # Qt's translation tools (lupdate, lrelease and their CMake package) build the window's
 # languages into the program; Qt's own texts in those languages come with the translations.
 # lconvert (Qt's tools) and gettext's msgfmt make ostrevan-cli's message catalogues of the same
-# translations.
+# translations. The window links fontconfig itself, to read its configuration ahead.
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
-    libserialport-dev nlohmann-json3-dev libjpeg-dev
+    libserialport-dev nlohmann-json3-dev libjpeg-dev libfontconfig-dev
     fonts-dejavu-core
 )
 # Tests add: the sanitizer runtimes, clang with libFuzzer, an X server and the input/screenshot tools for the
