@@ -11,7 +11,6 @@ The scenarios are named hear-dialogs-SETUP, and hear-dialogs-SETUP-de for the wi
 
 import os
 import re
-import subprocess
 from collections import namedtuple
 
 import hear_ui
@@ -153,9 +152,7 @@ def window_taken_for_inactive(run):
     manager still give it: a focus-out event sent to the window alone. So a file dialog closing
     left the window at times, and the window manager then ignored its requests to be active."""
     from Xlib import X, display as xdisplay, protocol
-    found = wait_for("the program's window on the X server", lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--pid", str(run.display.program.pid), "--name",
-         "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())
+    found = run.display.x_windows()
     server = xdisplay.Display()
     try:
         window = server.create_resource_object("window", int(found[0]))

@@ -140,13 +140,17 @@ class Display:
         self.app = wait_for("the program on the accessibility bus", lambda: find_app(self.program))
         self.window = self.app
 
+    def x_windows(self):
+        """The program's windows shown on the X server, as xdotool names them, waiting for one."""
+        return wait_for("the program's window on the X server", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
+             "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())
+
     def request_close(self):
         """Asks the window to close as a window manager does for the close box or Alt+F4: the
         WM_DELETE_WINDOW client message of the ICCCM, sent straight to the window."""
         from Xlib import X, display as xdisplay, protocol
-        found = wait_for("the program's window on the X server", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
-             "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())
+        found = self.x_windows()
         server = xdisplay.Display()
         try:
             window = server.create_resource_object("window", int(found[0]))
@@ -170,9 +174,7 @@ class Display:
         to whichever window has the focus (a file dialog, a window of its own)."""
         if self.keys_anywhere:
             return self._press(keys)
-        windows = wait_for("the program's window", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
-             "^Ostrevan Classic"], capture_output=True, text=True).stdout.split())
+        windows = self.x_windows()
         if self.window_manager:
             # An open drop-down list is a window of its own, never the active one.
             wait_for("the window manager to activate the window", lambda: subprocess.run(
